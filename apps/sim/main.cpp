@@ -1,0 +1,25 @@
+// paddock-sim: the game without windows, for checking data and advancing saved farms.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace {
+
+int Usage() {
+  std::fputs(
+      "usage: paddock-sim COMMAND [OPTIONS]\n"
+      "commands:\n"
+      "  check-data --dir DIR     check the data and save files in DIR\n",
+      stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const std::string_view command = argv[1];
+  (void)command;
+  return Usage();
+}

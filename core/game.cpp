@@ -1,0 +1,27 @@
+#include "core/game.h"
+
+namespace pg {
+
+void Game::ShowModal(FormId formId, FormId ownerId) {
+  Form& form = forms[formId];
+  form.SetVisible(true);
+  platform.windows.Show(form, /*modal=*/true);
+  form.Activate();
+  if (form.Visible()) platform.windows.RunUntilHidden(form);
+  forms[ownerId].Activate();
+}
+
+void Game::Show(FormId formId) {
+  Form& form = forms[formId];
+  form.SetVisible(true);
+  platform.windows.Show(form, /*modal=*/false);
+  form.Activate();
+}
+
+void Game::Hide(FormId formId) {
+  Form& form = forms[formId];
+  form.SetVisible(false);
+  platform.windows.Hide(form);
+}
+
+}  // namespace pg

@@ -1,0 +1,63 @@
+#pragma once
+// Everything a running game holds: the platform services, the process-wide game state and
+// the windows. Passed by reference to every rule; there is no global.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+
+#include "core/farm_state.h"
+#include "core/form.h"
+#include "core/horse_record.h"
+#include "core/platform.h"
+#include "core/program_entry.h"
+#include "core/runner_record.h"
+
+namespace pg {
+
+enum class GameMode : std::int16_t { Raising = 0, Exhibition = 1 };
+
+struct GameState {
+  std::array<HorseRecord, kMaxHorses + 1> Horses{};  // rows 1..HorseCount, row 0 scratch
+  std::int16_t HorseCount = 0;
+  FarmState Farm;
+  RaceCalendar Program{};
+  // Race-slot tables, cells 1..3.
+  std::array<std::int16_t, kRaceSlots + 1> RaceHorse{};
+  std::array<std::int16_t, kRaceSlots + 1> RaceRank{};
+  std::array<std::int16_t, kRaceSlots + 1> RacePrize{};
+  RunnerTable Runners{};
+  bool WeekAdvanced = false;
+  GameMode Mode = GameMode::Raising;
+  std::int16_t Distance = 0;  // exhibition race distance, hundreds of metres
+};
+
+struct Game {
+  Platform& platform;
+  GameState state;
+  FormRegistry forms;
+
+  // Shorthands for the platform services the rules call most.
+  float RandomUnit() { return platform.random.RandomUnit(); }
+  void Reseed() { platform.random.Reseed(); }
+  void WaitMs(std::int32_t ms) { pg::WaitMs(platform, ms); }
+  void Notify(const std::string& text) { platform.dialogs.Notify(text); }
+  bool AskOkCancel(const std::string& text) { return platform.dialogs.AskOkCancel(text); }
+  bool AskYesNo(const std::string& text) { return platform.dialogs.AskYesNo(text); }
+  [[noreturn]] void EndProgram() { platform.lifetime.EndProgram(); }
+
+  std::filesystem::path FarmPath() const { return platform.paths.Save("Farm.txt"); }
+  std::filesystem::path HorsePath() const { return platform.paths.Save("Horse.txt"); }
+  std::filesystem::path OldPath() const { return platform.paths.Save("Old.txt"); }
+  std::filesystem::path ProgramPath() const { return platform.paths.Data("Program.txt"); }
+
+  // Shows `form` modally over `owner`: its activation runs, the caller resumes once it has
+  // hidden itself, and the owner's activation then runs again. The window system's own
+  // activation events are not relied upon (they do not arrive offscreen or under Xvfb).
+  void ShowModal(FormId form, FormId owner);
+  // Shows a window without modality; its activation runs.
+  void Show(FormId form);
+  void Hide(FormId form);
+};
+
+}  // namespace pg

@@ -1,0 +1,102 @@
+#pragma once
+// The services the game takes from its platform, as small seams. The Qt game and the
+// scripted platform of the tests and of paddock-sim each implement them; the game logic
+// receives them through a Platform and never reaches for a global.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace pg {
+
+class Form;
+
+class RandomInterface {
+ public:
+  virtual ~RandomInterface() = default;
+  // Uniform single-precision value in [0, 1).
+  virtual float RandomUnit() = 0;
+  // Reseeds from the clock; a run started with a fixed seed keeps its sequence instead.
+  virtual void Reseed() = 0;
+};
+
+class ClockInterface {
+ public:
+  virtual ~ClockInterface() = default;
+  // The 32-bit millisecond clock; it wraps around.
+  virtual std::uint32_t NowMs() = 0;
+  // Processes pending window events once, sleeping at most maxWaitMs for one to arrive.
+  // A virtual clock moves on by maxWaitMs instead of sleeping.
+  virtual void ProcessEvents(std::int32_t maxWaitMs) = 0;
+};
+
+class DialogInterface {
+ public:
+  virtual ~DialogInterface() = default;
+  virtual void Notify(const std::string& text) = 0;
+  // True for OK / Yes.
+  virtual bool AskOkCancel(const std::string& text) = 0;
+  virtual bool AskYesNo(const std::string& text) = 0;
+};
+
+class WindowInterface {
+ public:
+  virtual ~WindowInterface() = default;
+  // Makes the form's real window visible (modal or not) or hides it. The form's own
+  // visibility flag is kept by the game; these only mirror it on screen.
+  virtual void Show(Form& form, bool modal) = 0;
+  virtual void Hide(Form& form) = 0;
+  // Runs events until the modal form has hidden itself.
+  virtual void RunUntilHidden(Form& form) = 0;
+};
+
+// Where the game's files live: the Data folder it reads and the Save folder it writes.
+struct GamePaths {
+  std::filesystem::path dataDir;
+  std::filesystem::path saveDir;
+
+  std::filesystem::path Data(const std::string& name) const { return dataDir / name; }
+  std::filesystem::path Save(const std::string& name) const { return saveDir / name; }
+};
+
+class FileInterface {
+ public:
+  virtual ~FileInterface() = default;
+  virtual bool Exists(const std::filesystem::path& path) = 0;
+  virtual void MakeDir(const std::filesystem::path& path) = 0;
+  virtual void DeleteFile(const std::filesystem::path& path) = 0;
+  // The whole file's bytes, or nothing when it cannot be read.
+  virtual std::optional<std::string> ReadAll(const std::filesystem::path& path) = 0;
+  // Replaces the file whole: a temporary file in the same folder, flushed, renamed into place.
+  // Throws FileError when that fails; the old file then stays as it was.
+  virtual void ReplaceAll(const std::filesystem::path& path, const std::string& bytes) = 0;
+};
+
+class LifetimeInterface {
+ public:
+  virtual ~LifetimeInterface() = default;
+  // Closes every window and ends the program; nothing after it runs.
+  [[noreturn]] virtual void EndProgram() = 0;
+};
+
+struct FileError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct Platform {
+  RandomInterface& random;
+  ClockInterface& clock;
+  DialogInterface& dialogs;
+  WindowInterface& windows;
+  FileInterface& files;
+  LifetimeInterface& lifetime;
+  GamePaths paths;
+};
+
+// Pauses for ms milliseconds while window events keep being processed (at least once);
+// a negative count waits 0 ms.
+void WaitMs(Platform& platform, std::int32_t ms);
+
+}  // namespace pg

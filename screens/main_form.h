@@ -1,0 +1,87 @@
+#pragma once
+// frmMain, the stable window of the raising mode: what it shows and what its controls do.
+// The Qt window paints `view` and forwards clicks to the handlers below.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/form.h"
+#include "core/game.h"
+
+namespace pg {
+
+struct StableRowView {
+  bool visible = false;  // the row button and its labels
+  bool enabled = true;
+  std::string name;     // cmdName(i)
+  std::string sex;      // lblSex(i)
+  std::string age;      // lblAge(i)
+  std::string command;  // lblCommand(i)
+};
+
+struct MainView {
+  std::string year, month, week, money;            // lblYear, lblMonth, lblWeek, lblMoney
+  std::array<std::string, kRaceSlots + 1> raceNames;  // lblRaceName(1..3)
+  // The selected-horse strip.
+  std::string horseName, horseSex, horseAge, price, races, wins, weight;
+  std::string sp = "☆☆☆☆☆☆☆☆☆☆", st = "☆☆☆☆☆☆☆☆☆☆";
+  std::vector<std::string> commandItems;  // CboCommand's list
+  std::int16_t commandIndex = 0;          // CboCommand's selection
+  bool commandEnabled = true;
+  // The trainer's comment in PicMsg: "調教師" and three lines, or nothing when cleared.
+  bool commentShown = false;
+  std::array<std::string, 3> comment;
+  std::array<StableRowView, kMaxHorses + 1> rows;  // rows 1..12
+  bool mnuSelling = false, mnuService = false, mnuStallion = true, mnuChangeName = false;
+};
+
+class MainForm : public Form {
+ public:
+  explicit MainForm(Game& game) : Form(FormId::Main), game_(game) {}
+
+  // Loads the saved game (or starts a new farm), redraws, checks race entries, collects a
+  // due loan instalment.
+  void Activate() override;
+
+  // Display methods.
+  void DispPlayerData();
+  void DispMainData(std::int16_t row);
+  void DispHorseData(std::int16_t row);
+  void DispMsg(const std::string& line1, const std::string& line2, const std::string& line3);
+  void ClearMsg();
+  // The enabled states of the auction, stud-service and stallion-list menu items.
+  void UpdateMenuStates(std::int16_t row);
+
+  // The command selector: setting its selection runs the change handling, whether the
+  // player or the program set it.
+  void SetCommandSelection(std::int16_t index);
+
+  // Controls.
+  void ClickName(std::int16_t row);
+  void ClickWeek() { Nextweek(); }
+  void ClickEnd();  // also mnuEnd and closing the window
+  void MenuFarmData();
+  void MenuSelling();
+  void MenuHorseData();
+  void MenuChangeName();
+  void MenuRetire();
+  void MenuService();
+  void MenuProgram();
+  void MenuStallion();
+
+  // The week advance and what it calls.
+  void Nextweek();
+  void Injured(std::int16_t row, std::int16_t level);
+  void Retire();
+
+  MainView view;
+
+ private:
+  void HandleCommandSelection(std::int16_t index);
+
+  Game& game_;
+};
+
+}  // namespace pg

@@ -1,0 +1,10 @@
+#include "screens/session.h"
+
+namespace pg {
+
+Session::Session(Platform& platform) : game{platform, {}, {}}, main(game), msg(game) {
+  game.forms.Register(main);
+  game.forms.Register(msg);
+}
+
+}  // namespace pg

@@ -1,0 +1,24 @@
+#pragma once
+// A fresh folder for one test, removed afterwards.
+
+#include <filesystem>
+
+namespace pg::testing {
+
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The repository's bundled Data folder.
+std::filesystem::path BundledDataDir();
+
+}  // namespace pg::testing
