@@ -3,6 +3,7 @@
 // paddock-sim and the tests all start the game through a Session.
 
 #include "core/game.h"
+#include "race/race_form.h"
 #include "screens/main_form.h"
 #include "screens/msg_form.h"
 
@@ -17,6 +18,7 @@ class Session {
   Game game;
   MainForm main;
   MsgForm msg;
+  RaceForm race;
 };
 
 }  // namespace pg

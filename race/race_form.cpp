@@ -1,0 +1,136 @@
+#include "race/race_form.h"
+
+#include <string>
+
+#include "core/data_files.h"
+#include "core/numeric.h"
+#include "core/save_game.h"
+#include "race/race_field.h"
+#include "race/race_result.h"
+#include "race/race_steps.h"
+
+namespace pg {
+
+void RaceForm::Activate() {
+  // The pause box shown at the end of an exhibition activates this window again when it
+  // closes; the races of this showing are already run by then.
+  if (running_ || !Visible()) return;
+  running_ = true;
+  const FarmState& farm = game_.state.Farm;
+  if (Exhibition()) {
+    ShowFarmLabels(false);
+    Race(1);
+    game_.ShowModal(FormId::Msg, FormId::Race);
+  } else {
+    ShowFarmLabels(true);
+    // The week advance has already moved the calendar on: the races are those of the week
+    // just left.
+    if (farm.Week != 0) {
+      race_.RaceYear = farm.Year;
+      race_.RaceWeek = static_cast<std::int16_t>(farm.Week - 1);
+    } else {
+      race_.RaceYear = static_cast<std::int16_t>(farm.Year - 1);
+      race_.RaceWeek = kWeeksPerYear - 1;
+    }
+    view.lblYear.text = std::to_string(race_.RaceYear);
+    view.lblMonth.text = std::to_string(race_.RaceWeek / 4 + 1);
+    view.lblWeek.text = std::to_string(race_.RaceWeek % 4 + 1);
+    view.lblMoney.text = std::to_string(farm.Money);
+    for (int slot = 1; slot <= kRaceSlots; ++slot) savedRunners_[slot] = game_.state.Runners[slot];
+    for (std::int16_t slot = kRaceSlots; slot >= 1; --slot) {
+      if (game_.state.RaceHorse[slot] == 0) continue;
+      game_.state.Runners[1] = savedRunners_[slot];
+      Race(slot);
+      game_.WaitMs(100);
+    }
+  }
+  running_ = false;
+  game_.Hide(FormId::Race);
+}
+
+void RaceForm::ShowFarmLabels(bool shown) {
+  for (RaceLabel* label :
+       {&view.lblYear, &view.lblYear2, &view.lblMonth, &view.lblMonth2, &view.lblWeek,
+        &view.lblWeek2, &view.lblMoney, &view.lblMoney2, &view.lblMoney3, &view.lblRaceNumber}) {
+    label->visible = shown;
+  }
+}
+
+const ProgramEntry& RaceForm::Entry() const {
+  return game_.state.Program[race_.RaceNo][race_.RaceWeek];
+}
+
+void RaceForm::Race(std::int16_t raceNo) {
+  SetUpRace(raceNo);
+  RunRace();
+  FinishRace();
+}
+
+void RaceForm::SetUpRace(std::int16_t raceNo) {
+  GameState& state = game_.state;
+  RunnerTable& runners = state.Runners;
+  race_.RaceNo = raceNo;
+  show_->ClearStrips(*this);
+  if (Exhibition()) {
+    view.lblRaceNumber.text.clear();
+    race_.RaceName = "エキシビジョン";
+    race_.RaceDistance = state.Distance;
+  } else {
+    view.lblRaceNumber.text = "レース" + std::to_string(raceNo) + "：";
+    race_.RaceName = Entry().Name;
+    race_.RaceDistance = Entry().Distance;
+  }
+  view.lblRaceName.text = race_.RaceName;
+
+  for (int row = 1; row <= kRunners; ++row) {
+    runners[row].Remaining = 0;
+    runners[row].Delay = 0;
+  }
+  race_.Order = {};
+  race_.Gap = {};
+  race_.Placing = {};
+  race_.StepCount = 0;
+  race_.Finished = 0;
+  race_.Tracked = 0;
+  race_.LateStart = false;
+
+  if (!Exhibition()) {
+    const ProgramEntry& entry = Entry();
+    race_.RivalPath =
+        RivalPath(game_.platform.paths, entry.RivalSet, state.Farm.Year, game_.platform.random);
+    // A missing file leaves rows 2..8 as the last race left them; the bonus goes on anyway.
+    if (game_.platform.files.Exists(race_.RivalPath)) {
+      PlaceRivals(runners, ReadDataFile(game_, race_.RivalPath, ParseRivalFile));
+    }
+    AddClassBonus(runners, entry.RaceClass, state.Farm.Stage);
+  }
+  AdjustRandomly(runners, game_.platform.random);
+  show_->ResetMsg(*this);
+  const std::int32_t start = Clamp32(std::int64_t{race_.RaceDistance} * 100000);
+  for (int row = 1; row <= kRunners; ++row) runners[row].Remaining = start;
+  DrawGates(runners, game_.platform.random);
+  race_.Tracked = TrackedRow(runners);
+}
+
+void RaceForm::WriteResult() {
+  GameState& state = game_.state;
+  const std::int16_t raceNo = race_.RaceNo;
+  int place = 1;
+  while (place < kRunners && race_.Placing[place] != race_.Tracked) ++place;
+  const RaceOutcome outcome =
+      OutcomeFor(place, Entry().RaceClass, raceNo, race_.RaceWeek, state.Farm.G1Flags);
+  state.RaceRank[raceNo] = outcome.rank;
+  if (outcome.prize) state.RacePrize[raceNo] = *outcome.prize;
+  state.Farm.G1Flags = outcome.g1Flags;
+  SaveGame(game_);
+}
+
+void RaceForm::MoveHorse() {
+  pg::MoveHorse(game_.state.Runners, race_, game_.platform.random);
+}
+
+void RaceForm::Sort() {
+  pg::Sort(game_.state.Runners, race_);
+}
+
+}  // namespace pg

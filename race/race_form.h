@@ -1,0 +1,83 @@
+#pragma once
+// frmRace, the race window: it runs the week's races (or one exhibition race) from the
+// set-up to the result. The simulation lives here; what is seen and heard is a RaceShow
+// attached by the Qt window, and a race runs the same without one.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/form.h"
+#include "core/game.h"
+#include "core/program_entry.h"
+#include "core/runner_record.h"
+#include "race/race_show.h"
+#include "race/race_state.h"
+
+namespace pg {
+
+struct RaceLabel {
+  std::string text;
+  bool visible = true;
+};
+
+// The labels along the top of the race window.
+struct RaceView {
+  RaceLabel lblYear, lblYear2{"年"}, lblMonth, lblMonth2{"月"}, lblWeek, lblWeek2{"週"};
+  RaceLabel lblMoney2{"資産："}, lblMoney, lblMoney3{"万円"};
+  RaceLabel lblRaceNumber, lblRaceName;
+};
+
+class RaceForm : public Form {
+ public:
+  explicit RaceForm(Game& game) : Form(FormId::Race), game_(game) {}
+
+  // Runs the entered slots 3, 2, 1 of the week just left (raising) or the one exhibition
+  // race followed by the pause box, then hides the window.
+  void Activate() override;
+
+  // One race of slot `raceNo` (1 in an exhibition): set-up, running, result.
+  void Race(std::int16_t raceNo);
+  // The stages of Race, for callers that run races without booking them.
+  void SetUpRace(std::int16_t raceNo);
+  void RunRace();     // introduction to the last runner placed
+  void FinishRace();  // result list, the result written and saved (raising mode)
+
+  // One simulation step of all eight runners, with the finish check and placing.
+  void MoveHorse();
+  // Refreshes Order and Gap from the runner table.
+  void Sort();
+
+  // Attaches the presentation; nullptr runs the race unseen.
+  void SetShow(RaceShow* show) { show_ = show ? show : &silent_; }
+
+  const RunnerTable& Runners() const { return game_.state.Runners; }
+  const RaceState& State() const { return race_; }
+  GameMode Mode() const { return game_.state.Mode; }
+  bool Exhibition() const { return static_cast<int>(game_.state.Mode) % 2 != 0; }
+
+  RaceView view;
+
+ private:
+  const ProgramEntry& Entry() const;
+  void ShowFarmLabels(bool shown);
+  void Introduction();
+  void DrawStartDelays();
+  void OpeningPhase();
+  void FastForward();
+  void HomeTurnPhase();
+  void StretchPhase();
+  void DisplayStep();
+  void PaceStep(std::uint32_t stepStart);
+  void AdvanceCommentary();
+  void WriteResult();
+
+  Game& game_;
+  RaceState race_;
+  std::array<RunnerRecord, kRaceSlots + 1> savedRunners_{};
+  RaceShow silent_;
+  RaceShow* show_ = &silent_;
+  bool running_ = false;
+};
+
+}  // namespace pg
