@@ -1,0 +1,38 @@
+#include "platform/qt/game_window.h"
+
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "platform/qt/twips.h"
+
+namespace pg {
+
+GameWindow::GameWindow(Form& form, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), form_(form) {}
+
+void GameWindow::Forward(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    // A platform failure (a full disk, say) ends the program with the platform's error box;
+    // it must not unwind through the window system's event dispatch.
+    QMessageBox::critical(nullptr, kGameCaption, QString::fromUtf8(error.what()));
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
+  }
+  if (refreshAll_) {
+    refreshAll_();
+  } else {
+    Refresh();
+  }
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  Forward([this] { CloseRequested(); });
+}
+
+}  // namespace pg

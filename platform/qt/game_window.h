@@ -1,0 +1,41 @@
+#pragma once
+// The base of every Qt window of the game: a thin view over one form. A window paints its
+// form's view state in Refresh and forwards the player's actions to the form's handlers
+// through Forward, after which every visible window catches up with what the handler changed.
+
+#include <QWidget>
+#include <functional>
+
+#include "core/form.h"
+
+namespace pg {
+
+class GameWindow : public QWidget {
+ public:
+  explicit GameWindow(Form& form, QWidget* parent = nullptr,
+                      Qt::WindowFlags flags = Qt::WindowFlags());
+
+  Form& form() const { return form_; }
+
+  // Copies the form's view state into the controls. Cheap when nothing changed, since it runs
+  // at every round of event processing.
+  virtual void Refresh() = 0;
+
+  // Called with the refresh of all windows once the window is registered.
+  void SetRefreshAll(std::function<void()> refreshAll) { refreshAll_ = std::move(refreshAll); }
+
+ protected:
+  // Runs a handler of the form, then refreshes every visible window.
+  void Forward(const std::function<void()>& handler);
+
+  // The window system's close box. The game's windows close only through their own
+  // controls unless a window says otherwise.
+  void closeEvent(QCloseEvent* event) override;
+  virtual void CloseRequested() {}
+
+ private:
+  Form& form_;
+  std::function<void()> refreshAll_;
+};
+
+}  // namespace pg

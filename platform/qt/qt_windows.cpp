@@ -1,0 +1,81 @@
+#include "platform/qt/qt_windows.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdio>
+
+namespace pg {
+namespace {
+
+// A window opens centred on its owner when the owner is on screen, otherwise on the screen;
+// afterwards it stays where the player puts it.
+void PlaceOnFirstShow(QWidget& window) {
+  if (window.property("placed").toBool()) return;
+  window.setProperty("placed", true);
+  window.adjustSize();
+  const QWidget* owner = window.parentWidget();
+  QRect area;
+  if (owner != nullptr && owner->isVisible()) {
+    area = owner->window()->frameGeometry();
+  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    area = screen->availableGeometry();
+  } else {
+    return;
+  }
+  QRect frame(QPoint(), window.size());
+  frame.moveCenter(area.center());
+  window.move(frame.topLeft());
+}
+
+}  // namespace
+
+void QtWindows::Register(GameWindow& window) {
+  windows_[static_cast<std::size_t>(window.form().Id())] = &window;
+  window.SetRefreshAll([this] { RefreshVisible(); });
+}
+
+void QtWindows::Show(Form& form, bool modal) {
+  GameWindow* window = Find(form.Id());
+  if (window == nullptr) return;
+  const Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
+  if (window->windowModality() != modality) {
+    // Modality can change only while the window is hidden.
+    window->hide();
+    window->setWindowModality(modality);
+  }
+  window->Refresh();
+  PlaceOnFirstShow(*window);
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+void QtWindows::Hide(Form& form) {
+  if (GameWindow* window = Find(form.Id())) window->hide();
+  for (auto& [id, loop] : waiting_) {
+    if (id == form.Id()) loop->quit();
+  }
+}
+
+void QtWindows::RunUntilHidden(Form& form) {
+  if (Find(form.Id()) == nullptr) {
+    // Nothing on screen could ever close it; give the caller back at once.
+    std::fprintf(stderr, "%s has no window\n", FormName(form.Id()));
+    form.SetVisible(false);
+    return;
+  }
+  QEventLoop loop;
+  waiting_.emplace_back(form.Id(), &loop);
+  RefreshVisible();
+  while (form.Visible()) loop.exec();
+  std::erase_if(waiting_, [&](const auto& entry) { return entry.second == &loop; });
+}
+
+void QtWindows::RefreshVisible() {
+  for (GameWindow* window : windows_) {
+    if (window != nullptr && window->form().Visible()) window->Refresh();
+  }
+}
+
+}  // namespace pg
