@@ -1,0 +1,61 @@
+#include "cycle/booking.h"
+
+#include "core/numeric.h"
+
+namespace pg {
+namespace {
+
+void Increment(std::int16_t& tally) {
+  tally = Clamp16(tally + 1);
+}
+
+void AddMoney(std::int32_t& total, std::int64_t amount) {
+  total = Clamp32(total + amount);
+}
+
+}  // namespace
+
+void BookResults(GameState& state) {
+  FarmState& farm = state.Farm;
+  for (int slot = 1; slot <= kRaceSlots; ++slot) {
+    const std::int16_t row = state.RaceHorse[slot];
+    if (row == 0) continue;
+    HorseRecord& horse = state.Horses[row];
+    const std::int16_t prize = state.RacePrize[slot];
+    AddMoney(farm.Money, prize);
+    AddMoney(farm.TotalPrize, prize);
+    AddMoney(horse.Prize, prize);
+    Increment(horse.Races);
+    Increment(farm.TotalRaces);
+    const std::int16_t rank = state.RaceRank[slot];
+    if (rank == 0) {
+      Increment(horse.Results[0]);
+      Increment(horse.Results[1]);
+      Increment(farm.FarmResults[0]);
+      Increment(farm.FarmResults[1]);
+    } else if (rank >= 1 && rank <= 3) {
+      Increment(horse.Results[rank]);
+      Increment(farm.FarmResults[rank]);
+    }
+    state.RaceHorse[slot] = 0;
+    state.RaceRank[slot] = 0;
+    state.RacePrize[slot] = 0;
+  }
+}
+
+void SweepG1(Game& game) {
+  FarmState& farm = game.state.Farm;
+  if (farm.G1Flags != kAllG1Flags) return;
+  if (farm.Stage == 1) {
+    game.Notify("おめでとうございます！あなたは全ＧＩを制覇しました！");
+    game.Notify("引き続き「エクストラモード」をお楽しみ下さい！");
+    farm.G1Flags = 0;
+  } else if (farm.Stage == 2) {
+    game.Notify("「エクストラモード」全制覇おめでとうございます！");
+    game.Notify("では、飽きるまでお楽しみ下さい！");
+    game.Notify("それにしてもあなた…相当の暇人ですね？(笑)");
+  }
+  farm.Stage = Clamp16(farm.Stage + 1);
+}
+
+}  // namespace pg

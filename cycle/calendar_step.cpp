@@ -1,0 +1,37 @@
+#include "cycle/calendar_step.h"
+
+#include "core/numeric.h"
+#include "race/runner_rows.h"
+
+namespace pg {
+
+void AdvanceCalendar(GameState& state) {
+  FarmState& farm = state.Farm;
+  if (farm.Week == kWeeksPerYear - 1) {
+    farm.Week = 0;
+    farm.Year = Clamp16(farm.Year + 1);
+    for (int row = 1; row <= state.HorseCount; ++row) {
+      state.Horses[row].Age = Clamp16(state.Horses[row].Age + 1);
+    }
+  } else {
+    farm.Week = Clamp16(farm.Week + 1);
+  }
+}
+
+void TakeRaceEntries(GameState& state) {
+  for (int slot = 1; slot <= kRaceSlots; ++slot) state.RaceHorse[slot] = 0;
+  for (int row = 1; row <= state.HorseCount; ++row) {
+    const HorseRecord& horse = state.Horses[row];
+    if (horse.Command >= 1 && horse.Command <= kRaceSlots) {
+      state.RaceHorse[horse.Command] = static_cast<std::int16_t>(row);
+      state.Runners[horse.Command] = PlayerRunner(horse);
+    }
+  }
+}
+
+void ChargeUpkeep(FarmState& farm, std::int16_t horseCount) {
+  const std::int64_t upkeep = static_cast<std::int64_t>(horseCount) * 10 * farm.Stage;
+  farm.Money = Clamp32(farm.Money - upkeep);
+}
+
+}  // namespace pg

@@ -1,0 +1,81 @@
+#include "cycle/entry_rules.h"
+
+namespace pg {
+namespace {
+
+bool IsRaceSlot(std::int16_t command) {
+  return command >= 1 && command <= kRaceSlots;
+}
+
+std::optional<std::string> ClassRefusal(const HorseRecord& horse, std::int16_t raceClass) {
+  const std::int16_t wins = horse.Results[1];
+  const std::int16_t g1Wins = horse.Results[0];
+  switch (raceClass) {
+    case 0:
+      if (wins >= 5 && g1Wins >= 2) return std::nullopt;
+      return "このレースへの出走には、５勝（うちＧ１２勝）以上が必要です。";
+    case 1:
+    case 2:
+    case 3: {
+      const int needed = 4 - raceClass;
+      if (wins >= needed) return std::nullopt;
+      return "このレースへの出走には、" + std::to_string(needed) + "勝以上が必要です。";
+    }
+    case 4:
+      if (wins == 0) return std::nullopt;
+      return "このレースには、未勝利馬しか出走させることができません。";
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<std::string> AgeLimitRefusal(const HorseRecord& horse, std::int16_t ageLimit) {
+  switch (ageLimit) {
+    case 2:
+      if (horse.Age == 2) return std::nullopt;
+      return "このレースには、２歳馬しか出走させることができません。";
+    case 3:
+      if (horse.Age == 3) return std::nullopt;
+      return "このレースには、３歳馬しか出走させることができません。";
+    case 4:
+      if (horse.Age <= 3) return std::nullopt;
+      return "このレースには、４歳以上の馬を出走させることができません。";
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> EntryRefusal(const GameState& state, const HorseRecord& horse,
+                                        std::int16_t slot) {
+  const std::int16_t week = state.Farm.Week;
+  // Two-year-olds race from July on.
+  if (horse.Age == 2 && week < 24) return "２歳馬は７月からしかレースに出走させられません。";
+  // A week read from a damaged save names no race; the remaining checks then have nothing
+  // to test but the slot.
+  const bool knownWeek = week >= 0 && week < kWeeksPerYear;
+  if (knownWeek) {
+    const ProgramEntry& race = state.Program[slot][week];
+    if (auto refusal = ClassRefusal(horse, race.RaceClass)) return refusal;
+    if (race.SexLimit == 0 && horse.Sex == 1) {
+      return "このレースには、牝馬しか出走させることができません。";
+    }
+    if (auto refusal = AgeLimitRefusal(horse, race.AgeLimit)) return refusal;
+  }
+  if (state.RaceHorse[slot] != 0) return "レースに同時に２頭以上出走させることはできません。";
+  return std::nullopt;
+}
+
+std::optional<std::string> SelectCommand(GameState& state, std::int16_t row, std::int16_t command) {
+  HorseRecord& horse = state.Horses[row];
+  if (IsRaceSlot(horse.Command)) state.RaceHorse[horse.Command] = 0;
+  if (IsRaceSlot(command)) {
+    if (auto refusal = EntryRefusal(state, horse, command)) return refusal;
+    state.RaceHorse[command] = row;
+  }
+  horse.Command = command;
+  return std::nullopt;
+}
+
+}  // namespace pg
