@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <vector>
+
+#include "platform/scripted_platform.h"
+#include "race/race_view_show.h"
+#include "screens/session.h"
+#include "testing/temp_dir.h"
 
 namespace pg {
 namespace {
@@ -171,6 +178,116 @@ TEST(RaceViewTest, StripTextsSitOnTheirRows) {
             (std::vector<TextOp>{{5, 5, "a"}, {5, 25, "b"}, {5, 45, "c"}}));
   const auto result = OpsOf<TextOp>(ResultListOps({"l1", "l2"}));
   EXPECT_EQ(result, (std::vector<TextOp>{{150, 26, "l1"}, {150, 42, "l2"}}));
+}
+
+// Everything drawn, in order, picture by picture.
+struct RecordingCanvas : RaceCanvas {
+  struct Drawn {
+    Picture picture;
+    DrawList ops;
+  };
+  void Draw(Picture picture, const DrawList& ops) override { drawn.push_back({picture, ops}); }
+  std::vector<Drawn> drawn;
+};
+
+struct RecordingMusic : MusicInterface {
+  void Start(const std::filesystem::path& file) override {
+    events.push_back("start " + file.filename().string());
+  }
+  void Stop() override { events.push_back("stop"); }
+  std::vector<std::string>& events;
+  explicit RecordingMusic(std::vector<std::string>& log) : events(log) {}
+};
+
+// The show with the lines of every window it was asked to show.
+struct LineRecordingShow : RaceViewShow {
+  using RaceViewShow::RaceViewShow;
+  void DispMsg(const RaceForm& race, std::int16_t line) override {
+    lines.push_back(line);
+    RaceViewShow::DispMsg(race, line);
+  }
+  std::vector<int> lines;
+};
+
+class ShownRaceTest : public ::testing::Test {
+ protected:
+  ShownRaceTest()
+      : platform_({pg::testing::BundledDataDir(), dir_.path()}, 7), session_(platform_.platform()) {
+    GameState& state = session_.game.state;
+    state.Mode = GameMode::Exhibition;
+    state.Distance = 20;
+    for (int gate = 1; gate <= kRunners; ++gate) {
+      RunnerRecord& runner = state.Runners[gate];
+      runner.Name = "テスト" + std::to_string(gate);
+      // Slow and even: the home turn outlasts the commentary table.
+      runner.Speed = {0, -100, -100, -100, -100, -100};
+      runner.Temper = 5;
+    }
+  }
+
+  pg::testing::TempDir dir_;
+  ScriptedPlatform platform_;
+  Session session_;
+};
+
+TEST_F(ShownRaceTest, AWholeRaceIsCalledDrawnWipedAndListed) {
+  RecordingCanvas canvas;
+  std::vector<std::string> events;
+  RecordingMusic music(events);
+  LineRecordingShow show(platform_.platform(), canvas, &music);
+  std::vector<MsgWindow> strips;
+  std::vector<std::string> result;
+  show.onStripShown = [&](const MsgWindow& w) {
+    strips.push_back(w);
+    events.push_back("strip " + w[1]);
+  };
+  show.onResultShown = [&](const std::vector<std::string>& list) { result = list; };
+  session_.race.SetShow(&show);
+  session_.race.Race(1);
+
+  // Music from the set-up to the end of the introduction.
+  ASSERT_GE(events.size(), 3u);
+  EXPECT_EQ(events[0], "start file.wav");
+  EXPECT_EQ(events[1], "strip ♪♪♪（ファンファーレ）♪♪♪");
+  const auto stop = std::find(events.begin(), events.end(), "stop");
+  const auto gateIn = std::find(events.begin(), events.end(), "strip ゲートイン完了…");
+  ASSERT_NE(stop, events.end());
+  EXPECT_LT(stop, gateIn);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "stop"), 1);
+
+  // The introduction shows lines 3..5 through 18..20, then the race counts from line 6 and
+  // never reads past the table: the slow home turn stops on the window of lines 27..29.
+  ASSERT_GE(show.lines.size(), 17u);
+  EXPECT_EQ(show.lines.front(), 5);
+  EXPECT_EQ(show.lines[15], 20);
+  EXPECT_EQ(show.lines[16], 6);
+  EXPECT_LE(*std::max_element(show.lines.begin(), show.lines.end()), 29);
+  const auto homeTurnEnd = std::find(show.lines.begin() + 17, show.lines.end(), 29);
+  ASSERT_NE(homeTurnEnd, show.lines.end());
+  EXPECT_EQ(*(homeTurnEnd + 1), 6) << "the stretch starts again at line 6";
+  EXPECT_TRUE(std::find(strips.begin(), strips.end(),
+                        MsgWindow{"スタートしました", "", "各馬まずまずのスタートを切りました"}) !=
+              strips.end());
+
+  // After the close-up wipe nothing more is drawn on the two strips.
+  const auto isWipe = [](const RecordingCanvas::Drawn& d) {
+    return d.picture == Picture::Msg && !d.ops.empty() && std::holds_alternative<BlitOp>(d.ops[0]);
+  };
+  const auto firstWipe = std::find_if(canvas.drawn.begin(), canvas.drawn.end(), isWipe);
+  ASSERT_NE(firstWipe, canvas.drawn.end());
+  EXPECT_TRUE(show.Wiped());
+  const auto lastWipe = std::find_if(canvas.drawn.rbegin(), canvas.drawn.rend(), isWipe).base() - 1;
+  EXPECT_TRUE(std::none_of(lastWipe + 1, canvas.drawn.end(),
+                           [](const auto& d) { return d.picture != Picture::Race; }));
+
+  // The result list over the goal.
+  ASSERT_EQ(result.size(), 10u);
+  EXPECT_EQ(result[0], "何某競馬場　第1レース　エキシビジョン");
+  EXPECT_EQ(result[1].rfind("１着　", 0), 0u);
+  const DrawList& last = canvas.drawn.back().ops;
+  EXPECT_EQ(canvas.drawn.back().picture, Picture::Race);
+  EXPECT_TRUE(OpsOf<LineOp>(last).empty());
+  EXPECT_EQ(OpsOf<TextOp>(last).back(), (TextOp{150, 170, "以上のように確定しました"}));
 }
 
 }  // namespace

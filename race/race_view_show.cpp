@@ -1,0 +1,162 @@
+#include "race/race_view_show.h"
+
+#include "race/race_form.h"
+
+namespace pg {
+namespace {
+
+constexpr std::int32_t kCloseUpMm = 200000;  // the leader's last 200 m are shown close up
+constexpr int kCloseUpWipePauseMs = 20;
+constexpr int kCurtainWipePauseMs = 25;
+
+const RunnerRecord& Row(const RaceForm& race, int row) {
+  return race.Runners()[static_cast<std::size_t>(row)];
+}
+
+}  // namespace
+
+Standing StandingOf(const RaceForm& race) {
+  Standing field;
+  const RaceState& state = race.State();
+  for (int k = 1; k <= kRunners; ++k) {
+    field.names[static_cast<std::size_t>(k)] =
+        Row(race, state.Order[static_cast<std::size_t>(k)].Runner).Name;
+  }
+  field.gaps = state.Gap;
+  return field;
+}
+
+RaceViewShow::RaceViewShow(Platform& platform, RaceCanvas& canvas, MusicInterface* music)
+    : platform_(platform), canvas_(canvas), music_(music) {}
+
+void RaceViewShow::ClearStrips(const RaceForm&) {
+  wiped_ = false;
+  canvas_.Draw(Picture::Radar, {ClearOp{kLaneGreen}});
+  canvas_.Draw(Picture::Msg, {ClearOp{kLaneGreen}});
+  canvas_.Present(Picture::Radar);
+  canvas_.Present(Picture::Msg);
+}
+
+void RaceViewShow::ResetMsg(const RaceForm&) {
+  commentary_.Clear();
+}
+
+void RaceViewShow::IntroductionStart(const RaceForm& race) {
+  const std::int16_t distance = race.State().RaceDistance;
+  DrawList ops;
+  DrawBack(ops, static_cast<std::int32_t>(distance) * 100000, distance);
+  canvas_.Draw(Picture::Race, ops);
+  canvas_.Present(Picture::Race);
+  if (music_) music_->Start(platform_.paths.Data("file.wav"));
+}
+
+void RaceViewShow::ShowStrip(const MsgWindow& window) {
+  if (onStripShown) onStripShown(window);
+}
+
+void RaceViewShow::Fanfare(const RaceForm&) {
+  const std::string fanfare = "♪♪♪（ファンファーレ）♪♪♪";
+  canvas_.Draw(Picture::Msg, MsgSingleLineOps(fanfare));
+  canvas_.Present(Picture::Msg);
+  ShowStrip({"", fanfare, ""});
+}
+
+void RaceViewShow::WriteIntroduction(const RaceForm& race) {
+  const RaceState& state = race.State();
+  commentary_.WriteIntroduction(state.RaceNo, state.RaceName, state.RaceDistance, race.Runners());
+}
+
+void RaceViewShow::DispMsg(const RaceForm&, std::int16_t line) {
+  // After the close-up wipe the strip stays black; a window past the table shows nothing.
+  if (wiped_ || line < 3 || line > kMsgLines) return;
+  const MsgWindow window = commentary_.Window(line);
+  canvas_.Draw(Picture::Msg, MsgWindowOps(window));
+  canvas_.Present(Picture::Msg);
+  ShowStrip(window);
+}
+
+void RaceViewShow::MusicStop(const RaceForm&) {
+  if (music_) music_->Stop();
+}
+
+void RaceViewShow::GateIn(const RaceForm&) {
+  const std::string gateIn = "ゲートイン完了…";
+  canvas_.Draw(Picture::Msg, MsgSingleLineOps(gateIn));
+  canvas_.Present(Picture::Msg);
+  ShowStrip({"", gateIn, ""});
+  commentary_.WriteStart();
+}
+
+void RaceViewShow::LateStartAnnounced(const RaceForm& race, std::int16_t row, bool first) {
+  commentary_.AnnounceLateStart(Row(race, row).Name, first);
+}
+
+void RaceViewShow::CloseUpWipe() {
+  for (int column = 0; column < kWipeColumns; ++column) {
+    const DrawList ops = WipeColumnOps(column);
+    for (Picture picture : {Picture::Race, Picture::Radar, Picture::Msg}) {
+      canvas_.Draw(picture, ops);
+      canvas_.Present(picture);
+    }
+    WaitMs(platform_, kCloseUpWipePauseMs);
+  }
+  wiped_ = true;
+}
+
+void RaceViewShow::DispHorse(const RaceForm& race, std::int32_t base) {
+  const RaceState& state = race.State();
+  const RunnerTable& runners = race.Runners();
+  if (!wiped_) canvas_.Draw(Picture::Radar, {ClearOp{kLaneGreen}});
+  // The runner first at the last sort; before the race's first sort that is row 0, which
+  // holds a start distance.
+  const std::int32_t leader = Row(race, state.Order[1].Runner).Remaining;
+  if (leader > kCloseUpMm) {
+    const std::int32_t reference =
+        race.Exhibition() ? state.Order[4].Remaining : Row(race, state.Tracked).Remaining;
+    canvas_.Draw(Picture::Radar, RadarOps(runners, reference));
+    canvas_.Present(Picture::Radar);
+  } else if (!wiped_) {
+    CloseUpWipe();
+  }
+  canvas_.Draw(Picture::Race, RaceViewOps(base, state.RaceDistance, runners, state.StepCount));
+  canvas_.Present(Picture::Race);
+}
+
+void RaceViewShow::FirstLeaderLines(const RaceForm& race) {
+  commentary_.WriteFirstLeader(StandingOf(race));
+}
+
+void RaceViewShow::LeaderLine(const RaceForm& race, int variant) {
+  commentary_.WriteLeaderLine(StandingOf(race), variant);
+}
+
+void RaceViewShow::DeletePicRace(const RaceForm&) {
+  for (int column = 0; column < kWipeColumns; ++column) {
+    canvas_.Draw(Picture::Race, WipeColumnOps(column));
+    canvas_.Present(Picture::Race);
+    WaitMs(platform_, kCurtainWipePauseMs);
+  }
+}
+
+void RaceViewShow::HomeTurnCommentary(const RaceForm& race, std::int16_t line, int variant) {
+  commentary_.WriteHomeTurn(line, StandingOf(race), race.State().LateStart, variant);
+}
+
+void RaceViewShow::StretchCommentary(const RaceForm& race, std::int16_t line, int variant) {
+  commentary_.WriteStretch(line, StandingOf(race), variant);
+}
+
+void RaceViewShow::ShowResult(const RaceForm& race) {
+  const RaceState& state = race.State();
+  DrawList ops;
+  DrawBack(ops, 0, state.RaceDistance);
+  const std::vector<std::string> list =
+      commentary_.WriteResult(state.RaceNo, state.RaceName, state.Placing, race.Runners());
+  const DrawList printed = ResultListOps(list);
+  ops.insert(ops.end(), printed.begin(), printed.end());
+  canvas_.Draw(Picture::Race, ops);
+  canvas_.Present(Picture::Race);
+  if (onResultShown) onResultShown(list);
+}
+
+}  // namespace pg
