@@ -1,0 +1,87 @@
+#include "exhibition/old_form.h"
+
+#include <algorithm>
+#include <span>
+
+#include "core/old_file.h"
+#include "race/runner_rows.h"
+
+namespace pg {
+
+void OldForm::Activate() {
+  game_.Hide(FormId::Title);
+  // A missing file keeps what was read before: the list never empties under the player.
+  if (auto stored = LoadStoredHorses(game_)) {
+    StoredHorses = std::move(*stored);
+    if (StoredSel > static_cast<std::int64_t>(StoredHorses.size())) StoredSel = 0;
+  }
+  view.storedLines.clear();
+  for (const HorseRecord& horse : StoredHorses) view.storedLines.push_back(horse.Name);
+}
+
+void OldForm::ClickStored(int line) {
+  if (line < 0 || line >= static_cast<int>(StoredHorses.size())) return;
+  StoredSel = static_cast<std::int16_t>(line + 1);
+  view.panel = PanelFor(StoredHorses[line]);
+}
+
+void OldForm::ClickEntrant(int line) {
+  ShowEntrantSelection(line);
+}
+
+void OldForm::ShowEntrantSelection(int line) {
+  view.entrantSelection = line;
+  EntrantSel = static_cast<std::int16_t>(line < 0 ? 0 : line + 1);
+  view.panel = PanelFor(Entrants[EntrantSel]);
+}
+
+void OldForm::ClickEnter() {
+  if (EntrantCount >= kRunners || StoredSel == 0) return;
+  const HorseRecord& chosen = StoredHorses[StoredSel - 1];
+  // Ids restart with every farm, so two stored horses may share one; only one of them runs.
+  const auto registered = std::span(Entrants).subspan(1, EntrantCount);
+  if (std::ranges::any_of(registered, [&](const HorseRecord& h) { return h.Id == chosen.Id; })) {
+    return;
+  }
+  ++EntrantCount;
+  Entrants[EntrantCount] = chosen;
+  if (static_cast<int>(view.entrantLines.size()) < EntrantCount) view.entrantLines.emplace_back();
+  view.entrantLines[EntrantCount - 1] = chosen.Name;
+  if (EntrantCount == kRunners) view.startEnabled = true;
+}
+
+void OldForm::ClickQuit() {
+  if (EntrantCount == 0 || EntrantSel == 0 || EntrantSel > EntrantCount) return;
+  for (int i = EntrantSel; i < EntrantCount; ++i) Entrants[i] = Entrants[i + 1];
+  Entrants[EntrantCount] = Entrants[0];
+  for (int i = 1; i <= EntrantCount; ++i) view.entrantLines[i - 1] = Entrants[i].Name;
+  // Removing the last entrant moves the selection up a line, onto no line from the first.
+  if (EntrantSel == EntrantCount) ShowEntrantSelection(EntrantSel - 2);
+  --EntrantCount;
+  view.startEnabled = false;
+}
+
+void OldForm::KeyDownStored(int key) {
+  if (key == kEnterKey) ClickEnter();
+}
+
+void OldForm::KeyDownEntrant(int key) {
+  if (key == kEnterKey) ClickQuit();
+}
+
+void OldForm::ClickStart() {
+  if (EntrantCount != kRunners) {
+    game_.Notify("８頭揃わないとレースをスタート出来ません。");
+    return;
+  }
+  for (int n = 1; n <= kRunners; ++n) FillStoredRunner(game_.state.Runners[n], Entrants[n]);
+  game_.ShowModal(FormId::OldStart, FormId::Old);
+  if (game_.state.Distance != 0) game_.ShowModal(FormId::Race, FormId::Old);
+}
+
+void OldForm::ClickCancel() {
+  game_.Show(FormId::Title);
+  game_.Hide(FormId::Old);
+}
+
+}  // namespace pg
