@@ -1,6 +1,14 @@
 #include "core/game.h"
 
+#include <cstdlib>
+
 namespace pg {
+
+void Game::EndProgram() {
+  platform.lifetime.EndProgram();
+  // The compiler cannot see through the virtual call; no platform returns from it.
+  std::abort();
+}
 
 void Game::ShowModal(FormId formId, FormId ownerId) {
   Form& form = forms[formId];

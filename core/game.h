@@ -44,7 +44,7 @@ struct Game {
   void Notify(const std::string& text) { platform.dialogs.Notify(text); }
   bool AskOkCancel(const std::string& text) { return platform.dialogs.AskOkCancel(text); }
   bool AskYesNo(const std::string& text) { return platform.dialogs.AskYesNo(text); }
-  [[noreturn]] void EndProgram() { platform.lifetime.EndProgram(); }
+  [[noreturn]] void EndProgram();
 
   std::filesystem::path FarmPath() const { return platform.paths.Save("Farm.txt"); }
   std::filesystem::path HorsePath() const { return platform.paths.Save("Horse.txt"); }

@@ -36,18 +36,26 @@ std::int64_t Int(double x) {
   return static_cast<std::int64_t>(floor);
 }
 
-std::int16_t RoundEven(double x) { return ClampDouble<std::int16_t>(RoundHalfEven(x)); }
-std::int32_t RoundEven32(double x) { return ClampDouble<std::int32_t>(RoundHalfEven(x)); }
+std::int16_t RoundEven(double x) {
+  return ClampDouble<std::int16_t>(RoundHalfEven(x));
+}
+std::int32_t RoundEven32(double x) {
+  return ClampDouble<std::int32_t>(RoundHalfEven(x));
+}
 
 std::int16_t Clamp16(std::int64_t value) {
-  if (value < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
-  if (value > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
+  if (value < std::numeric_limits<std::int16_t>::min())
+    return std::numeric_limits<std::int16_t>::min();
+  if (value > std::numeric_limits<std::int16_t>::max())
+    return std::numeric_limits<std::int16_t>::max();
   return static_cast<std::int16_t>(value);
 }
 
 std::int32_t Clamp32(std::int64_t value) {
-  if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (value < std::numeric_limits<std::int32_t>::min())
+    return std::numeric_limits<std::int32_t>::min();
+  if (value > std::numeric_limits<std::int32_t>::max())
+    return std::numeric_limits<std::int32_t>::max();
   return static_cast<std::int32_t>(value);
 }
 

@@ -11,7 +11,7 @@ inline constexpr int kRunners = 8;
 
 struct RunnerRecord {
   std::string Name;
-  std::int32_t Remaining = 0;          // millimetres to the line
+  std::int32_t Remaining = 0;           // millimetres to the line
   std::array<std::int16_t, 6> Speed{};  // phase values, indices 1..5
   std::int16_t Temper = 0;
   std::int16_t Delay = 0;
