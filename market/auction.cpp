@@ -1,0 +1,108 @@
+#include "market/auction.h"
+
+#include "core/numeric.h"
+
+namespace pg {
+namespace {
+
+// Points a pair of value 3 (both bits set) adds to the price: speed counts most, then health
+// and growth type, then every other trait.
+std::int16_t PointsForFullPair(int q) {
+  if (q == gene::kSpeed) return 3;
+  if (q == gene::kHealth || q == gene::kGrowthType) return 2;
+  return 1;
+}
+
+std::int16_t GrowthJitterBase(std::int16_t growthGrade) {
+  if (growthGrade <= 1) return 15;
+  if (growthGrade == 2) return 11;
+  return 7;
+}
+
+// -1 for a draw below one half, else 0.
+std::int64_t JitterTerm(RandomInterface& random) {
+  return Int(random.RandomUnit() * 2.0 - 1.0);
+}
+
+}  // namespace
+
+std::int32_t LotPrice(std::int32_t base, std::int16_t points, std::int16_t year,
+                      std::int16_t stage) {
+  const std::int16_t sum = Clamp16(std::int64_t{points} + year);
+  const double factor = 1.0 + static_cast<double>(sum) * 0.05;
+  const std::int64_t scaled = Int(static_cast<double>(base) * factor);
+  return Clamp32(scaled * stage);
+}
+
+AuctionLot DrawLot(int row, RandomInterface& random, std::int16_t year, std::int16_t stage) {
+  AuctionLot lot;
+  lot.Name = "セリ馬(" + std::to_string(row) + ")";
+  lot.Sex = static_cast<std::int16_t>(Int(random.RandomUnit() * 2.0));
+  std::int32_t base = 0;
+  std::int16_t points = 0;
+  for (std::int32_t& word : lot.Genes) {
+    for (int j = 1; j <= 7; ++j) {
+      const int q = 17 - 2 * j;
+      random.Reseed();
+      // A lot's pair is 0, 2 or 3: the lower bit never stands alone.
+      constexpr std::array<std::int32_t, 3> kPairValues = {0, 2, 3};
+      const std::int32_t value = kPairValues[Int(random.RandomUnit() * 3.0)];
+      word += value << q;
+      base += value * 100;
+      if (value == 3) points += PointsForFullPair(q);
+    }
+    for (int bit = 0; bit <= 2; ++bit) {
+      word += static_cast<std::int32_t>(Int(random.RandomUnit() * 2.0)) << bit;
+    }
+  }
+  lot.Price = LotPrice(base, points, year, stage);
+  return lot;
+}
+
+std::string LotLine(const AuctionLot& lot) {
+  return lot.Name + "(" + (lot.Sex == 0 ? "牝" : "牡") + ")(" + std::to_string(lot.Price) + ")";
+}
+
+HorseRecord BoughtHorse(const AuctionLot& lot, std::int16_t id, RandomInterface& random) {
+  const std::int16_t growth = GradeOf(lot.Genes, gene::kGrowthType);
+  HorseRecord horse;
+  horse.Id = id;
+  horse.Name = kUnnamed;
+  horse.Command = 0;
+  horse.SPGrowth = static_cast<std::int16_t>(GradeOf(lot.Genes, gene::kSpeed) + 6);
+  horse.STGrowth = static_cast<std::int16_t>(GradeOf(lot.Genes, gene::kStamina) + 6);
+  horse.SP = static_cast<std::int16_t>(100 + growth * 2 * horse.SPGrowth);
+  horse.ST = static_cast<std::int16_t>(100 + growth * 2 * horse.STGrowth);
+  horse.Temper = GradeOf(lot.Genes, gene::kTemper);
+  horse.Guts = GradeOf(lot.Genes, gene::kGuts);
+  horse.Style = GradeOf(lot.Genes, gene::kStyle);
+  horse.Weight = 20;
+  horse.Sex = lot.Sex;
+  horse.Age = 2;
+  horse.Health = GradeOf(lot.Genes, gene::kHealth);
+  horse.Generation = 1;
+  const std::int64_t first = JitterTerm(random);
+  const std::int64_t second = JitterTerm(random);
+  horse.GrowthLeft = RoundEven(static_cast<double>(GrowthJitterBase(growth) + first + second));
+  horse.Decline = static_cast<std::int16_t>(horse.GrowthLeft - 1);
+  horse.Genes = lot.Genes;
+  horse.State = state::kRacehorse;
+  return horse;
+}
+
+std::int16_t InsertBoughtHorse(GameState& state, const HorseRecord& horse) {
+  const std::int16_t before = state.HorseCount;
+  std::int16_t row = static_cast<std::int16_t>(before + 1);
+  for (std::int16_t i = 1; i <= before; ++i) {
+    if (state.Horses[i].Age <= 1) {
+      row = i;
+      break;
+    }
+  }
+  for (std::int16_t i = before; i >= row; --i) state.Horses[i + 1] = state.Horses[i];
+  state.Horses[row] = horse;
+  state.HorseCount = static_cast<std::int16_t>(before + 1);
+  return row;
+}
+
+}  // namespace pg
