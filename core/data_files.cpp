@@ -1,0 +1,18 @@
+#include "core/data_files.h"
+
+namespace pg {
+
+std::string ReadWholeFile(FileInterface& files, const std::filesystem::path& path) {
+  std::optional<std::string> bytes = files.ReadAll(path);
+  if (!bytes) throw DataFileError(path.string(), 0, "the file cannot be read");
+  return std::move(*bytes);
+}
+
+void EndOnBadDataFile(Game& game, const DataFileError& error) {
+  std::string where = error.file;
+  if (error.line > 0) where += " の " + std::to_string(error.line) + " 行目";
+  game.Notify("ファイルに誤りがあるため、ゲームを終了します。\n" + where + "\n" + error.message);
+  game.EndProgram();
+}
+
+}  // namespace pg

@@ -1,0 +1,34 @@
+#pragma once
+// Reading one of the game's text files whole, and what the game does when a file is bad:
+// it tells the player which file and which line, and ends without writing anything.
+
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "core/game.h"
+#include "core/record_format.h"
+
+namespace pg {
+
+// The file's bytes; a file that exists but cannot be read is a DataFileError.
+std::string ReadWholeFile(FileInterface& files, const std::filesystem::path& path);
+
+// Tells the player which file and line is wrong, then ends the program. Nothing is saved,
+// so the saved game stays as it was for the player to repair or restore.
+[[noreturn]] void EndOnBadDataFile(Game& game, const DataFileError& error);
+
+// Parses the file at `path` with parse(RecordReader&) and returns its result; a bad file
+// ends the program through EndOnBadDataFile. The caller tests Exists first where a missing
+// file has a meaning of its own.
+template <typename Parse>
+auto ReadDataFile(Game& game, const std::filesystem::path& path, Parse&& parse) {
+  try {
+    RecordReader reader(path.string(), ReadWholeFile(game.platform.files, path));
+    return std::forward<Parse>(parse)(reader);
+  } catch (const DataFileError& error) {
+    EndOnBadDataFile(game, error);
+  }
+}
+
+}  // namespace pg

@@ -1,0 +1,59 @@
+#include "core/race_calendar.h"
+
+#include "core/data_files.h"
+
+namespace pg {
+
+void WriteProgramEntry(RecordWriter& writer, const ProgramEntry& race) {
+  writer.Text(race.Name);
+  for (std::int64_t value :
+       {race.Distance, race.RaceClass, race.SexLimit, race.AgeLimit, race.RivalSet}) {
+    writer.Number(value);
+  }
+  writer.EndRecord();
+}
+
+ProgramEntry ReadProgramEntry(RecordReader& r) {
+  ProgramEntry race;
+  race.Name = r.Text("Name");
+  race.Distance = r.Int16("Distance");
+  race.RaceClass = r.Int16("RaceClass");
+  race.SexLimit = r.Int16("SexLimit");
+  race.AgeLimit = r.Int16("AgeLimit");
+  race.RivalSet = r.Int16("RivalSet");
+  return race;
+}
+
+RaceCalendar ParseProgramFile(RecordReader& r) {
+  RaceCalendar calendar{};
+  for (int slot = 1; slot <= kRaceSlots; ++slot) {
+    for (int week = 0; week < kWeeksPerYear; ++week) {
+      if (r.AtEnd()) {
+        r.Fail(r.LastLine(),
+               "truncated calendar: " + std::to_string((slot - 1) * kWeeksPerYear + week) + " of " +
+                   std::to_string(kCalendarRaces) + " races");
+      }
+      calendar[slot][week] = ReadProgramEntry(r);
+    }
+  }
+  if (!r.AtEnd()) {
+    r.Fail(r.Line(), "more than " + std::to_string(kCalendarRaces) + " races");
+  }
+  return calendar;
+}
+
+std::string ProgramFileBytes(const RaceCalendar& calendar, const std::string& fileName) {
+  RecordWriter writer(fileName);
+  for (int slot = 1; slot <= kRaceSlots; ++slot) {
+    for (int week = 0; week < kWeeksPerYear; ++week)
+      WriteProgramEntry(writer, calendar[slot][week]);
+  }
+  return writer.Bytes();
+}
+
+void LoadProgram(Game& game) {
+  if (!game.platform.files.Exists(game.ProgramPath())) return;
+  game.state.Program = ReadDataFile(game, game.ProgramPath(), ParseProgramFile);
+}
+
+}  // namespace pg

@@ -1,0 +1,226 @@
+#include "core/save_game.h"
+
+#include "core/data_files.h"
+#include "core/numeric.h"
+#include "core/program_entry.h"
+
+namespace pg {
+namespace {
+
+constexpr std::int32_t kLoanInstalment = 5000;
+constexpr std::int16_t kFirstLoanYear = 6;
+constexpr std::int16_t kLastLoanYear = 15;
+constexpr std::int16_t kLastWeek = kWeeksPerYear - 1;
+
+// A stored farm record with Year 0 and Week 0 is a bankrupt farm waiting to start over;
+// no farm in play is ever in year 0.
+bool IsBankruptMark(const FarmState& farm) {
+  return farm.Year == 0 && farm.Week == 0;
+}
+
+// Fields that the screens use to index their tables are checked on reading, so that a
+// damaged save ends with a message rather than a crash. Every other value is taken as it
+// stands.
+std::int16_t IndexField(RecordReader& reader, std::string_view field, int min, int max) {
+  return static_cast<std::int16_t>(reader.Number(field, min, max));
+}
+
+void EnterFarm(Game& game, FarmState farm) {
+  game.state.Farm = farm;
+  game.state.HorseCount = 0;
+}
+
+// The new farm and its forced first purchase: the farm is saved with an empty stable before
+// the player is sent to the auction, which cannot be left in year 1 without a horse.
+void StartNewFarm(Game& game, FarmState fresh) {
+  EnterFarm(game, fresh);
+  FileInterface& files = game.platform.files;
+  if (!files.Exists(game.platform.paths.saveDir)) files.MakeDir(game.platform.paths.saveDir);
+  SaveGame(game);
+  game.Hide(FormId::Main);
+  game.Notify("まず、セリ市で最初の１頭を購入して下さい。");
+  game.ShowModal(FormId::Selling, FormId::Main);
+  // The stable window is shown again; its activation has already run when the auction closed.
+  Form& main = game.forms[FormId::Main];
+  main.SetVisible(true);
+  game.platform.windows.Show(main, /*modal=*/false);
+}
+
+}  // namespace
+
+void WriteHorseRecord(RecordWriter& writer, const HorseRecord& h) {
+  writer.Number(h.Id);
+  writer.Text(h.Name);
+  for (std::int64_t value :
+       {h.Command, h.SP, h.ST, h.Temper, h.Guts, h.Style, h.Weight, h.Sex, h.Age, h.Races,
+        h.Results[0], h.Results[1], h.Results[2], h.Results[3]}) {
+    writer.Number(value);
+  }
+  writer.Number(h.Prize);
+  for (std::int64_t value : {h.Health, h.Fatigue, h.Decline, h.SPGrowth, h.STGrowth, h.AwayReason,
+                             h.Generation, h.AwayWeeks, h.GrowthLeft}) {
+    writer.Number(value);
+  }
+  writer.Number(h.Genes[0]);
+  writer.Number(h.Genes[1]);
+  writer.Number(h.State);
+  writer.EndRecord();
+}
+
+HorseRecord ReadHorseRecord(RecordReader& r) {
+  HorseRecord h;
+  h.Id = r.Int16("Id");
+  h.Name = r.Text("Name");
+  h.Command = IndexField(r, "Command", 0, kCommandCount - 1);
+  h.SP = r.Int16("SP");
+  h.ST = r.Int16("ST");
+  h.Temper = r.Int16("Temper");
+  h.Guts = r.Int16("Guts");
+  h.Style = r.Int16("Style");
+  h.Weight = r.Int16("Weight");
+  h.Sex = IndexField(r, "Sex", 0, 1);
+  h.Age = r.Int16("Age");
+  h.Races = r.Int16("Races");
+  h.Results[0] = r.Int16("Results[0]");
+  h.Results[1] = r.Int16("Results[1]");
+  h.Results[2] = r.Int16("Results[2]");
+  h.Results[3] = r.Int16("Results[3]");
+  h.Prize = r.Int32("Prize");
+  h.Health = r.Int16("Health");
+  h.Fatigue = r.Int16("Fatigue");
+  h.Decline = r.Int16("Decline");
+  h.SPGrowth = r.Int16("SPGrowth");
+  h.STGrowth = r.Int16("STGrowth");
+  h.AwayReason = IndexField(r, "AwayReason", away::kNone, away::kHealing);
+  h.Generation = r.Int16("Generation");
+  h.AwayWeeks = r.Int16("AwayWeeks");
+  h.GrowthLeft = r.Int16("GrowthLeft");
+  h.Genes[0] = r.Int32("Genes[0]");
+  h.Genes[1] = r.Int32("Genes[1]");
+  h.State = r.Int16("State");
+  return h;
+}
+
+std::string FarmFileBytes(const FarmState& f, const std::string& fileName) {
+  RecordWriter writer(fileName);
+  for (std::int64_t value :
+       {std::int64_t{f.NextId}, std::int64_t{f.Year}, std::int64_t{f.Week}, std::int64_t{f.Money},
+        std::int64_t{f.LoanYear}, std::int64_t{f.NowHorse}, std::int64_t{f.TotalPrize},
+        std::int64_t{f.TotalRaces}, std::int64_t{f.FarmResults[0]}, std::int64_t{f.FarmResults[1]},
+        std::int64_t{f.FarmResults[2]}, std::int64_t{f.FarmResults[3]}, std::int64_t{f.G1Flags},
+        std::int64_t{f.Stage}}) {
+    writer.Number(value);
+  }
+  writer.EndRecord();
+  return writer.Bytes();
+}
+
+FarmState ParseFarmFile(RecordReader& r) {
+  FarmState f;
+  f.NextId = r.Int16("NextId");
+  f.Year = r.Int16("Year");
+  f.Week = IndexField(r, "Week", 0, kLastWeek);
+  f.Money = r.Int32("Money");
+  f.LoanYear = r.Int16("LoanYear");
+  f.NowHorse = IndexField(r, "NowHorse", 0, kMaxHorses);
+  f.TotalPrize = r.Int32("TotalPrize");
+  f.TotalRaces = r.Int16("TotalRaces");
+  f.FarmResults[0] = r.Int16("FarmResults[0]");
+  f.FarmResults[1] = r.Int16("FarmResults[1]");
+  f.FarmResults[2] = r.Int16("FarmResults[2]");
+  f.FarmResults[3] = r.Int16("FarmResults[3]");
+  f.G1Flags = r.Int32("G1Flags");
+  f.Stage = r.Int16("Stage");
+  if (!r.AtEnd()) r.Fail(r.Line(), "more than one farm record");
+  return f;
+}
+
+std::string HorseFileBytes(const GameState& state, const std::string& fileName) {
+  RecordWriter writer(fileName);
+  for (int row = 1; row <= state.HorseCount; ++row) WriteHorseRecord(writer, state.Horses[row]);
+  return writer.Bytes();
+}
+
+std::vector<HorseRecord> ParseHorseFile(RecordReader& r) {
+  std::vector<HorseRecord> horses;
+  while (!r.AtEnd()) {
+    if (horses.size() == kMaxHorses) {
+      r.Fail(r.Line(), "more than " + std::to_string(kMaxHorses) + " horses");
+    }
+    horses.push_back(ReadHorseRecord(r));
+  }
+  return horses;
+}
+
+void SaveGame(Game& game) {
+  game.WaitMs(100);
+  const std::filesystem::path farmPath = game.FarmPath();
+  const std::filesystem::path horsePath = game.HorsePath();
+  const std::string farm = FarmFileBytes(game.state.Farm, farmPath.string());
+  const std::string horses = HorseFileBytes(game.state, horsePath.string());
+  game.platform.files.ReplaceAll(farmPath, farm);
+  game.platform.files.ReplaceAll(horsePath, horses);
+}
+
+void LoadPlayerData(Game& game) {
+  if (!game.platform.files.Exists(game.FarmPath())) {
+    FarmState fresh;
+    fresh.LoanYear = game.state.Farm.LoanYear;  // a new farm leaves it as the run holds it
+    StartNewFarm(game, fresh);
+    return;
+  }
+  const FarmState stored = ReadDataFile(game, game.FarmPath(), ParseFarmFile);
+  if (IsBankruptMark(stored)) {
+    // A fresh start in every respect but the horse numbers, which stay unique. The loan
+    // starts afresh with the new year 1, so the old farm's last instalment year is dropped.
+    FarmState fresh;
+    fresh.NextId = stored.NextId;
+    StartNewFarm(game, fresh);
+    return;
+  }
+  EnterFarm(game, stored);
+}
+
+void LoadHorseData(Game& game) {
+  if (!game.platform.files.Exists(game.HorsePath())) return;
+  const std::vector<HorseRecord> horses = ReadDataFile(game, game.HorsePath(), ParseHorseFile);
+  for (std::size_t i = 0; i < horses.size(); ++i) game.state.Horses[i + 1] = horses[i];
+  game.state.HorseCount = static_cast<std::int16_t>(horses.size());
+}
+
+void CollectLoan(Game& game) {
+  FarmState& farm = game.state.Farm;
+  const bool due = farm.LoanYear != farm.Year && farm.Week == kLastWeek &&
+                   farm.Year >= kFirstLoanYear && farm.Year <= kLastLoanYear;
+  if (!due) return;
+  farm.Money = Clamp32(std::int64_t{farm.Money} - kLoanInstalment);
+  farm.LoanYear = farm.Year;
+  SaveGame(game);
+  game.Notify("マーシー銀行の久住です。貸し付け金の回収に参りました。");
+  game.Notify("5000万円、確かにお預かり致します。");
+  if (farm.Year == kLastLoanYear) {
+    game.Notify("これで全額ご返済いただきました。");
+    game.Notify("またのご利用をお待ちしております(ニヤリ)");
+  } else {
+    game.Notify("ご返済は残り" + std::to_string(kLastLoanYear - farm.Year) + "回となりました。");
+    game.Notify("それでは、また来年の年の瀬に参ります(ニヤリ)");
+  }
+}
+
+void FatalDataError(Game& game) {
+  // The backslash and the n are shown as two characters, as the game always has.
+  game.Notify("データにエラーが見つかりました。\\nゲームを強制終了します。");
+  game.EndProgram();
+}
+
+void MarkBankrupt(Game& game) {
+  FarmState& farm = game.state.Farm;
+  farm.Year = 0;
+  farm.Week = 0;
+  game.platform.files.ReplaceAll(game.FarmPath(), FarmFileBytes(farm, game.FarmPath().string()));
+  if (game.platform.files.Exists(game.HorsePath()))
+    game.platform.files.DeleteFile(game.HorsePath());
+  game.state.HorseCount = 0;
+}
+
+}  // namespace pg

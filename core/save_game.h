@@ -1,0 +1,48 @@
+#pragma once
+// The saved game: Save/Farm.txt (one record of the 14 farm fields) and Save/Horse.txt (one
+// record of 29 fields per horse, in stable order), with the loan and the fatal data check.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/farm_state.h"
+#include "core/game.h"
+#include "core/horse_record.h"
+#include "core/record_format.h"
+
+namespace pg {
+
+// The texts of the two files, and back. Parsing either file checks it whole: a bad field,
+// a truncated record, extra data or a thirteenth horse throws DataFileError.
+std::string FarmFileBytes(const FarmState& farm, const std::string& fileName);
+std::string HorseFileBytes(const GameState& state, const std::string& fileName);
+FarmState ParseFarmFile(RecordReader& reader);
+std::vector<HorseRecord> ParseHorseFile(RecordReader& reader);
+
+void WriteHorseRecord(RecordWriter& writer, const HorseRecord& horse);
+HorseRecord ReadHorseRecord(RecordReader& reader);
+
+// Lets pending events run for 100 ms, then rewrites Farm.txt and Horse.txt whole, each
+// replaced atomically. Both texts are made before either file is touched.
+void SaveGame(Game& game);
+
+// Reads Farm.txt; without one, starts a new farm and forces the first purchase at the
+// auction. A farm marked bankrupt starts over the same way, keeping its horse numbers.
+void LoadPlayerData(Game& game);
+
+// Reads Horse.txt into rows 1..HorseCount; without one the stable stays empty.
+void LoadHorseData(Game& game);
+
+// Collects the year's loan instalment of 5000 when it is due (week 47 of years 6..15).
+void CollectLoan(Game& game);
+
+// The one fatal check of the stable: tells the player and ends without saving.
+[[noreturn]] void FatalDataError(Game& game);
+
+// The bankruptcy step's record of the end of the farm: marks the saved farm record to start
+// over (Year 0, Week 0) and then deletes Horse.txt. Should the program stop between the two,
+// the mark alone still starts the farm over at the next start.
+void MarkBankrupt(Game& game);
+
+}  // namespace pg
