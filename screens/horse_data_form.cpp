@@ -1,0 +1,40 @@
+#include "screens/horse_data_form.h"
+
+#include <algorithm>
+
+#include "core/numeric.h"
+
+namespace pg {
+namespace {
+
+// Stars of an ability, at most ten; a horse that is not racing shows none.
+std::string StarText(std::int16_t value, std::int16_t horseState) {
+  const auto full =
+      horseState == state::kRacehorse ? std::clamp<std::int64_t>(Int(value / 100.0), 0, 10) : 0;
+  std::string text;
+  for (std::int64_t i = 0; i < 10; ++i) text += i < full ? "★" : "☆";
+  return text;
+}
+
+}  // namespace
+
+void HorseDataForm::Activate() {
+  // A hand-edited save may select a row that does not exist; show no horse rather than
+  // read past the table.
+  static const HorseRecord kNoHorse{};
+  const std::int16_t row = game_.state.Farm.NowHorse;
+  const HorseRecord& horse = row >= 0 && row <= kMaxHorses ? game_.state.Horses[row] : kNoHorse;
+  view.name = horse.Name;
+  view.sp = StarText(horse.SP, horse.State);
+  view.st = StarText(horse.ST, horse.State);
+  view.price = std::to_string(horse.Prize);
+  view.races = std::to_string(horse.Races);
+  for (std::size_t k = 0; k < view.wins.size(); ++k)
+    view.wins[k] = std::to_string(horse.Results[k]);
+}
+
+void HorseDataForm::ClickOk() {
+  game_.Hide(FormId::HorseData);
+}
+
+}  // namespace pg

@@ -1,0 +1,62 @@
+#include "screens/program_form.h"
+
+namespace pg {
+
+std::string ConditionText(const ProgramEntry& race) {
+  std::string text;
+  switch (race.AgeLimit) {
+    case 1:
+      text = "年齢制限無し・";
+      break;
+    case 2:
+      text = "２歳馬限定・";
+      break;
+    case 3:
+      text = "３歳馬限定・";
+      break;
+    case 4:
+      text = "３歳以下限定・";
+      break;
+    default:
+      break;  // the calendar has no other limit; say nothing rather than guess
+  }
+  if (race.SexLimit == 0) text += "牝馬戦・";
+  return text + std::to_string(race.Distance * 100) + "ｍ";
+}
+
+void ProgramForm::Activate() {
+  const FarmState& farm = game_.state.Farm;
+  view.year = std::to_string(farm.Year);
+  view.month = std::to_string(farm.Week / 4 + 1);
+  view.week = std::to_string(farm.Week % 4 + 1);
+  ShownWeek = farm.Week;
+  DispProgram();
+}
+
+void ProgramForm::DispProgram() {
+  // A hand-edited farm file may hold a week outside the year; show the year's first week.
+  if (ShownWeek < 0 || ShownWeek >= kWeeksPerYear) ShownWeek = 0;
+  for (int slot = 1; slot <= kRaceSlots; ++slot) {
+    const ProgramEntry& race = game_.state.Program[slot][ShownWeek];
+    view.raceNames[slot] = race.Name;
+    view.raceCaptions[slot] = ConditionText(race);
+  }
+  view.shownMonth = std::to_string(ShownWeek / 4 + 1);
+  view.shownWeek = std::to_string(ShownWeek % 4 + 1);
+}
+
+void ProgramForm::ClickNext() {
+  ShownWeek = ShownWeek == kWeeksPerYear - 1 ? 0 : ShownWeek + 1;
+  DispProgram();
+}
+
+void ProgramForm::ClickPrev() {
+  ShownWeek = ShownWeek == 0 ? kWeeksPerYear - 1 : ShownWeek - 1;
+  DispProgram();
+}
+
+void ProgramForm::ClickCancel() {
+  game_.Hide(FormId::Program);
+}
+
+}  // namespace pg

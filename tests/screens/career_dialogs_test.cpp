@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/game.h"
+#include "platform/scripted_platform.h"
+#include "screens/farm_data_form.h"
+#include "screens/horse_data_form.h"
+#include "screens/program_form.h"
+
+namespace pg {
+namespace {
+
+class CareerDialogsTest : public ::testing::Test {
+ protected:
+  CareerDialogsTest() {
+    game.forms.Register(horseData);
+    game.forms.Register(farmData);
+    game.forms.Register(program);
+  }
+  ScriptedPlatform scripted{GamePaths{}};
+  Game game{scripted.platform(), {}, {}};
+  HorseDataForm horseData{game};
+  FarmDataForm farmData{game};
+  ProgramForm program{game};
+};
+
+TEST(WinRateTextTest, DropsTheLeadingZeroAndWhatIsBelowAThousandth) {
+  struct Case {
+    std::int16_t wins, races;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, 0, "----"}, Case{1, 4, ".250"}, Case{5, 20, ".250"},
+                        Case{1, 3, ".333"}, Case{2, 3, ".666"}, Case{1, 20, ".50"},
+                        Case{0, 7, ".0"}, Case{9, 9, ".1000"}, Case{1, 1000, ".1"}}) {
+    EXPECT_EQ(WinRateText(c.wins, c.races), c.text) << c.wins << "/" << c.races;
+  }
+}
+
+TEST_F(CareerDialogsTest, FarmCareerMarksExactlyTheWonG1Races) {
+  struct Case {
+    std::int32_t flags;
+    std::vector<int> marked;
+  };
+  for (const Case& c :
+       {Case{0, {}}, Case{2, {1}}, Case{kAllG1Flags, {}}, Case{(1 << 22) | 1, {0, 22}}}) {
+    game.state.Farm.G1Flags = c.flags;
+    farmData.Activate();
+    for (int k = 0; k < kG1Races; ++k) {
+      const bool won = c.flags == kAllG1Flags || std::ranges::count(c.marked, k) > 0;
+      EXPECT_EQ(farmData.view.checks[k], won ? "★" : "☆") << "flags " << c.flags << " race " << k;
+    }
+  }
+  EXPECT_STREQ(kG1Captions[1], "GPディス");
+  EXPECT_STREQ(kG1Captions[22], "有馬記念");
+}
+
+TEST_F(CareerDialogsTest, FarmCareerShowsTheTotals) {
+  game.state.Farm.Year = 7;
+  game.state.Farm.TotalPrize = 123456;
+  game.state.Farm.TotalRaces = 40;
+  game.state.Farm.FarmResults = {2, 10, 6, 4};
+  farmData.Activate();
+  EXPECT_EQ(farmData.view.year, "7");
+  EXPECT_EQ(farmData.view.price, "123456");
+  EXPECT_EQ(farmData.view.races, "40");
+  EXPECT_EQ(farmData.view.wins, (std::array<std::string, 4>{"2", "10", "6", "4"}));
+  EXPECT_EQ(farmData.view.rate, ".250");
+  farmData.SetVisible(true);
+  farmData.ClickOk();
+  EXPECT_FALSE(farmData.Visible());
+}
+
+TEST(ChecklistCellTest, TwoPairsOnTopThenThreeColumnsOfSeven) {
+  struct Case {
+    int k;
+    ChecklistCell cell;
+  };
+  for (const Case& c : {Case{0, {0, 0}}, Case{1, {0, 1}}, Case{2, {1, 0}}, Case{8, {7, 0}},
+                        Case{9, {1, 1}}, Case{15, {7, 1}}, Case{16, {1, 2}}, Case{22, {7, 2}}}) {
+    EXPECT_EQ(ChecklistCellOf(c.k), c.cell) << c.k;
+  }
+}
+
+TEST_F(CareerDialogsTest, HorseCareerShowsStarsOnlyForARacehorse) {
+  HorseRecord& horse = game.state.Horses[2];
+  horse = HorseRecord{.Name = "ハヤテ",
+                      .SP = 1234,
+                      .ST = 456,
+                      .Races = 9,
+                      .Results = {1, 4, 2, 1},
+                      .Prize = 8800,
+                      .State = state::kRacehorse};
+  game.state.Farm.NowHorse = 2;
+  horseData.Activate();
+  EXPECT_EQ(horseData.view.name, "ハヤテ");
+  EXPECT_EQ(horseData.view.sp, "★★★★★★★★★★");
+  EXPECT_EQ(horseData.view.st, "★★★★☆☆☆☆☆☆");
+  EXPECT_EQ(horseData.view.price, "8800");
+  EXPECT_EQ(horseData.view.races, "9");
+  EXPECT_EQ(horseData.view.wins, (std::array<std::string, 4>{"1", "4", "2", "1"}));
+  for (std::int16_t notRacing : {state::kFoal, state::kBroodmare}) {
+    horse.State = notRacing;
+    horseData.Activate();
+    EXPECT_EQ(horseData.view.sp, "☆☆☆☆☆☆☆☆☆☆");
+    EXPECT_EQ(horseData.view.st, "☆☆☆☆☆☆☆☆☆☆");
+  }
+}
+
+TEST(ConditionTextTest, AgeSexAndDistance) {
+  struct Case {
+    ProgramEntry race;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{{.Distance = 16, .SexLimit = 0, .AgeLimit = 2}, "２歳馬限定・牝馬戦・1600ｍ"},
+        Case{{.Distance = 25, .SexLimit = 1, .AgeLimit = 1}, "年齢制限無し・2500ｍ"},
+        Case{{.Distance = 24, .SexLimit = 1, .AgeLimit = 3}, "３歳馬限定・2400ｍ"},
+        Case{{.Distance = 12, .SexLimit = 1, .AgeLimit = 4}, "３歳以下限定・1200ｍ"}}) {
+    EXPECT_EQ(ConditionText(c.race), c.text);
+  }
+}
+
+TEST_F(CareerDialogsTest, CalendarStartsTodayAndWrapsAtBothEnds) {
+  for (int week = 0; week < kWeeksPerYear; ++week) {
+    game.state.Program[2][week].Name = "R" + std::to_string(week);
+  }
+  game.state.Farm.Year = 3;
+  game.state.Farm.Week = 13;
+  program.Activate();
+  EXPECT_EQ(program.view.raceNames[2], "R13");
+  EXPECT_EQ(program.view.shownMonth + "/" + program.view.shownWeek, "4/2");
+
+  struct Step {
+    void (ProgramForm::*click)();
+    int clicks;
+    const char* name;
+    const char* shown;
+  };
+  for (const Step& s : {Step{&ProgramForm::ClickPrev, 13, "R0", "1/1"},
+                        Step{&ProgramForm::ClickPrev, 1, "R47", "12/4"},
+                        Step{&ProgramForm::ClickNext, 1, "R0", "1/1"},
+                        Step{&ProgramForm::ClickPrev, 2, "R46", "12/3"},
+                        Step{&ProgramForm::ClickNext, 2, "R0", "1/1"}}) {
+    for (int i = 0; i < s.clicks; ++i) (program.*s.click)();
+    EXPECT_EQ(program.view.raceNames[2], s.name);
+    EXPECT_EQ(program.view.shownMonth + "/" + program.view.shownWeek, s.shown);
+    EXPECT_EQ(program.view.year + "-" + program.view.month + "-" + program.view.week, "3-4-2");
+  }
+  program.Activate();  // opening again starts from today
+  EXPECT_EQ(program.view.raceNames[2], "R13");
+}
+
+}  // namespace
+}  // namespace pg
