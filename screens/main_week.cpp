@@ -1,11 +1,114 @@
+#include "core/save_game.h"
+#include "cycle/booking.h"
+#include "cycle/calendar_step.h"
+#include "cycle/entry_rules.h"
+#include "cycle/horse_step.h"
 #include "screens/main_form.h"
 
 namespace pg {
+namespace {
 
-void MainForm::Nextweek() {}
-void MainForm::Injured(std::int16_t, std::int16_t) {}
-void MainForm::Retire() {}
-void MainForm::SetCommandSelection(std::int16_t index) { HandleCommandSelection(index); }
-void MainForm::HandleCommandSelection(std::int16_t index) { view.commandIndex = index; }
+bool AnyRaceEntered(const GameState& state) {
+  for (int slot = 1; slot <= kRaceSlots; ++slot) {
+    if (state.RaceHorse[slot] != 0) return true;
+  }
+  return false;
+}
+
+// The farm is marked to start over and its horses are gone; the run ends here, unsaved.
+[[noreturn]] void GoBankrupt(Game& game) {
+  MarkBankrupt(game);
+  game.Notify("おめでとうございます！");
+  game.Notify("あなたは破産しました！ゲームオーバーです！");
+  game.Notify("ゲームを終了します。");
+  game.EndProgram();
+}
+
+void AnnounceSeason(Game& game) {
+  const std::int16_t week = game.state.Farm.Week;
+  if (week == 0) game.Notify("今週はセリ市で新しい馬を買うことができます。");
+  if (week == 16) game.Notify("今月は繁殖牝馬に種付をすることができます。");
+}
+
+}  // namespace
+
+// The race window and the pause box each make this window active again when they close,
+// which reloads the game just saved; because a week has now been advanced, that activation
+// leaves the race entries alone for the booking below.
+void MainForm::Nextweek() {
+  GameState& state = game_.state;
+  const std::int16_t selected = state.Farm.NowHorse;
+  if (selected >= 0 && selected <= kMaxHorses) state.Horses[selected].Command = view.commandIndex;
+  state.WeekAdvanced = true;
+
+  AdvanceCalendar(state);
+  TakeRaceEntries(state);
+  ChargeUpkeep(state.Farm, state.HorseCount);
+  for (std::int16_t row = 1; row <= state.HorseCount; ++row) HorseStep(game_, row);
+  SaveGame(game_);
+
+  if (AnyRaceEntered(state)) {
+    game_.WaitMs(100);
+    game_.ShowModal(FormId::Race, FormId::Main);
+    game_.WaitMs(100);
+  }
+  SaveGame(game_);
+
+  SweepG1(game_);
+  BookResults(state);
+  CollectLoan(game_);
+
+  DispPlayerData();
+  DispMainData(state.Farm.NowHorse);
+  for (std::int16_t row = 1; row <= state.HorseCount; ++row) DispHorseData(row);
+  UpdateMenuStates(state.Farm.NowHorse);
+
+  if (state.Farm.Money < 0) GoBankrupt(game_);
+
+  SaveGame(game_);
+  game_.WaitMs(100);
+  game_.ShowModal(FormId::Msg, FormId::Main);
+  game_.WaitMs(100);
+  AnnounceSeason(game_);
+}
+
+void MainForm::Injured(std::int16_t row, std::int16_t level) {
+  RollInjury(game_, row, level);
+}
+
+void MainForm::Retire() {
+  GameState& state = game_.state;
+  if (state.HorseCount <= 0) return;
+  StableRowView& row = view.rows[state.HorseCount];
+  row.visible = false;
+  row.sex.clear();
+  row.age.clear();
+  row.command.clear();
+  if (state.Farm.NowHorse == state.HorseCount) state.Farm.NowHorse = 1;
+  --state.HorseCount;
+}
+
+void MainForm::SetCommandSelection(std::int16_t index) {
+  HandleCommandSelection(index);
+}
+
+void MainForm::HandleCommandSelection(std::int16_t index) {
+  view.commandIndex = index;
+  GameState& state = game_.state;
+  const std::int16_t row = state.Farm.NowHorse;
+  // A row number read from a damaged save must not reach past the stable.
+  if (row < 0 || row > kMaxHorses) return;
+  const std::optional<std::string> refusal = SelectCommand(state, row, index);
+  if (!refusal) {
+    DispHorseData(row);
+    return;
+  }
+  game_.Notify(*refusal);
+  // Setting the selector back runs this handling again for the command the horse still
+  // holds, which takes its old slot again. Were that refused as well (only a damaged save
+  // can hold such an entry), setting it back once more would never end: stop there.
+  const std::int16_t stored = state.Horses[row].Command;
+  if (stored != index) SetCommandSelection(stored);
+}
 
 }  // namespace pg

@@ -1,0 +1,271 @@
+// The whole week advance of the stable window, with a stand-in race window that writes
+// chosen results, so the week's rules are seen apart from the race simulation.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "core/save_game.h"
+#include "race/runner_rows.h"
+#include "screens/session.h"
+#include "tests/cycle/cycle_fixture.h"
+
+namespace pg {
+namespace {
+
+using testing::QueuedRandom;
+using testing::TempDir;
+
+// Runs the entered slots 3, 2, 1 as the race window does, writing the results set by the
+// test and saving after each race.
+class FakeRaceForm : public Form {
+ public:
+  explicit FakeRaceForm(Game& game) : Form(FormId::Race), game_(game) {}
+
+  void Activate() override {
+    if (!Visible()) return;
+    GameState& state = game_.state;
+    for (std::int16_t slot = kRaceSlots; slot >= 1; --slot) {
+      if (state.RaceHorse[slot] == 0) continue;
+      slotsRun.push_back(slot);
+      runners.push_back(state.Runners[slot]);
+      state.RaceRank[slot] = rank[slot];
+      state.RacePrize[slot] = prize[slot];
+      state.Farm.G1Flags |= g1Bits[slot];
+      SaveGame(game_);
+    }
+    game_.Hide(FormId::Race);
+  }
+
+  std::array<std::int16_t, kRaceSlots + 1> rank{0, 8, 8, 8};
+  std::array<std::int16_t, kRaceSlots + 1> prize{};
+  std::array<std::int32_t, kRaceSlots + 1> g1Bits{};
+  std::vector<std::int16_t> slotsRun;
+  std::vector<RunnerRecord> runners;
+
+ private:
+  Game& game_;
+};
+
+class WeekAdvanceTest : public ::testing::Test {
+ protected:
+  WeekAdvanceTest()
+      : scripted({testing::BundledDataDir(), dir.path() / "Save"}),
+        platform{random,         scripted.clock,    scripted.dialogs,         scripted.windows,
+                 scripted.files, scripted.lifetime, scripted.platform().paths},
+        session(platform),
+        race(session.game) {
+    session.game.forms.Register(race);
+    std::filesystem::create_directories(dir.path() / "Save");
+    state().Farm.Week = 30;
+    state().Farm.Year = 2;
+  }
+
+  GameState& state() { return session.game.state; }
+
+  HorseRecord& AddHorse(std::int16_t row, std::int16_t command) {
+    HorseRecord& horse = state().Horses[row];
+    horse = HorseRecord{};
+    horse.Id = row;
+    horse.Name = "ホース" + std::to_string(row);
+    horse.State = state::kRacehorse;
+    horse.Age = 3;
+    horse.SP = horse.ST = 400;
+    horse.SPGrowth = horse.STGrowth = 8;
+    horse.GrowthLeft = 5;
+    horse.Decline = 2;
+    horse.Results[1] = 1;
+    horse.Command = command;
+    state().HorseCount = std::max(state().HorseCount, row);
+    return horse;
+  }
+
+  // Saves the farm as a player would find it, then presses "次週に進む".
+  void AdvanceWeek() {
+    session.main.view.commandIndex = state().Horses[state().Farm.NowHorse].Command;
+    SaveGame(session.game);
+    session.main.Nextweek();
+  }
+
+  // What a fresh start would read from the save files.
+  std::pair<FarmState, std::vector<HorseRecord>> Saved() {
+    Session fresh(platform);
+    LoadPlayerData(fresh.game);
+    LoadHorseData(fresh.game);
+    const GameState& loaded = fresh.game.state;
+    return {loaded.Farm,
+            {loaded.Horses.begin() + 1, loaded.Horses.begin() + 1 + loaded.HorseCount}};
+  }
+
+  std::vector<std::string> Messages() const { return scripted.dialogs.transcript; }
+  bool Shown(const char* form) const {
+    const auto& shown = scripted.windows.shown;
+    return std::find(shown.begin(), shown.end(), form) != shown.end();
+  }
+
+  TempDir dir;
+  ScriptedPlatform scripted;
+  QueuedRandom random;
+  Platform platform;
+  Session session;
+  FakeRaceForm race;
+};
+
+TEST_F(WeekAdvanceTest, EntriesInSlotsOneAndThreeRunThreeFirstAndAreBookedAndSaved) {
+  HorseRecord& inSlot1 = AddHorse(1, 1);
+  AddHorse(2, 4);
+  HorseRecord& inSlot3 = AddHorse(3, 3);
+  const RunnerRecord runner1 = PlayerRunner(inSlot1);
+  const RunnerRecord runner3 = PlayerRunner(inSlot3);
+  race.rank = {0, 2, 0, 1};
+  race.prize = {0, 300, 0, 1000};
+
+  AdvanceWeek();
+
+  EXPECT_EQ(race.slotsRun, (std::vector<std::int16_t>{3, 1}));
+  EXPECT_EQ(race.runners, (std::vector<RunnerRecord>{runner3, runner1}));
+  const auto& horses = state().Horses;
+  EXPECT_EQ(horses[1].Results, (std::array<std::int16_t, 4>{0, 1, 1, 0}));
+  EXPECT_EQ(horses[1].Prize, 300);
+  EXPECT_EQ(horses[3].Results, (std::array<std::int16_t, 4>{0, 2, 0, 0}));
+  EXPECT_EQ(horses[3].Prize, 1000);
+  EXPECT_EQ(horses[1].Command, 0);
+  EXPECT_EQ(horses[3].Command, 0);
+  EXPECT_EQ(horses[2].Command, 4);
+  const FarmState& farm = state().Farm;
+  EXPECT_EQ(farm.Week, 31);
+  EXPECT_EQ(farm.Money, 10000 - 30 - 2 * 50 - 10 + 1300);
+  EXPECT_EQ(farm.TotalRaces, 2);
+  EXPECT_EQ(farm.FarmResults, (std::array<std::int16_t, 4>{0, 1, 1, 0}));
+  EXPECT_EQ(state().RaceHorse, (std::array<std::int16_t, 4>{}));
+  EXPECT_TRUE(Shown("frmMsg"));
+
+  const auto [savedFarm, savedHorses] = Saved();
+  EXPECT_EQ(savedFarm, farm);
+  EXPECT_EQ(savedHorses, std::vector<HorseRecord>(horses.begin() + 1, horses.begin() + 4));
+}
+
+TEST_F(WeekAdvanceTest, AHorseThatMovedRowsRunsInItsSlotAndIsCreditedInItsNewRow) {
+  AddHorse(1, 0);
+  AddHorse(2, 0);
+  AddHorse(3, 0);
+  HorseRecord& moved = AddHorse(4, 1);
+  state().RaceHorse = {0, 3, 0, 0};  // entered from row 3 before a purchase moved it
+  race.rank = {0, 1, 8, 8};
+  race.prize = {0, 500, 0, 0};
+  AdvanceWeek();
+  EXPECT_EQ(race.slotsRun, std::vector<std::int16_t>{1});
+  EXPECT_EQ(moved.Results[1], 2);
+  EXPECT_EQ(state().Horses[3].Races, 0);
+}
+
+TEST_F(WeekAdvanceTest, AWeekWithoutEntriesShowsNoRace) {
+  AddHorse(1, 7);
+  AdvanceWeek();
+  EXPECT_FALSE(Shown("frmRace"));
+  EXPECT_TRUE(Shown("frmMsg"));
+  EXPECT_EQ(state().Farm.TotalRaces, 0);
+}
+
+TEST_F(WeekAdvanceTest, MessagesComeInTheOrderOfTheWeek) {
+  state().Farm.Year = 6;
+  state().Farm.Week = 46;
+  state().Farm.LoanYear = 5;
+  state().Farm.G1Flags = kAllG1Flags;
+  AddHorse(1, 0);
+  HorseRecord& trainee = AddHorse(2, 6);
+  trainee.Fatigue = 60;  // 75 after hard training: a draw below 0.0625 injures
+  random.values = {0.9f, 0.9f, 0.9f, 0.9f, 0.0f};  // row 1's weight, then row 2's roll
+  random.fallback = 0.9f;
+  AdvanceWeek();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            "Notify: ホース2号に故障が発生!!",
+                            "Notify: おめでとうございます！あなたは全ＧＩを制覇しました！",
+                            "Notify: 引き続き「エクストラモード」をお楽しみ下さい！",
+                            "Notify: マーシー銀行の久住です。貸し付け金の回収に参りました。",
+                            "Notify: 5000万円、確かにお預かり致します。",
+                            "Notify: ご返済は残り9回となりました。",
+                            "Notify: それでは、また来年の年の瀬に参ります(ニヤリ)",
+                        }));
+  const FarmState& farm = state().Farm;
+  EXPECT_EQ(farm.Stage, 2);
+  EXPECT_EQ(farm.G1Flags, 0);
+  EXPECT_EQ(farm.LoanYear, 6);
+  EXPECT_EQ(farm.Money, 10000 - 20 - 10 - 5000);
+  EXPECT_EQ(Saved().first, farm);
+}
+
+TEST_F(WeekAdvanceTest, ARaceWindowClosingInLoanWeekCollectsTheLoanOnlyOnce) {
+  state().Farm.Year = 7;
+  state().Farm.Week = 46;
+  state().Farm.LoanYear = 6;
+  state().Farm.Money = 6000;
+  AddHorse(1, 2);
+  race.rank = {0, 8, 4, 8};
+  AdvanceWeek();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            "Notify: マーシー銀行の久住です。貸し付け金の回収に参りました。",
+                            "Notify: 5000万円、確かにお預かり致します。",
+                            "Notify: ご返済は残り8回となりました。",
+                            "Notify: それでは、また来年の年の瀬に参ります(ニヤリ)",
+                        }));
+  EXPECT_EQ(state().Farm.Money, 6000 - 10 - 50 - 5000);
+  EXPECT_EQ(Saved().first.Money, 6000 - 10 - 50 - 5000);
+}
+
+TEST_F(WeekAdvanceTest, SeasonNoticesCloseTheWeek) {
+  struct Case {
+    std::int16_t week;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {47, {"Notify: 今週はセリ市で新しい馬を買うことができます。"}},
+      {15, {"Notify: 今月は繁殖牝馬に種付をすることができます。"}},
+      {16, {}},
+  };
+  AddHorse(1, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.week);
+    scripted.dialogs.transcript.clear();
+    state().Farm.Week = c.week;
+    AdvanceWeek();
+    EXPECT_EQ(Messages(), c.messages);
+  }
+}
+
+TEST_F(WeekAdvanceTest, BankruptcyEndsTheGameWithoutSavingAndDeletesTheHorses) {
+  state().Farm.Money = 40;
+  state().Farm.Stage = 3;
+  AddHorse(1, 0);
+  AddHorse(2, 0);
+  SaveGame(session.game);
+  session.main.view.commandIndex = 0;
+  EXPECT_THROW(session.main.Nextweek(), ProgramEnded);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            "Notify: おめでとうございます！",
+                            "Notify: あなたは破産しました！ゲームオーバーです！",
+                            "Notify: ゲームを終了します。",
+                        }));
+  EXPECT_FALSE(std::filesystem::exists(session.game.HorsePath()));
+  EXPECT_FALSE(Shown("frmMsg"));
+  // The farm record is marked to start over at the next start.
+  const std::string farmFile = *scripted.files.ReadAll(session.game.FarmPath());
+  RecordReader reader("Farm.txt", farmFile);
+  const FarmState saved = ParseFarmFile(reader);
+  EXPECT_EQ(saved.Year, 0);
+  EXPECT_EQ(saved.Week, 0);
+}
+
+TEST_F(WeekAdvanceTest, ZeroFundsAfterTheWeekIsNoBankruptcy) {
+  state().Farm.Money = 20;
+  AddHorse(1, 0);
+  AddHorse(2, 0);
+  AdvanceWeek();
+  EXPECT_EQ(state().Farm.Money, 0);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(Shown("frmMsg"));
+}
+
+}  // namespace
+}  // namespace pg
