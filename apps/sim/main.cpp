@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "apps/sim/advance.h"
+
 namespace {
 
 int Usage() {
@@ -12,6 +14,7 @@ int Usage() {
       "commands:\n"
       "  check-data --dir DIR     check the data and save files in DIR\n",
       stderr);
+  std::fputs(pg::sim::kAdvanceUsage, stderr);
   return 2;
 }
 
@@ -20,6 +23,6 @@ int Usage() {
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string_view command = argv[1];
-  (void)command;
+  if (command == "advance") return pg::sim::RunAdvance(argc - 2, argv + 2);
   return Usage();
 }

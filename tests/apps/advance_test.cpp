@@ -1,0 +1,184 @@
+// paddock-sim advance, run as the player would run it on a saved farm.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/save_game.h"
+#include "platform/scripted_platform.h"
+#include "screens/session.h"
+#include "testing/temp_dir.h"
+
+namespace pg {
+namespace {
+
+struct RunResult {
+  int exitCode = -1;
+  std::vector<std::string> lines;  // standard output
+};
+
+RunResult RunSim(const std::string& arguments) {
+  const std::string command =
+      std::string(PADDOCK_BINARY_DIR) + "/paddock-sim " + arguments + " 2>/dev/null";
+  RunResult result;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return result;
+  std::string line;
+  for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) {
+    if (c == '\n') {
+      result.lines.push_back(line);
+      line.clear();
+    } else {
+      line.push_back(static_cast<char>(c));
+    }
+  }
+  const int status = ::pclose(pipe);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+std::vector<std::string> StartingWith(const std::vector<std::string>& lines,
+                                      const std::string& prefix) {
+  std::vector<std::string> found;
+  for (const std::string& line : lines) {
+    if (line.rfind(prefix, 0) == 0) found.push_back(line);
+  }
+  return found;
+}
+
+class AdvanceToolTest : public ::testing::Test {
+ protected:
+  AdvanceToolTest() : scripted({testing::BundledDataDir(), dir.path() / "Save"}) {
+    std::filesystem::create_directories(dir.path() / "Save");
+    GameState& state = session.game.state;
+    state.Farm.Year = 2;
+    state.Farm.Week = 30;
+  }
+
+  HorseRecord& AddHorse(std::int16_t row, std::int16_t command) {
+    GameState& state = session.game.state;
+    HorseRecord& horse = state.Horses[row];
+    horse.Id = row;
+    horse.Name = "ツールホース" + std::to_string(row);
+    horse.State = state::kRacehorse;
+    horse.Age = 3;
+    horse.SP = horse.ST = 500;
+    horse.SPGrowth = horse.STGrowth = 8;
+    horse.GrowthLeft = 4;
+    horse.Decline = 2;
+    horse.Results[1] = 1;
+    horse.Command = command;
+    state.HorseCount = std::max(state.HorseCount, row);
+    return horse;
+  }
+
+  void Save() { SaveGame(session.game); }
+
+  // The saved farm as the game reads it back.
+  GameState Saved() {
+    ScriptedPlatform reader({testing::BundledDataDir(), dir.path() / "Save"});
+    Session fresh(reader.platform());
+    LoadPlayerData(fresh.game);
+    LoadHorseData(fresh.game);
+    return fresh.game.state;
+  }
+
+  std::string Dir() const { return "--dir " + dir.path().string(); }
+
+  testing::TempDir dir;
+  ScriptedPlatform scripted;
+  Session session{scripted.platform()};
+};
+
+TEST_F(AdvanceToolTest, RacesInSlotsOneAndThreeRunThreeFirstAndAreBookedAndSaved) {
+  AddHorse(1, 1);
+  AddHorse(2, 5);
+  AddHorse(3, 3);
+  Save();
+  const RunResult run = RunSim("advance " + Dir() + " --seed 7 --race-log");
+  ASSERT_EQ(run.exitCode, 0);
+  const std::vector<std::string> races = StartingWith(run.lines, "Race ");
+  ASSERT_EQ(races.size(), 2u);
+  EXPECT_EQ(races[0].rfind("Race 3: ", 0), 0u) << races[0];
+  EXPECT_EQ(races[1].rfind("Race 1: ", 0), 0u) << races[1];
+  const std::vector<std::string> places = StartingWith(run.lines, "  ");
+  EXPECT_EQ(places.size(), 16u);
+  EXPECT_EQ(StartingWith(places, "  1 gate ").size(), 2u);
+
+  const GameState saved = Saved();
+  EXPECT_EQ(saved.Farm.Week, 31);
+  EXPECT_EQ(saved.Farm.TotalRaces, 2);
+  EXPECT_EQ(saved.Horses[1].Races, 1);
+  EXPECT_EQ(saved.Horses[3].Races, 1);
+  EXPECT_EQ(saved.Horses[2].Races, 0);
+  EXPECT_EQ(saved.Horses[1].Command, 0);
+  EXPECT_EQ(saved.Horses[2].Command, 5);
+}
+
+TEST_F(AdvanceToolTest, SeveralWeeksPrintTheSeasonNotice) {
+  session.game.state.Farm.Week = 45;
+  AddHorse(1, 0);
+  Save();
+  const RunResult run = RunSim("advance " + Dir() + " --weeks 3 --seed 1");
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.lines,
+            std::vector<std::string>{"Notify: 今週はセリ市で新しい馬を買うことができます。"});
+  const GameState saved = Saved();
+  EXPECT_EQ(saved.Farm.Year, 3);
+  EXPECT_EQ(saved.Farm.Week, 0);
+  EXPECT_EQ(saved.Horses[1].Age, 4);
+}
+
+TEST_F(AdvanceToolTest, BankruptcyEndsTheRunAsInTheGame) {
+  session.game.state.Farm.Money = 5;
+  AddHorse(1, 0);
+  Save();
+  const RunResult run = RunSim("advance " + Dir() + " --weeks 5");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.lines, (std::vector<std::string>{
+                           "Notify: おめでとうございます！",
+                           "Notify: あなたは破産しました！ゲームオーバーです！",
+                           "Notify: ゲームを終了します。",
+                       }));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "Save" / "Horse.txt"));
+}
+
+TEST_F(AdvanceToolTest, RefusesWhatItCannotRun) {
+  struct Case {
+    const char* what;
+    std::string farmFile;  // empty: no saved farm at all
+    std::string arguments;
+  };
+  const Case cases[] = {
+      {"no saved farm", "", ""},
+      {"a bad farm file", "0,1,x,10000\r\n", ""},
+      {"weeks not a number", "", " --weeks many"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir.path() / "Save");
+    std::filesystem::create_directories(dir.path() / "Save");
+    if (!c.farmFile.empty()) {
+      FILE* file = std::fopen((dir.path() / "Save" / "Farm.txt").c_str(), "wb");
+      std::fputs(c.farmFile.c_str(), file);
+      std::fclose(file);
+    }
+    const RunResult run = RunSim("advance " + Dir() + c.arguments);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.exitCode, -1);
+  }
+}
+
+TEST_F(AdvanceToolTest, AnUnnamedFoalStopsTheRunInsteadOfWaiting) {
+  AddHorse(1, 0).Name = kUnnamed;
+  Save();
+  const RunResult run = RunSim("advance " + Dir());
+  EXPECT_EQ(run.exitCode, 1);
+}
+
+}  // namespace
+}  // namespace pg
