@@ -1,7 +1,67 @@
+#include <string>
+
+#include "core/numeric.h"
+#include "core/old_file.h"
+#include "core/save_game.h"
+#include "market/retirement.h"
 #include "screens/main_form.h"
 
 namespace pg {
+namespace {
 
-void MainForm::MenuRetire() {}
+constexpr const char* kGivenAway = "乗馬として無償で譲渡しました。";
+
+}  // namespace
+
+void MainForm::MenuRetire() {
+  GameState& state = game_.state;
+  std::int16_t& selected = state.Farm.NowHorse;
+  // With no horse in the selected row there is no one to retire; asking about the stale copy
+  // left there would retire a horse that has already gone.
+  if (selected < 1 || selected > state.HorseCount) {
+    game_.Notify("引退させる馬がいません。");
+    return;
+  }
+  const std::string name = state.Horses[selected].Name;
+  if (!game_.AskOkCancel(name + "号を引退させますか？")) return;
+  if (!game_.AskOkCancel("本当に引退させますか？")) return;
+
+  bool leaves = true;
+  if (state.Horses[selected].State == state::kRacehorse) {
+    state.Horses[selected].Command = view.commandIndex;
+    if (game_.AskYesNo(name + "号のデータを保存しますか？"))
+      StoreHorse(game_, state.Horses[selected]);
+    CloseRow(state, selected);
+    const HorseRecord& horse = state.Horses[0];
+    if (horse.Sex != 0) {
+      if (const std::int32_t price = StallionPrice(horse.Results[0]); price > 0) {
+        state.Farm.Money = RoundEven32(static_cast<double>(state.Farm.Money) + price);
+        game_.Notify("種牡馬として買い手がつきました。");
+        game_.Notify(std::to_string(price) + "万円で売却しました。");
+      } else {
+        game_.Notify(kGivenAway);
+      }
+    } else if (game_.AskYesNo(name + "号を繁殖に上げますか？")) {
+      KeepAsBroodmare(state);
+      selected = 1;
+      leaves = false;
+    } else {
+      game_.Notify(kGivenAway);
+    }
+  } else {
+    CloseRow(state, selected);
+  }
+
+  if (leaves) {
+    Retire();
+    // The dropped row still holds a copy of the last horse; once the stable is empty the
+    // detail view must not show it as if it were still there.
+    state.Horses[state.HorseCount + 1] = HorseRecord{};
+  }
+  DispMainData(selected);
+  for (std::int16_t i = 1; i <= state.HorseCount; ++i) DispHorseData(i);
+  SaveGame(game_);
+  DispPlayerData();
+}
 
 }  // namespace pg
