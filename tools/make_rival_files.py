@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""Writes the rival-horse files Data/NP01..NP04.txt and Data/NP10..NP49.txt.
+
+Each file holds seven rivals, one record per line: "Name",Speed1,Speed2,Speed3,Speed4,Speed5,Temper
+in Shift_JIS (CP932) with CR LF, the game's record format. The output is the same on every run.
+
+A rival is built the way the game builds the player's runner, from an effective speed S, a
+stamina T, guts and a running style, and the class bonus of the races the file serves is then
+taken off, because the race adds it back (times the difficulty level). So at the first
+difficulty level a rival with effective speed 100 runs like a player's horse whose speed,
+after the fifth of its ability, the win handicap, weight and age, comes to 100.
+
+Run from the repository root:  python3 tools/make_rival_files.py
+"""
+
+import pathlib
+import random
+
+CLASS_BONUS = {0: 115, 1: 95, 2: 80, 3: 70, 4: 55}
+
+# Field strength by the last digit of the file number, following the calendar's use of
+# RivalSet (Data/README.md): RivalSet r = 1..9 reads NPxr with x turning over each year,
+# RivalSet 0 one of NP01..NP03, RivalSet 4 NP04. Numbers ending in 0 or 4 are not read by the
+# calendar; they hold a maiden field and a stakes field so that every file is a fair field.
+#   tier: (race class the field is sized for, mean effective speed at the first difficulty
+#          level, stamina against speed, tempers of the seven)
+TIERS = {
+    "maiden": (4, 54, 0, (0, 1, 1, 2, 2, 3, 1)),        # NP01..NP03: maiden races
+    "juvenile": (3, 72, 0, (1, 2, 2, 3, 1, 2, 3)),      # NP04: two-year-old stakes
+    0: (4, 54, 0, (0, 1, 2, 2, 1, 3, 0)),               # not read by the calendar
+    1: (3, 77, -10, (1, 2, 2, 3, 1, 2, 3)),             # one-win class, sprints
+    2: (3, 77, 0, (2, 1, 2, 3, 2, 1, 3)),               # one-win class, middle distances
+    3: (3, 77, 10, (1, 2, 3, 2, 2, 3, 1)),              # one-win class, long distances
+    4: (2, 102, 0, (2, 3, 3, 2, 4, 1, 3)),              # not read by the calendar
+    5: (2, 102, -5, (2, 2, 3, 1, 3, 2, 4)),             # two-win class, up to a mile
+    6: (2, 102, 10, (2, 3, 1, 3, 2, 4, 3)),             # two-win class, longer
+    7: (1, 129, -5, (3, 4, 2, 3, 4, 2, 3)),             # championships up to a mile
+    8: (1, 132, 0, (4, 3, 3, 2, 4, 3, 2)),              # championships up to 2400 m
+    9: (1, 132, 12, (3, 4, 4, 3, 2, 4, 3)),             # championships over longer trips
+}
+
+# Effective speed of the seven rivals around the field's mean: a favourite, the pack, a
+# straggler.
+SPREAD = (14, 8, 4, 0, -4, -9, -15)
+
+PREFIXES = [
+    "アオゾラ", "ハルカゼ", "ミナモ", "ツキカゲ", "ソラノ", "ホシゾラ", "ナギサ", "コトノハ",
+    "ヒナタ", "ユウナギ", "アサギリ", "シオサイ", "カザハナ", "ミズホ", "トキワ", "ハヤセ",
+    "サザナミ", "ヨイヤミ", "コマチ", "ルリイロ", "ポルカ", "リュミエ", "テンガ", "ノアール",
+    "ベルテ", "ミラノ", "ロッソ", "ヴィオ", "カルナ", "セレス",
+]
+SUFFIXES = [
+    "ボーイ", "スター", "ダンス", "ランナー", "キング", "クイン", "ハート", "ウイング",
+    "ソング", "ロード", "ジョー", "ベル", "リーフ", "ボルト", "ルージュ", "エース",
+    "マーチ", "ワルツ", "ライト", "ゴールド", "フラッシュ", "ブリーズ", "ムーン", "ホープ",
+    "シチー", "タイム", "ロマン", "ミスト", "ドーン", "パレード",
+]
+
+
+def runner_values(speed, stamina, guts, style):
+    """The five phase values of a runner, as the game computes them for a player's horse."""
+    v = [speed, stamina, speed, speed, speed]
+    v[4] += guts * 15
+    if style in (0, 1):
+        v[0] += 50
+    elif style == 2:
+        v[2] += 50
+    elif style == 3:
+        v[0] -= 50
+        v[2] += 50
+        v[3] += 50
+        v[4] += 50
+    elif style == 4:
+        v[0] -= 50
+        v[3] += 100
+        v[4] += 100
+    return v
+
+
+def names(rng):
+    pairs = [(p, s) for p in PREFIXES for s in SUFFIXES if len(p) + len(s) <= 9]
+    rng.shuffle(pairs)
+    for prefix, suffix in pairs:
+        yield prefix + suffix
+
+
+def field(tier, rng, name_source):
+    race_class, mean, stamina_lean, tempers = TIERS[tier]
+    bonus = CLASS_BONUS[race_class]
+    records = []
+    for offset, temper in zip(SPREAD, tempers):
+        speed = mean + offset + rng.randint(-3, 3)
+        stamina = speed + stamina_lean + rng.randint(-8, 8)
+        guts = rng.randint(0, 4)
+        style = rng.randint(0, 4)
+        values = [v - bonus for v in runner_values(speed, stamina, guts, style)]
+        records.append((next(name_source), values, temper))
+    return records
+
+
+def record_line(name, values, temper):
+    assert 1 <= len(name) <= 9 and '"' not in name
+    fields = ['"' + name + '"'] + [str(v) for v in values] + [str(temper)]
+    return ",".join(fields) + "\r\n"
+
+
+def main():
+    rng = random.Random(20240611)
+    name_source = names(rng)
+    files = {f"NP0{n}.txt": "maiden" for n in (1, -4, 3)}
+    files["NP04.txt"] = "juvenile"
+    for number in range(10, 50):
+        files[f"NP{number}.txt"] = number % 10
+    data = pathlib.Path(__file__).resolve().parent.parent / "Data"
+    data.mkdir(exist_ok=True)
+    for file_name, tier in files.items():
+        text = "".join(record_line(*r) for r in field(tier, rng, name_source))
+        (data / file_name).write_bytes(text.encode("cp932"))
+
+
+if __name__ == "__main__":
+    main()
