@@ -1,20 +1,15 @@
 // paddock-sim: the game without windows, for checking data and advancing saved farms.
 
 #include <cstdio>
-#include <string>
 #include <string_view>
 
-#include "apps/sim/advance.h"
+#include "apps/sim/commands.h"
 
 namespace {
 
 int Usage() {
-  std::fputs(
-      "usage: paddock-sim COMMAND [OPTIONS]\n"
-      "commands:\n"
-      "  check-data --dir DIR     check the data and save files in DIR\n",
-      stderr);
-  std::fputs(pg::sim::kAdvanceUsage, stderr);
+  std::fputs("usage: paddock-sim COMMAND [OPTIONS]\ncommands:\n", stderr);
+  for (const pg::sim::Command& command : pg::sim::kCommands) std::fputs(command.usage, stderr);
   return 2;
 }
 
@@ -22,7 +17,10 @@ int Usage() {
 
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
-  const std::string_view command = argv[1];
-  if (command == "advance") return pg::sim::RunAdvance(argc - 2, argv + 2);
+  const std::string_view name = argv[1];
+  for (const pg::sim::Command& command : pg::sim::kCommands) {
+    if (command.name == name) return command.run(argc - 2, argv + 2);
+  }
+  std::fprintf(stderr, "paddock-sim: unknown command %s\n", argv[1]);
   return Usage();
 }

@@ -1,0 +1,29 @@
+#pragma once
+// The commands of paddock-sim. A command is one file with its Run function and usage text;
+// include its header here and add one line to kCommands.
+
+#include <string_view>
+
+#include "apps/sim/advance.h"
+
+namespace pg::sim {
+
+// `argc` and `argv` are the arguments after the command's name, the shared options
+// (--dir, --seed) included. Returns the exit status.
+using RunCommand = int (*)(int argc, char** argv);
+
+int RunCheckData(int argc, char** argv);
+extern const char* const kCheckDataUsage;
+
+struct Command {
+  std::string_view name;
+  const char* usage;  // help lines, each indented by two spaces and ended by a line break
+  RunCommand run;
+};
+
+inline const Command kCommands[] = {
+    {"check-data", kCheckDataUsage, RunCheckData},
+    {"advance", kAdvanceUsage, RunAdvance},
+};
+
+}  // namespace pg::sim
