@@ -75,6 +75,9 @@ class MainForm : public Form {
   void Nextweek();
   void Injured(std::int16_t row, std::int16_t level);
   void Retire();
+  // True while a week advance runs. Its pauses and modal windows let window events through,
+  // but no other command of this window may start before the week is done.
+  bool AdvancingWeek() const { return advancingWeek_; }
 
   MainView view;
 
@@ -82,6 +85,7 @@ class MainForm : public Form {
   void HandleCommandSelection(std::int16_t index);
 
   Game& game_;
+  bool advancingWeek_ = false;
 };
 
 }  // namespace pg

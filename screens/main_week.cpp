@@ -36,6 +36,15 @@ void AnnounceSeason(Game& game) {
 // which reloads the game just saved; because a week has now been advanced, that activation
 // leaves the race entries alone for the booking below.
 void MainForm::Nextweek() {
+  // A second press arriving during one of the week's pauses must not start a week inside
+  // the week.
+  if (advancingWeek_) return;
+  advancingWeek_ = true;
+  struct EndOfWeek {
+    bool& flag;
+    ~EndOfWeek() { flag = false; }
+  } endOfWeek{advancingWeek_};
+
   GameState& state = game_.state;
   const std::int16_t selected = state.Farm.NowHorse;
   if (selected >= 0 && selected <= kMaxHorses) state.Horses[selected].Command = view.commandIndex;

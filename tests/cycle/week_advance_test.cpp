@@ -160,6 +160,36 @@ TEST_F(WeekAdvanceTest, AHorseThatMovedRowsRunsInItsSlotAndIsCreditedInItsNewRow
   EXPECT_EQ(state().Horses[3].Races, 0);
 }
 
+TEST_F(WeekAdvanceTest, APressDuringTheWeeksPausesStartsNoSecondWeek) {
+  AddHorse(1, 4);
+  bool pressed = false;
+  scripted.clock.onEvents = [&] {
+    if (pressed || !session.main.AdvancingWeek()) return;
+    pressed = true;
+    session.main.ClickWeek();
+  };
+  AdvanceWeek();
+  EXPECT_TRUE(pressed);
+  EXPECT_FALSE(session.main.AdvancingWeek());
+  EXPECT_EQ(state().Farm.Week, 31);
+  EXPECT_EQ(Saved().first.Week, 31);
+}
+
+TEST_F(WeekAdvanceTest, RetireDropsTheLastRowAndMovesASelectionThatWasOnIt) {
+  const std::pair<std::int16_t, std::int16_t> cases[] = {{5, 1}, {3, 3}};
+  for (const auto& [selected, selectedAfter] : cases) {
+    for (std::int16_t row = 1; row <= 5; ++row) AddHorse(row, 0);
+    MainView& view = session.main.view;
+    view.rows[5] = StableRowView{true, true, "ホース5", "牡", "3", "休養"};
+    state().Farm.NowHorse = selected;
+    session.main.Retire();
+    EXPECT_EQ(state().HorseCount, 4);
+    EXPECT_EQ(state().Farm.NowHorse, selectedAfter);
+    EXPECT_FALSE(view.rows[5].visible);
+    EXPECT_EQ(view.rows[5].sex + view.rows[5].age + view.rows[5].command, "");
+  }
+}
+
 TEST_F(WeekAdvanceTest, AWeekWithoutEntriesShowsNoRace) {
   AddHorse(1, 7);
   AdvanceWeek();
