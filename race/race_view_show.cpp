@@ -26,6 +26,21 @@ Standing StandingOf(const RaceForm& race) {
   return field;
 }
 
+RaceCanvas& BlankCanvas() {
+  static RaceCanvas blank;
+  return blank;
+}
+
+void LogCommentary(RaceViewShow& show, std::function<void(const std::string&)> print) {
+  show.onStripShown = [print](const MsgWindow& window) {
+    print("┌");
+    for (const std::string& line : window) print("│" + line);
+  };
+  show.onResultShown = [print](const std::vector<std::string>& list) {
+    for (const std::string& line : list) print("result│" + line);
+  };
+}
+
 RaceViewShow::RaceViewShow(Platform& platform, RaceCanvas& canvas, MusicInterface* music)
     : platform_(platform), canvas_(canvas), music_(music) {}
 

@@ -60,4 +60,10 @@ class RaceViewShow : public RaceShow {
 // The field as the race's last sort left it, by name.
 Standing StandingOf(const RaceForm& race);
 
+// A canvas that draws nothing, for races followed as text.
+RaceCanvas& BlankCanvas();
+// Prints, through `print` (one line a call), every window of the commentary strip as it is
+// shown, as its three lines, and each result list as printed.
+void LogCommentary(RaceViewShow& show, std::function<void(const std::string&)> print);
+
 }  // namespace pg

@@ -14,6 +14,7 @@
 #include "platform/scripted_platform.h"
 #include "race/race_form.h"
 #include "race/race_show.h"
+#include "race/race_view_show.h"
 #include "screens/session.h"
 
 namespace pg::sim {
@@ -87,10 +88,14 @@ std::filesystem::path DataDirFor(const std::filesystem::path& dir) {
   return error ? dir / "Data" : program.parent_path() / "Data";
 }
 
-// Prints each race's result list as it is shown.
-class RaceLog : public RaceShow {
+// Prints each race's commentary strip and result list as they are shown, then its result.
+class RaceLog : public RaceViewShow {
  public:
+  explicit RaceLog(Platform& platform) : RaceViewShow(platform, BlankCanvas(), nullptr) {
+    LogCommentary(*this, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+  }
   void ShowResult(const RaceForm& form) override {
+    RaceViewShow::ShowResult(form);
     const RaceState& race = form.State();
     std::printf("Race %d: %s\n", race.RaceNo, race.RaceName.c_str());
     for (int place = 1; place <= race.Finished; ++place) {
@@ -132,7 +137,7 @@ int Advance(const AdvanceOptions& options) {
   };
   scripted.windows.driver = [](Form& form) { throw WaitsForPlayer{form.Id()}; };
   Session session(scripted.platform());
-  RaceLog raceLog;
+  RaceLog raceLog(scripted.platform());
   if (options.raceLog) session.race.SetShow(&raceLog);
 
   try {
