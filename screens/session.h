@@ -3,6 +3,8 @@
 // paddock-sim and the tests all start the game through a Session.
 
 #include "core/game.h"
+#include "market/selling_form.h"
+#include "market/service_form.h"
 #include "race/race_form.h"
 #include "screens/main_form.h"
 #include "screens/msg_form.h"
@@ -19,6 +21,8 @@ class Session {
   MainForm main;
   MsgForm msg;
   RaceForm race;
+  SellingForm selling;
+  ServiceForm service;
 };
 
 }  // namespace pg

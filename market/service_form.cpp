@@ -1,0 +1,89 @@
+#include "market/service_form.h"
+
+#include "core/data_files.h"
+#include "core/numeric.h"
+#include "core/save_game.h"
+#include "market/inheritance.h"
+#include "screens/main_form.h"
+
+namespace pg {
+
+void ServiceForm::Activate() {
+  GameState& state = game_.state;
+  const auto path = game_.platform.paths.Data("Stallion.txt");
+  stallions_.clear();
+  if (game_.platform.files.Exists(path)) {
+    stallions_ =
+        ReadDataFile(game_, path, [](RecordReader& reader) { return ParseStallions(reader); });
+  }
+  view.lines.clear();
+  for (StallionEntry& stallion : stallions_) {
+    stallion.Fee = ScaledFee(stallion.Fee, state.Farm.Stage);
+    view.lines.push_back(stallion.Name + "(" + std::to_string(stallion.Fee) + ")");
+  }
+  // A choice made at an earlier opening stands only while its line still exists.
+  if (view.selectedLine >= static_cast<int>(stallions_.size())) {
+    view.selectedLine = -1;
+    view.sire = GradePanel{};
+  }
+  const std::int16_t dam = state.Farm.NowHorse;
+  if (dam >= 1 && dam <= state.HorseCount) view.mare = PanelOf(state.Horses[dam].Genes);
+  view.money = std::to_string(state.Farm.Money);
+}
+
+void ServiceForm::SelectStallion(int line) {
+  if (line < 0 || line >= static_cast<int>(stallions_.size())) return;
+  view.selectedLine = line;
+  view.sire = PanelOf(stallions_[line].Genes);
+}
+
+void ServiceForm::ClickService() {
+  GameState& state = game_.state;
+  FarmState& farm = state.Farm;
+  // Covering needs a sire: without one there is nothing to take the foal's first word from.
+  if (view.selectedLine < 0 || view.selectedLine >= static_cast<int>(stallions_.size())) {
+    game_.Notify(kNoStallionChosen);
+    return;
+  }
+  // The horse menu refuses a thirteenth horse before the window opens; a full table here
+  // would have no row for the foal.
+  if (state.HorseCount >= kMaxHorses) {
+    game_.Notify("13頭以上の馬を育てることはできません。");
+    return;
+  }
+  if (farm.NowHorse < 1 || farm.NowHorse > state.HorseCount) return;  // no mare selected
+  const StallionEntry& sire = stallions_[view.selectedLine];
+  HorseRecord& dam = state.Horses[farm.NowHorse];
+
+  farm.NextId = Clamp16(std::int64_t{farm.NextId} + 1);
+  state.HorseCount = static_cast<std::int16_t>(state.HorseCount + 1);
+  const std::int16_t foalRow = state.HorseCount;
+  // Stud fees are charged whatever the funds; a negative balance is the week advance's matter.
+  farm.Money = Clamp32(std::int64_t{farm.Money} - sire.Fee);
+  dam.State = Clamp16(std::int64_t{farm.Year} + 3);
+  state.Horses[foalRow] = ConceiveFoal(sire.Genes, dam, farm.NextId, game_.platform.random);
+
+  StableRowView& row = main_.view.rows[foalRow];
+  row.enabled = true;
+  row.visible = true;
+  row.name = kUnnamed;
+  row.sex = "-";
+  row.age = "-";
+  row.command = "（胎馬）";
+
+  SaveGame(game_);
+  game_.Notify("種付が完了しました。いい仔が生まれるといいですね。");
+  game_.ShowModal(FormId::Msg, FormId::Service);
+  game_.Hide(FormId::Service);
+}
+
+void ServiceForm::ClickCancel() {
+  game_.Hide(FormId::Service);
+}
+
+void ServiceForm::SetBrowsing(bool browsing) {
+  view.browsing = browsing;
+  view.cancelCaption = browsing ? "戻る" : "中止";
+}
+
+}  // namespace pg

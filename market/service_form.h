@@ -1,0 +1,60 @@
+#pragma once
+// frmService: stud service for the selected broodmare, and in its browsing mode the stallion
+// list. The Qt window paints `view` and forwards the player's clicks to the handlers below.
+
+#include <string>
+#include <vector>
+
+#include "core/form.h"
+#include "core/game.h"
+#include "market/grade_panel.h"
+#include "market/stallion_file.h"
+
+namespace pg {
+
+class MainForm;
+
+inline constexpr const char* kNoStallionChosen = "種付する種牡馬を選んで下さい。";
+
+struct ServiceView {
+  std::vector<std::string> lines;  // lstFather: name(fee) per stallion
+  int selectedLine = -1;           // -1: no stallion chosen yet
+  GradePanel sire;                 // under "父"
+  GradePanel mare;                 // under "母"
+  std::string money;               // lblMoney
+  // The stallion list: the mare's side and "種付" hidden, "中止" captioned "戻る".
+  bool browsing = false;
+  std::string cancelCaption = "中止";
+};
+
+class ServiceForm : public Form {
+ public:
+  ServiceForm(Game& game, MainForm& main) : Form(FormId::Service), game_(game), main_(main) {}
+
+  // Reads the stallion file anew (so the fees never compound), lists the stallions at the
+  // farm's difficulty level and shows the selected mare and the funds.
+  void Activate() override;
+
+  // Clicking line `line` of lstFather chooses that stallion and shows its grades.
+  void SelectStallion(int line);
+  // "種付": covers the selected mare with the chosen stallion.
+  void ClickService();
+  // "中止" (or "戻る" in the stallion list).
+  void ClickCancel();
+
+  // The stallion list opens this window with the mare's side and the cover button hidden;
+  // it turns browsing off again once the window has closed.
+  void SetBrowsing(bool browsing);
+
+  // Stallions in file order with their fees times Stage.
+  const std::vector<StallionEntry>& Stallions() const { return stallions_; }
+
+  ServiceView view;
+
+ private:
+  Game& game_;
+  MainForm& main_;
+  std::vector<StallionEntry> stallions_;
+};
+
+}  // namespace pg
