@@ -1,0 +1,58 @@
+#include "market/qt/grade_panel_labels.h"
+
+#include "platform/qt/twips.h"
+
+namespace pg {
+namespace {
+
+constexpr int kCaptionWidth = 705;
+constexpr int kLetterWidth = 255;
+constexpr int kColumn = kCaptionWidth + kLetterWidth + 45;
+constexpr int kLineHeight = 330;
+
+}  // namespace
+
+GradePanelLabels::GradePanelLabels(QWidget* parent, const QString& caption, int x, int y) {
+  auto* title = new QLabel(caption, parent);
+  title->setGeometry(TwipRect(x, y, 3 * kColumn, kLineHeight));
+  all_.push_back(title);
+
+  static const std::array<QString, 5> kTraits = {QStringLiteral("ＳＰ："), QStringLiteral("ＳＴ："),
+                                                 QStringLiteral("気性："), QStringLiteral("根性："),
+                                                 QStringLiteral("健康：")};
+  for (std::size_t i = 0; i < kTraits.size(); ++i) {
+    const int column = static_cast<int>(i % 3);
+    const int line = static_cast<int>(i / 3) + 1;
+    const int left = x + 120 + column * kColumn;
+    const int top = y + line * kLineHeight + 60;
+    auto* name = new QLabel(kTraits[i], parent);
+    name->setGeometry(TwipRect(left, top, kCaptionWidth, kLineHeight));
+    name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* letter = new QLabel(QStringLiteral("-"), parent);
+    letter->setGeometry(TwipRect(left + kCaptionWidth, top, kLetterWidth, kLineHeight));
+    letter->setAlignment(Qt::AlignCenter);
+    letters_[i] = letter;
+    all_.push_back(name);
+    all_.push_back(letter);
+  }
+  growth_ = new QLabel(QStringLiteral("成長型"), parent);
+  growth_->setGeometry(
+      TwipRect(x + 120 + 2 * kColumn, y + 2 * kLineHeight + 60, kColumn, kLineHeight));
+  growth_->setAlignment(Qt::AlignCenter);
+  all_.push_back(growth_);
+}
+
+void GradePanelLabels::Show(const GradePanel& panel) {
+  for (std::size_t i = 0; i < letters_.size(); ++i) {
+    const QString text = QString::fromStdString(panel.letters[i]);
+    if (letters_[i]->text() != text) letters_[i]->setText(text);
+  }
+  const QString growth = QString::fromStdString(panel.growth);
+  if (growth_->text() != growth) growth_->setText(growth);
+}
+
+void GradePanelLabels::SetVisible(bool visible) {
+  for (QLabel* label : all_) label->setVisible(visible);
+}
+
+}  // namespace pg

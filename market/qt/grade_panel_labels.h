@@ -1,0 +1,34 @@
+#pragma once
+// The grade panel that the auction and the stud-service window share: a caption, then
+// "ＳＰ：", "ＳＴ：", "気性：" with their letters on one line and "根性：", "健康：" with theirs
+// and the growth type on the next.
+
+#include <QLabel>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "market/grade_panel.h"
+
+namespace pg {
+
+class GradePanelLabels {
+ public:
+  // Lays the panel out in `parent` with its top-left corner at (x, y) twips.
+  GradePanelLabels(QWidget* parent, const QString& caption, int x, int y);
+
+  void Show(const GradePanel& panel);
+  void SetVisible(bool visible);
+
+  // Every label of the panel, caption first.
+  const std::vector<QLabel*>& labels() const { return all_; }
+  QLabel* letter(int i) const { return letters_[static_cast<std::size_t>(i)]; }
+  QLabel* growth() const { return growth_; }
+
+ private:
+  std::array<QLabel*, 5> letters_{};
+  QLabel* growth_{};
+  std::vector<QLabel*> all_;
+};
+
+}  // namespace pg

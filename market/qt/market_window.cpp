@@ -1,0 +1,95 @@
+#include "market/qt/market_window.h"
+
+#include "platform/qt/twips.h"
+
+namespace pg {
+
+MarketWindow::MarketWindow(Form& form, QWidget* owner)
+    : GameWindow(form, owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setWindowTitle(kGameCaption);
+  setFont(GameFont(11.25));
+}
+
+void MarketWindow::BuildList(int x, int y, int width, int height,
+                             std::function<void(int)> onSelect) {
+  list_ = new QListWidget(this);
+  list_->setGeometry(TwipRect(x, y, width, height));
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(list_, &QListWidget::currentRowChanged, this, [this, onSelect](int row) {
+    if (!showing_ && row >= 0) Forward([&] { onSelect(row); });
+  });
+}
+
+void MarketWindow::BuildMoney(int x, int y) {
+  auto* before = new QLabel(QStringLiteral("資産："), this);
+  before->setGeometry(TwipRect(x, y, 705, 330));
+  money_ = new QLabel(this);
+  money_->setGeometry(TwipRect(x + 705, y, 1200, 330));
+  money_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* after = new QLabel(QStringLiteral("万円"), this);
+  after->setGeometry(TwipRect(x + 1965, y, 480, 330));
+}
+
+void MarketWindow::BuildButtons(const QString& action, std::function<void()> onAction,
+                                std::function<void()> onCancel, int x, int y) {
+  action_ = new QPushButton(action, this);
+  action_->setGeometry(TwipRect(x, y, 1215, 435));
+  action_->setDefault(true);
+  action_->setAutoDefault(true);
+  connect(action_, &QPushButton::clicked, this, [this, onAction] { Forward(onAction); });
+  cancel_ = new QPushButton(QStringLiteral("中止"), this);
+  cancel_->setGeometry(TwipRect(x + 1335, y, 1215, 435));
+  cancel_->setAutoDefault(true);
+  connect(cancel_, &QPushButton::clicked, this, [this, onCancel] { Forward(onCancel); });
+  setTabOrder(list_, action_);
+  setTabOrder(action_, cancel_);
+}
+
+void MarketWindow::ShowLines(const std::vector<std::string>& lines, int selected) {
+  showing_ = true;
+  while (list_->count() > static_cast<int>(lines.size()))
+    delete list_->takeItem(list_->count() - 1);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const QString text = QString::fromStdString(lines[i]);
+    if (static_cast<int>(i) >= list_->count()) {
+      list_->addItem(text);
+    } else if (list_->item(static_cast<int>(i))->text() != text) {
+      list_->item(static_cast<int>(i))->setText(text);
+    }
+  }
+  if (list_->currentRow() != selected) {
+    if (selected < 0) {
+      list_->setCurrentRow(-1);
+      list_->clearSelection();
+    } else {
+      list_->setCurrentRow(selected);
+    }
+  }
+  showing_ = false;
+}
+
+void MarketWindow::ShowMoney(const std::string& money) {
+  const QString text = QString::fromStdString(money);
+  if (money_->text() != text) money_->setText(text);
+}
+
+void MarketWindow::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // As in a dialog: Enter from the list presses the default button.
+      if (action_->isVisible()) {
+        action_->click();
+      } else {
+        cancel_->click();
+      }
+      return;
+    case Qt::Key_Escape:
+      cancel_->click();
+      return;
+    default:
+      GameWindow::keyPressEvent(event);
+  }
+}
+
+}  // namespace pg

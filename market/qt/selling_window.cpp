@@ -1,0 +1,26 @@
+#include "market/qt/selling_window.h"
+
+#include <vector>
+
+#include "platform/qt/twips.h"
+
+namespace pg {
+
+SellingWindow::SellingWindow(SellingForm& form, QWidget* owner)
+    : MarketWindow(form, owner), selling_(form), panel_(this, QStringLiteral("能力"), 3495, 120) {
+  setFixedSize(Px(6840), Px(3630));
+  BuildList(120, 120, 3255, 3390, [this](int line) { selling_.SelectLine(line); });
+  BuildMoney(3615, 1560);
+  BuildButtons(
+      QStringLiteral("購入"), [this] { selling_.ClickBuy(); }, [this] { selling_.ClickCancel(); },
+      3615, 3075);
+}
+
+void SellingWindow::Refresh() {
+  const SellingView& view = selling_.view;
+  ShowLines(std::vector<std::string>(view.lines.begin(), view.lines.end()), view.selectedLine);
+  panel_.Show(view.panel);
+  ShowMoney(view.money);
+}
+
+}  // namespace pg
