@@ -10,10 +10,9 @@
 #include "core/form.h"
 #include "core/game.h"
 #include "exhibition/horse_panel.h"
+#include "exhibition/old_start_form.h"
 
 namespace pg {
-
-inline constexpr int kEnterKey = 13;
 
 struct OldView {
   std::vector<std::string> storedLines;   // lstOld

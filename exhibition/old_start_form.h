@@ -12,6 +12,9 @@
 
 namespace pg {
 
+// The key code of Enter in the exhibition dialogs' key handlers.
+inline constexpr int kEnterKey = 13;
+
 inline constexpr std::int16_t kShortestExhibition = 10;
 inline constexpr std::int16_t kLongestExhibition = 40;
 

@@ -1,21 +1,11 @@
 #pragma once
 // frmHorseData, the career of the selected horse.
 
-#include <array>
-#include <string>
-
 #include "core/form.h"
 #include "core/game.h"
+#include "exhibition/horse_panel.h"
 
 namespace pg {
-
-struct HorseDataView {
-  std::string name;                                  // lblHorseName
-  std::string sp = "☆☆☆☆☆☆☆☆☆☆", st = "☆☆☆☆☆☆☆☆☆☆";  // lblSP, lblST
-  std::string price;                                 // lblPrice
-  std::string races;                                 // lblRace
-  std::array<std::string, 4> wins;                   // lblWin(0..3): G1, 1st, 2nd, 3rd
-};
 
 class HorseDataForm : public Form {
  public:
@@ -25,7 +15,7 @@ class HorseDataForm : public Form {
   void Activate() override;
   void ClickOk();  // "OK", and the close box
 
-  HorseDataView view;
+  HorsePanelView view;
 
  private:
   Game& game_;

@@ -1,0 +1,75 @@
+#include "exhibition/qt/horse_panel_widget.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "platform/qt/twips.h"
+
+namespace pg {
+namespace {
+
+QLabel* Label(const QString& text, const char* name, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  if (name != nullptr) label->setObjectName(QLatin1String(name));
+  return label;
+}
+
+// One centred line of labels.
+QHBoxLayout* Line(std::initializer_list<QWidget*> widgets) {
+  auto* line = new QHBoxLayout;
+  line->setSpacing(0);
+  line->addStretch();
+  for (QWidget* widget : widgets) line->addWidget(widget);
+  line->addStretch();
+  return line;
+}
+
+void SetText(QLabel* label, const std::string& text) {
+  const QString value = QString::fromStdString(text);
+  if (label->text() != value) label->setText(value);
+}
+
+}  // namespace
+
+HorsePanelWidget::HorsePanelWidget(QWidget* parent) : QWidget(parent) {
+  setFont(GameFont(11.25));
+  name_ = Label({}, "lblHorseName", this);
+  name_->setAlignment(Qt::AlignCenter);
+  sp_ = Label({}, "lblSP", this);
+  st_ = Label({}, "lblST", this);
+  for (QLabel* stars : {sp_, st_}) stars->setFont(GameFont(9.75));
+  price_ = Label({}, "lblPrice", this);
+  price_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  races_ = Label({}, "lblRace", this);
+  for (std::size_t i = 0; i < wins_.size(); ++i) {
+    wins_[i] = Label({}, nullptr, this);
+    wins_[i]->setObjectName(QStringLiteral("lblWin%1").arg(i));
+  }
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(Px(60), Px(60), Px(60), Px(60));
+  column->addWidget(name_);
+  column->addLayout(Line({Label(QStringLiteral("ＳＰ "), nullptr, this), sp_}));
+  column->addLayout(Line({Label(QStringLiteral("ＳＴ "), nullptr, this), st_}));
+  column->addLayout(Line({Label(QStringLiteral("総賞金："), nullptr, this), price_,
+                          Label(QStringLiteral("万円"), nullptr, this)}));
+  column->addLayout(Line({Label(QStringLiteral("成績： （"), nullptr, this), races_,
+                          Label(QStringLiteral("-"), nullptr, this), wins_[1],
+                          Label(QStringLiteral("-"), nullptr, this), wins_[2],
+                          Label(QStringLiteral("-"), nullptr, this), wins_[3],
+                          Label(QStringLiteral("）"), nullptr, this)}));
+  column->addLayout(Line({Label(QStringLiteral("（うちＧ１："), nullptr, this), wins_[0],
+                          Label(QStringLiteral("勝）"), nullptr, this)}));
+  Show(HorsePanelView{});
+}
+
+void HorsePanelWidget::Show(const HorsePanelView& view) {
+  SetText(name_, view.name);
+  SetText(sp_, view.sp);
+  SetText(st_, view.st);
+  SetText(price_, view.price);
+  SetText(races_, view.races);
+  for (std::size_t i = 0; i < wins_.size(); ++i) SetText(wins_[i], view.wins[i]);
+}
+
+}  // namespace pg

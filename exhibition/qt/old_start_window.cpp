@@ -1,0 +1,57 @@
+#include "exhibition/qt/old_start_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/qt/twips.h"
+
+namespace pg {
+
+OldStartWindow::OldStartWindow(OldStartForm& form, QWidget* owner)
+    // No close box: the player starts the race or gives it up.
+    : GameWindow(form, owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      start_(form) {
+  setWindowTitle(kGameCaption);
+  setFont(GameFont(11.25));
+  setFixedSize(Px(4560), Px(1740));
+
+  auto* prompt = new QLabel(QStringLiteral("レース距離を決定して下さい。(1000ｍ～4000ｍ)"), this);
+  prompt->setGeometry(TwipRect(120, 120, 4320, 300));
+  prompt->setAlignment(Qt::AlignCenter);
+
+  distance_ = new QLineEdit(this);
+  distance_->setObjectName(QStringLiteral("txtDistance"));
+  distance_->setGeometry(TwipRect(1320, 600, 960, 360));
+  distance_->setAlignment(Qt::AlignRight);
+  connect(distance_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { start_.distanceText = text.toStdString(); });
+  connect(distance_, &QLineEdit::returnPressed, this,
+          [this] { Forward([this] { start_.KeyDownDistance(kEnterKey); }); });
+  auto* unit = new QLabel(QStringLiteral("00ｍ"), this);
+  unit->setGeometry(TwipRect(2340, 600, 900, 360));
+
+  auto* go = new QPushButton(QStringLiteral("出走"), this);
+  go->setObjectName(QStringLiteral("cmdStart"));
+  go->setGeometry(TwipRect(840, 1140, 1215, 435));
+  connect(go, &QPushButton::clicked, this, [this] { Forward([this] { start_.ClickStart(); }); });
+  auto* back = new QPushButton(QStringLiteral("戻る"), this);
+  back->setObjectName(QStringLiteral("cmdCancel"));
+  back->setGeometry(TwipRect(2520, 1140, 1215, 435));
+  connect(back, &QPushButton::clicked, this, [this] { Forward([this] { start_.ClickCancel(); }); });
+  setTabOrder(distance_, go);
+  setTabOrder(go, back);
+}
+
+void OldStartWindow::showEvent(QShowEvent* event) {
+  GameWindow::showEvent(event);
+  Refresh();
+  distance_->setFocus();
+  distance_->selectAll();
+}
+
+void OldStartWindow::Refresh() {
+  const QString text = QString::fromStdString(start_.distanceText);
+  if (distance_->text() != text) distance_->setText(text);
+}
+
+}  // namespace pg

@@ -1,0 +1,110 @@
+#include "exhibition/qt/old_window.h"
+
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+#include "platform/qt/twips.h"
+
+namespace pg {
+namespace {
+
+// Makes the list hold exactly these lines, touching only what changed.
+void SetLines(QListWidget* list, const std::vector<std::string>& lines) {
+  const QSignalBlocker quiet(list);
+  while (list->count() > static_cast<int>(lines.size())) delete list->takeItem(list->count() - 1);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const QString text = QString::fromStdString(lines[i]);
+    const int row = static_cast<int>(i);
+    if (row >= list->count()) {
+      list->addItem(text);
+    } else if (list->item(row)->text() != text) {
+      list->item(row)->setText(text);
+    }
+  }
+}
+
+bool IsEnter(QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+OldWindow::OldWindow(OldForm& form) : GameWindow(form), old_(form) {
+  setWindowTitle(kGameCaption);
+  setFont(GameFont(11.25));
+  setFixedSize(Px(8760), Px(4620));
+
+  stored_ = new QListWidget(this);
+  stored_->setObjectName(QStringLiteral("lstOld"));
+  stored_->setGeometry(TwipRect(120, 120, 2400, 3600));
+  panel_ = new HorsePanelWidget(this);
+  panel_->setGeometry(TwipRect(2640, 360, 3480, 2400));
+  entrants_ = new QListWidget(this);
+  entrants_->setObjectName(QStringLiteral("lstRace"));
+  entrants_->setGeometry(TwipRect(6240, 120, 2400, 3600));
+
+  // Arrow keys move the selection as clicks do; a click on the line already selected shows
+  // its horse again.
+  connect(stored_, &QListWidget::currentRowChanged, this,
+          [this](int row) { Forward([this, row] { old_.ClickStored(row); }); });
+  connect(stored_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    Forward([this, row = stored_->row(item)] { old_.ClickStored(row); });
+  });
+  connect(entrants_, &QListWidget::currentRowChanged, this,
+          [this](int row) { Forward([this, row] { old_.ClickEntrant(row); }); });
+  connect(entrants_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    Forward([this, row = entrants_->row(item)] { old_.ClickEntrant(row); });
+  });
+  stored_->installEventFilter(this);
+  entrants_->installEventFilter(this);
+
+  struct Button {
+    QPushButton*& button;
+    const char* name;
+    QString caption;
+    int x;
+    void (OldForm::*click)();
+  };
+  for (const Button& b :
+       {Button{enter_, "cmdEnter", QStringLiteral("登録>>"), 2760, &OldForm::ClickEnter},
+        Button{start_, "cmdStart", QStringLiteral("レース"), 3960, &OldForm::ClickStart},
+        Button{cancel_, "cmdCancel", QStringLiteral("やめる"), 5160, &OldForm::ClickCancel},
+        Button{quit_, "cmdQuit", QStringLiteral("<<回避"), 6360, &OldForm::ClickQuit}}) {
+    b.button = new QPushButton(b.caption, this);
+    b.button->setObjectName(QLatin1String(b.name));
+    b.button->setGeometry(TwipRect(b.x, 3960, 1095, 435));
+    connect(b.button, &QPushButton::clicked, this,
+            [this, click = b.click] { Forward([this, click] { (old_.*click)(); }); });
+  }
+  setTabOrder(stored_, enter_);
+  setTabOrder(enter_, start_);
+  setTabOrder(start_, cancel_);
+  setTabOrder(cancel_, quit_);
+  setTabOrder(quit_, entrants_);
+}
+
+bool OldWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (IsEnter(event)) {
+    if (watched == stored_) Forward([this] { old_.KeyDownStored(kEnterKey); });
+    if (watched == entrants_) Forward([this] { old_.KeyDownEntrant(kEnterKey); });
+    return true;
+  }
+  return GameWindow::eventFilter(watched, event);
+}
+
+void OldWindow::Refresh() {
+  const OldView& view = old_.view;
+  SetLines(stored_, view.storedLines);
+  SetLines(entrants_, view.entrantLines);
+  if (entrants_->currentRow() != view.entrantSelection) {
+    const QSignalBlocker quiet(entrants_);
+    entrants_->setCurrentRow(view.entrantSelection);
+    if (view.entrantSelection < 0) entrants_->clearSelection();
+  }
+  panel_->Show(view.panel);
+  start_->setEnabled(view.startEnabled);
+}
+
+}  // namespace pg

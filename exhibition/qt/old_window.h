@@ -1,0 +1,31 @@
+#pragma once
+// The exhibition window frmOld: stored horses, the panel and the entrants side by side, the
+// four buttons below.
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include "exhibition/old_form.h"
+#include "exhibition/qt/horse_panel_widget.h"
+#include "platform/qt/game_window.h"
+
+namespace pg {
+
+class OldWindow : public GameWindow {
+ public:
+  explicit OldWindow(OldForm& form);
+  void Refresh() override;
+
+ protected:
+  // The close box leaves for the title, as "やめる" does.
+  void CloseRequested() override { old_.ClickCancel(); }
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  OldForm& old_;
+  QListWidget *stored_{}, *entrants_{};
+  HorsePanelWidget* panel_{};
+  QPushButton *enter_{}, *start_{}, *cancel_{}, *quit_{};
+};
+
+}  // namespace pg

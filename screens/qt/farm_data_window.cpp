@@ -1,0 +1,99 @@
+#include "screens/qt/farm_data_window.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+#include "platform/qt/twips.h"
+
+namespace pg {
+namespace {
+
+QLabel* Label(const QString& text, QWidget* parent, const QString& name = {}) {
+  auto* label = new QLabel(text, parent);
+  if (!name.isEmpty()) label->setObjectName(name);
+  return label;
+}
+
+// A line of labels starting at the left edge of `area`.
+void Line(QWidget* parent, QRect area, std::initializer_list<QWidget*> widgets) {
+  auto* holder = new QWidget(parent);
+  holder->setGeometry(area);
+  auto* line = new QHBoxLayout(holder);
+  line->setContentsMargins(0, 0, 0, 0);
+  line->setSpacing(0);
+  for (QWidget* widget : widgets) line->addWidget(widget);
+  line->addStretch();
+}
+
+void SetText(QLabel* label, const std::string& text) {
+  const QString value = QString::fromStdString(text);
+  if (label->text() != value) label->setText(value);
+}
+
+}  // namespace
+
+FarmDataWindow::FarmDataWindow(FarmDataForm& form, QWidget* owner)
+    : GameWindow(form, owner, Qt::Dialog), farmData_(form) {
+  setWindowTitle(kGameCaption);
+  setFont(GameFont(11.25));
+  setFixedSize(Px(7095), Px(3735));
+
+  auto* title = Label(QStringLiteral("通算成績"), this, QStringLiteral("lblTitle"));
+  title->setGeometry(TwipRect(120, 240, 3000, 300));
+  title->setAlignment(Qt::AlignCenter);
+  year_ = Label({}, this, QStringLiteral("lblYear"));
+  price_ = Label({}, this, QStringLiteral("lblPrice"));
+  races_ = Label({}, this, QStringLiteral("lblRace"));
+  rate_ = Label({}, this, QStringLiteral("lblRate"));
+  for (std::size_t i = 0; i < wins_.size(); ++i) {
+    wins_[i] = Label({}, this, QStringLiteral("lblWin%1").arg(i));
+  }
+  Line(this, TwipRect(360, 720, 2880, 300),
+       {Label(QStringLiteral("プレイ年数："), this), year_, Label(QStringLiteral("年目"), this)});
+  Line(this, TwipRect(360, 1080, 2880, 300),
+       {Label(QStringLiteral("獲得賞金："), this), price_, Label(QStringLiteral("万円"), this)});
+  Line(this, TwipRect(360, 1440, 2880, 300),
+       {Label(QStringLiteral("成績：("), this), races_, Label(QStringLiteral("-"), this), wins_[1],
+        Label(QStringLiteral("-"), this), wins_[2], Label(QStringLiteral("-"), this), wins_[3],
+        Label(QStringLiteral("）"), this)});
+  Line(
+      this, TwipRect(360, 1800, 2880, 300),
+      {Label(QStringLiteral("（うちＧ１："), this), wins_[0], Label(QStringLiteral("勝）"), this)});
+  Line(this, TwipRect(360, 2160, 2880, 300), {Label(QStringLiteral("勝率："), this), rate_});
+
+  // The checklist: two pairs on top, then three columns of seven.
+  constexpr int kLeft = 3240, kTop = 240, kColumnWidth = 1260, kLineHeight = 300;
+  auto* heading = Label(QStringLiteral("獲得したＧ１"), this, QStringLiteral("lblG1"));
+  heading->setGeometry(TwipRect(kLeft, kTop, 3 * kColumnWidth, 300));
+  heading->setAlignment(Qt::AlignCenter);
+  const int firstLineLeft = kLeft + kColumnWidth / 2;
+  for (int k = 0; k < kG1Races; ++k) {
+    const ChecklistCell cell = ChecklistCellOf(k);
+    const int x = cell.line == 0 ? firstLineLeft + cell.column * kColumnWidth
+                                 : kLeft + cell.column * kColumnWidth;
+    const int y = kTop + 360 + cell.line * kLineHeight;
+    auto* caption =
+        Label(QString::fromUtf8(kG1Captions[k]), this, QStringLiteral("lblRaceName%1").arg(k));
+    caption->setGeometry(TwipRect(x, y, 960, kLineHeight));
+    checks_[k] = Label({}, this, QStringLiteral("lblCheck%1").arg(k));
+    checks_[k]->setGeometry(TwipRect(x + 960, y, 240, kLineHeight));
+  }
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("cmdEnter"));
+  ok->setGeometry(TwipRect(3000, 3120, 1095, 375));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, [this] { Forward([this] { farmData_.ClickOk(); }); });
+}
+
+void FarmDataWindow::Refresh() {
+  const FarmDataView& view = farmData_.view;
+  SetText(year_, view.year);
+  SetText(price_, view.price);
+  SetText(races_, view.races);
+  SetText(rate_, view.rate);
+  for (std::size_t i = 0; i < wins_.size(); ++i) SetText(wins_[i], view.wins[i]);
+  for (int k = 0; k < kG1Races; ++k) SetText(checks_[k], view.checks[k]);
+}
+
+}  // namespace pg

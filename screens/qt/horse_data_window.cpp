@@ -1,0 +1,23 @@
+#include "screens/qt/horse_data_window.h"
+
+#include <QPushButton>
+
+#include "platform/qt/twips.h"
+
+namespace pg {
+
+HorseDataWindow::HorseDataWindow(HorseDataForm& form, QWidget* owner)
+    : GameWindow(form, owner, Qt::Dialog), horseData_(form) {
+  setWindowTitle(kGameCaption);
+  setFont(GameFont(11.25));
+  setFixedSize(Px(3015), Px(3015));
+  panel_ = new HorsePanelWidget(this);
+  panel_->setGeometry(TwipRect(0, 60, 3015, 2280));
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("cmdEnter"));
+  ok->setGeometry(TwipRect(960, 2460, 1095, 375));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, [this] { Forward([this] { horseData_.ClickOk(); }); });
+}
+
+}  // namespace pg

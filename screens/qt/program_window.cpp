@@ -1,0 +1,99 @@
+#include "screens/qt/program_window.h"
+
+#include <QFrame>
+#include <QPushButton>
+
+#include "platform/qt/twips.h"
+
+namespace pg {
+namespace {
+
+QLabel* Label(const QString& text, QWidget* parent, QRect area, Qt::Alignment align = Qt::AlignLeft,
+              const QString& name = {}) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(area);
+  label->setAlignment(align | Qt::AlignVCenter);
+  if (!name.isEmpty()) label->setObjectName(name);
+  return label;
+}
+
+void SetText(QLabel* label, const std::string& text) {
+  const QString value = QString::fromStdString(text);
+  if (label->text() != value) label->setText(value);
+}
+
+}  // namespace
+
+ProgramWindow::ProgramWindow(ProgramForm& form, QWidget* owner)
+    // No close box: "戻る" is the way out. A tool window stays out of the task bar.
+    : GameWindow(form, owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      program_(form) {
+  setWindowTitle(kGameCaption);
+  setFont(GameFont(11.25));
+  setFixedSize(Px(4215), Px(4110));
+
+  year_ = Label({}, this, TwipRect(600, 120, 480, 300), Qt::AlignRight, QStringLiteral("lblYear"));
+  Label(QStringLiteral("年"), this, TwipRect(1080, 120, 300, 300));
+  month_ =
+      Label({}, this, TwipRect(1380, 120, 360, 300), Qt::AlignRight, QStringLiteral("lblMonth"));
+  Label(QStringLiteral("月"), this, TwipRect(1740, 120, 300, 300));
+  week_ = Label({}, this, TwipRect(2040, 120, 360, 300), Qt::AlignRight, QStringLiteral("lblWeek"));
+  Label(QStringLiteral("週"), this, TwipRect(2400, 120, 300, 300));
+
+  auto* rule = new QFrame(this);
+  rule->setFrameShape(QFrame::HLine);
+  rule->setGeometry(TwipRect(120, 540, 3975, 30));
+
+  const std::array<QString, kRaceSlots + 1> numbers = {QString(), QStringLiteral("レース１："),
+                                                       QStringLiteral("レース２："),
+                                                       QStringLiteral("レース３：")};
+  for (int slot = 1; slot <= kRaceSlots; ++slot) {
+    const int y = 720 + (slot - 1) * 780;
+    Label(numbers[slot], this, TwipRect(240, y, 1200, 300), Qt::AlignLeft,
+          QStringLiteral("lblRaceNumber%1").arg(slot));
+    names_[slot] = Label({}, this, TwipRect(1440, y, 2535, 300), Qt::AlignRight,
+                         QStringLiteral("lblRaceName%1").arg(slot));
+    captions_[slot] = Label({}, this, TwipRect(1080, y + 330, 2895, 300), Qt::AlignRight,
+                            QStringLiteral("lblRaceCaption%1").arg(slot));
+    captions_[slot]->setFont(QFont());
+  }
+
+  shownMonth_ = Label({}, this, TwipRect(600, 3060, 360, 300), Qt::AlignRight,
+                      QStringLiteral("lblDispMonth"));
+  Label(QStringLiteral("月"), this, TwipRect(960, 3060, 300, 300));
+  shownWeek_ = Label({}, this, TwipRect(1260, 3060, 300, 300), Qt::AlignRight,
+                     QStringLiteral("lblDispWeek"));
+  Label(QStringLiteral("週の番組表を表示中"), this, TwipRect(1560, 3060, 2400, 300));
+
+  struct Button {
+    const char* name;
+    QString caption;
+    int x;
+    void (ProgramForm::*click)();
+  };
+  for (const Button& b :
+       {Button{"CmdPrev", QStringLiteral("<<前の週"), 240, &ProgramForm::ClickPrev},
+        Button{"CmdCancel", QStringLiteral("戻る"), 1560, &ProgramForm::ClickCancel},
+        Button{"cmdNext", QStringLiteral("次の週>>"), 2880, &ProgramForm::ClickNext}}) {
+    auto* button = new QPushButton(b.caption, this);
+    button->setObjectName(QLatin1String(b.name));
+    button->setGeometry(TwipRect(b.x, 3480, 1095, 435));
+    connect(button, &QPushButton::clicked, this,
+            [this, click = b.click] { Forward([this, click] { (program_.*click)(); }); });
+  }
+}
+
+void ProgramWindow::Refresh() {
+  const ProgramView& view = program_.view;
+  SetText(year_, view.year);
+  SetText(month_, view.month);
+  SetText(week_, view.week);
+  for (int slot = 1; slot <= kRaceSlots; ++slot) {
+    SetText(names_[slot], view.raceNames[slot]);
+    SetText(captions_[slot], view.raceCaptions[slot]);
+  }
+  SetText(shownMonth_, view.shownMonth);
+  SetText(shownWeek_, view.shownWeek);
+}
+
+}  // namespace pg
