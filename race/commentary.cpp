@@ -31,7 +31,7 @@ void Commentary::Clear() {
   for (std::string& line : lines_) line.clear();
 }
 
-MsgWindow Commentary::Window(int j) const {
+StripLines Commentary::Window(int j) const {
   return {Line(j - 2), Line(j - 1), Line(j)};
 }
 

@@ -22,7 +22,7 @@ struct Standing {
 };
 
 // The three lines a window shows, top to bottom.
-using MsgWindow = std::array<std::string, 3>;
+using StripLines = std::array<std::string, 3>;
 
 // The table of commentary lines. The race timeline keeps the line counter and draws the
 // random phrase variants; the table only writes lines from what it is given.
@@ -32,7 +32,7 @@ class Commentary {
   void Clear();
   const std::string& Line(int n) const { return lines_.at(static_cast<std::size_t>(n)); }
   // The window ending at line j: lines j-2, j-1 and j.
-  MsgWindow Window(int j) const;
+  StripLines Window(int j) const;
 
   // Lines 6..17: the race, its distance and the field by gate.
   void WriteIntroduction(int raceNo, const std::string& raceName, int raceDistance,

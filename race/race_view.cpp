@@ -158,7 +158,7 @@ DrawList WipeColumnOps(int column) {
   return out;
 }
 
-DrawList MsgWindowOps(const MsgWindow& window) {
+DrawList StripLinesOps(const StripLines& window) {
   DrawList out{ClearOp{kLaneGreen}};
   for (int row = 0; row < 3; ++row) {
     AddText(out, 5, 5 + 20 * row, window[static_cast<std::size_t>(row)]);

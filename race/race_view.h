@@ -117,7 +117,7 @@ int RunnerFrame(int gate, std::int32_t stepCount, std::int16_t delay);
 
 // Commentary strip: the window of three lines, a single line in the middle row, the result
 // list over the race view.
-DrawList MsgWindowOps(const MsgWindow& window);
+DrawList StripLinesOps(const StripLines& window);
 DrawList MsgSingleLineOps(const std::string& text);
 DrawList ResultListOps(const std::vector<std::string>& lines);
 

@@ -32,7 +32,7 @@ RaceCanvas& BlankCanvas() {
 }
 
 void LogCommentary(RaceViewShow& show, std::function<void(const std::string&)> print) {
-  show.onStripShown = [print](const MsgWindow& window) {
+  show.onStripShown = [print](const StripLines& window) {
     print("┌");
     for (const std::string& line : window) print("│" + line);
   };
@@ -65,7 +65,7 @@ void RaceViewShow::IntroductionStart(const RaceForm& race) {
   if (music_) music_->Start(platform_.paths.Data("file.wav"));
 }
 
-void RaceViewShow::ShowStrip(const MsgWindow& window) {
+void RaceViewShow::ShowStrip(const StripLines& window) {
   if (onStripShown) onStripShown(window);
 }
 
@@ -84,8 +84,8 @@ void RaceViewShow::WriteIntroduction(const RaceForm& race) {
 void RaceViewShow::DispMsg(const RaceForm&, std::int16_t line) {
   // After the close-up wipe the strip stays black; a window past the table shows nothing.
   if (wiped_ || line < 3 || line > kMsgLines) return;
-  const MsgWindow window = commentary_.Window(line);
-  canvas_.Draw(Picture::Msg, MsgWindowOps(window));
+  const StripLines window = commentary_.Window(line);
+  canvas_.Draw(Picture::Msg, StripLinesOps(window));
   canvas_.Present(Picture::Msg);
   ShowStrip(window);
 }

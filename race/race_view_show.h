@@ -22,7 +22,7 @@ class RaceViewShow : public RaceShow {
 
   // Called with every window of the commentary strip as it is shown (the fanfare and the
   // gate-in text as a window with one middle line), and with the result list as printed.
-  std::function<void(const MsgWindow&)> onStripShown;
+  std::function<void(const StripLines&)> onStripShown;
   std::function<void(const std::vector<std::string>&)> onResultShown;
 
   const Commentary& commentary() const { return commentary_; }
@@ -47,7 +47,7 @@ class RaceViewShow : public RaceShow {
   void ShowResult(const RaceForm& race) override;
 
  private:
-  void ShowStrip(const MsgWindow& window);
+  void ShowStrip(const StripLines& window);
   void CloseUpWipe();
 
   Platform& platform_;

@@ -35,10 +35,10 @@ TEST(CommentaryTest, IntroductionNamesTheRaceTheDistanceAndTheFieldByGate) {
   EXPECT_EQ(c.Line(16), "８枠８番　モモ");
   EXPECT_EQ(c.Line(17), "以上のようになっております");
   // The first window of the introduction is empty and wipes the fanfare text.
-  EXPECT_EQ(c.Window(5), (MsgWindow{"", "", ""}));
-  EXPECT_EQ(c.Window(20), (MsgWindow{"", "", ""}));
-  EXPECT_EQ(c.Window(8), (MsgWindow{"何某競馬場　第2レース　若葉ステークス",
-                                    "芝　1800ｍで行われます", "出走馬および枠順は"}));
+  EXPECT_EQ(c.Window(5), (StripLines{"", "", ""}));
+  EXPECT_EQ(c.Window(20), (StripLines{"", "", ""}));
+  EXPECT_EQ(c.Window(8), (StripLines{"何某競馬場　第2レース　若葉ステークス",
+                                     "芝　1800ｍで行われます", "出走馬および枠順は"}));
 }
 
 TEST(CommentaryTest, StartLinesNameTheFirstAndTheLastLateStarter) {

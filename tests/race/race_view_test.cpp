@@ -174,7 +174,7 @@ TEST(RaceViewTest, WipeColumnsLeaveTheWholeViewBlack) {
 }
 
 TEST(RaceViewTest, StripTextsSitOnTheirRows) {
-  EXPECT_EQ(OpsOf<TextOp>(MsgWindowOps({"a", "b", "c"})),
+  EXPECT_EQ(OpsOf<TextOp>(StripLinesOps({"a", "b", "c"})),
             (std::vector<TextOp>{{5, 5, "a"}, {5, 25, "b"}, {5, 45, "c"}}));
   const auto result = OpsOf<TextOp>(ResultListOps({"l1", "l2"}));
   EXPECT_EQ(result, (std::vector<TextOp>{{150, 26, "l1"}, {150, 42, "l2"}}));
@@ -235,9 +235,9 @@ TEST_F(ShownRaceTest, AWholeRaceIsCalledDrawnWipedAndListed) {
   std::vector<std::string> events;
   RecordingMusic music(events);
   LineRecordingShow show(platform_.platform(), canvas, &music);
-  std::vector<MsgWindow> strips;
+  std::vector<StripLines> strips;
   std::vector<std::string> result;
-  show.onStripShown = [&](const MsgWindow& w) {
+  show.onStripShown = [&](const StripLines& w) {
     strips.push_back(w);
     events.push_back("strip " + w[1]);
   };
@@ -266,7 +266,7 @@ TEST_F(ShownRaceTest, AWholeRaceIsCalledDrawnWipedAndListed) {
   ASSERT_NE(homeTurnEnd, show.lines.end());
   EXPECT_EQ(*(homeTurnEnd + 1), 6) << "the stretch starts again at line 6";
   EXPECT_TRUE(std::find(strips.begin(), strips.end(),
-                        MsgWindow{"スタートしました", "", "各馬まずまずのスタートを切りました"}) !=
+                        StripLines{"スタートしました", "", "各馬まずまずのスタートを切りました"}) !=
               strips.end());
 
   // After the close-up wipe nothing more is drawn on the two strips.

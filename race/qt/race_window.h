@@ -1,0 +1,47 @@
+#pragma once
+// frmRace: the race window. It shows the race form's labels, and the race view, radar strip
+// and commentary strip that the race draws through its show.
+
+#include <QLabel>
+#include <array>
+
+#include "core/platform.h"
+#include "platform/qt/game_window.h"
+#include "race/qt/race_canvas.h"
+#include "race/qt/sound_effect_music.h"
+#include "race/race_form.h"
+#include "race/race_view_show.h"
+
+namespace pg {
+
+class RaceWindow : public GameWindow {
+ public:
+  RaceWindow(RaceForm& form, Platform& platform, QWidget* owner);
+  ~RaceWindow() override;
+
+  void Refresh() override;
+
+  // The drawing seams, for tests and screenshots.
+  ImageCanvas& canvas() { return canvas_; }
+  const RaceViewShow& show() const { return show_; }
+  PictureBox& raceView() { return *picRace_; }
+  PictureBox& radar() { return *picRader_; }
+  PictureBox& strip() { return *picMsg_; }
+
+ private:
+  struct LabelBinding {
+    QLabel* label;
+    const RaceLabel RaceView::*source;
+  };
+
+  RaceForm& race_;
+  std::vector<LabelBinding> labels_;
+  PictureBox* picRader_;
+  PictureBox* picRace_;
+  PictureBox* picMsg_;
+  ImageCanvas canvas_;
+  SoundEffectMusic music_;
+  RaceViewShow show_;
+};
+
+}  // namespace pg

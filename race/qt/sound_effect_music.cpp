@@ -1,0 +1,19 @@
+#include "race/qt/sound_effect_music.h"
+
+#include <QUrl>
+
+namespace pg {
+
+void SoundEffectMusic::Start(const std::filesystem::path& waveFile) {
+  const QUrl source = QUrl::fromLocalFile(QString::fromStdString(waveFile.string()));
+  if (effect_.source() != source) effect_.setSource(source);
+  // Playing is asynchronous: the effect starts once loaded and nothing waits for it.
+  effect_.stop();
+  effect_.play();
+}
+
+void SoundEffectMusic::Stop() {
+  effect_.stop();
+}
+
+}  // namespace pg

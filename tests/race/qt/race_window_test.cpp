@@ -1,0 +1,221 @@
+// The race window on the offscreen platform: its layout, the sprite sheet, the pictures
+// after a whole exhibition race drawn through them, and the music seam's silence when it
+// cannot play. With PADDOCK_SCREENSHOT_DIR set (run it on a real display), the race is also
+// saved as screenshots at the start, mid-race, in the close-up and on the result list.
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "platform/qt/qt_platform.h"
+#include "platform/scripted_platform.h"
+#include "race/qt/race_window.h"
+#include "screens/session.h"
+#include "testing/temp_dir.h"
+
+namespace pg {
+
+class RaceWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { InstallGameFont(); }
+  void SpriteSheetKeepsItsCells();
+  void LayoutFollowsTheFormsLabels();
+  void AWholeRaceLeavesTheResultOverBlackStrips();
+  void MusicThatCannotPlayStaysSilentWithoutWaiting();
+};
+
+namespace {
+
+QRgb Rgb24(int r, int g, int b) {
+  return qRgb(r, g, b);
+}
+const QRgb kGreen = Rgb24(128, 255, 0);
+const QRgb kBlack = Rgb24(0, 0, 0);
+const QRgb kWhite = Rgb24(255, 255, 255);
+
+bool HasHorse(const QImage& image, QRect area) {
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() > 2 * c.green() && c.red() > 60) return true;
+    }
+  }
+  return false;
+}
+
+struct ExhibitionGame {
+  ExhibitionGame()
+      : platform({pg::testing::BundledDataDir(), dir.path()}, 3), session(platform.platform()) {
+    GameState& state = session.game.state;
+    state.Mode = GameMode::Exhibition;
+    state.Distance = 16;
+    const char* names[] = {"",         "アカツキ", "ブラック", "サクラ",    "アオゾラ",
+                           "ヒマワリ", "ミドリノ", "ユウヒ",   "モモタロウ"};
+    for (int gate = 1; gate <= kRunners; ++gate) {
+      RunnerRecord& runner = state.Runners[gate];
+      runner.Name = names[gate];
+      runner.Speed = {0, static_cast<std::int16_t>(120 + 15 * gate), 200, 240, 260, 300};
+      runner.Temper = static_cast<std::int16_t>(gate % 5);
+    }
+  }
+  pg::testing::TempDir dir;
+  ScriptedPlatform platform;
+  Session session;
+};
+
+}  // namespace
+
+void RaceWindowTest::SpriteSheetKeepsItsCells() {
+  const QImage& sheet = RaceSprites();
+  QCOMPARE(sheet.size(), QSize(231, 21));
+  struct Probe {
+    QPoint at;
+    QRgb colour;
+  };
+  const Probe probes[] = {
+      {{0, 0}, kGreen},
+      {{42, 0}, kGreen},
+      {{84, 20}, kGreen},
+      {{126, 0}, kGreen},
+      {{129, 4}, Rgb24(128, 255, 128)},
+      {{138, 14}, Rgb24(128, 255, 128)},
+      {{147, 0}, kBlack},
+      {{150, 1}, kWhite},
+      {{157, 5}, kWhite},
+      {{150, 5}, kGreen},
+      {{150, 8}, Rgb24(128, 64, 0)},
+      {{168, 0}, Rgb24(128, 255, 255)},
+      {{170, 13}, kBlack},
+      {{170, 14}, kWhite},
+      {{178, 18}, kWhite},
+      {{189, 0}, kBlack},
+      {{194, 0}, kWhite},
+      {{198, 12}, kWhite},
+      {{200, 12}, kBlack},
+      {{210, 0}, kBlack},
+      {{230, 20}, kBlack},
+  };
+  for (const Probe& probe : probes) {
+    QVERIFY2(sheet.pixel(probe.at) == probe.colour,
+             qPrintable(QStringLiteral("at %1,%2").arg(probe.at.x()).arg(probe.at.y())));
+  }
+  // Each running frame holds a dark red horse that differs from the other frames.
+  for (int frame = 0; frame < 3; ++frame) {
+    int red = 0;
+    for (int y = 0; y < 21; ++y) {
+      for (int x = 42 * frame; x < 42 * frame + 42; ++x) {
+        const QColor c = sheet.pixelColor(x, y);
+        if (c.red() > 2 * c.green() && c.red() > 60) ++red;
+      }
+    }
+    QVERIFY(red > 150);
+  }
+  QVERIFY(sheet.copy(0, 0, 42, 21) != sheet.copy(42, 0, 42, 21));
+  QVERIFY(sheet.copy(42, 0, 42, 21) != sheet.copy(84, 0, 42, 21));
+}
+
+void RaceWindowTest::LayoutFollowsTheFormsLabels() {
+  ExhibitionGame game;
+  RaceWindow window(game.session.race, game.platform.platform(), nullptr);
+  QCOMPARE(window.size(), QSize(529, 385));
+  QCOMPARE(window.radar().geometry(), QRect(8, 40, 513, 49));
+  QCOMPARE(window.raceView().geometry(), QRect(8, 96, 513, 210));
+  QCOMPARE(window.strip().geometry(), QRect(8, 312, 513, 65));
+  QCOMPARE(window.windowTitle(), QStringLiteral("Paddock Glory Offline"));
+  QCOMPARE(window.font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+
+  game.session.race.view.lblRaceName.text = "有馬記念";
+  game.session.race.view.lblMoney.text = "12345";
+  game.session.race.view.lblYear.visible = false;
+  window.Refresh();
+  std::map<QString, QLabel*> byText;
+  for (QLabel* label : window.findChildren<QLabel*>()) byText[label->text()] = label;
+  QVERIFY(byText.count(QStringLiteral("有馬記念")));
+  QCOMPARE(byText[QStringLiteral("有馬記念")]->geometry(), QRect(336, 8, 185, 17));
+  QVERIFY(byText[QStringLiteral("有馬記念")]->alignment() & Qt::AlignRight);
+  QCOMPARE(byText[QStringLiteral("12345")]->geometry(), QRect(160, 8, 65, 17));
+  QCOMPARE(byText[QStringLiteral("資産：")]->geometry(), QRect(120, 8, 41, 17));
+  QCOMPARE(byText[QStringLiteral("万円")]->geometry(), QRect(224, 8, 33, 17));
+  QCOMPARE(byText[QStringLiteral("年")]->geometry(), QRect(24, 8, 17, 17));
+  for (QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->geometry() == QRect(8, 8, 17, 17)) QVERIFY(label->isHidden());
+  }
+}
+
+void RaceWindowTest::AWholeRaceLeavesTheResultOverBlackStrips() {
+  ExhibitionGame game;
+  RaceWindow window(game.session.race, game.platform.platform(), nullptr);
+  window.show();
+  const QString shotDir = qEnvironmentVariable("PADDOCK_SCREENSHOT_DIR");
+  const RaceState& state = game.session.race.State();
+  std::map<std::string, QImage> shots;
+  std::int32_t wipedAt = -1;
+  int racePresents = 0;
+  auto presentOnScreen = window.canvas().present;
+  window.canvas().present = [&](Picture picture) {
+    presentOnScreen(picture);
+    if (picture != Picture::Race) return;
+    // The background at the set-up, then the field standing in the gates at x 210.
+    ++racePresents;
+    if (racePresents == 1) QVERIFY(!HasHorse(window.raceView().image(), QRect(210, 63, 42, 21)));
+    if (racePresents == 2) {
+      QCOMPARE(state.StepCount, 0);
+      QVERIFY(HasHorse(window.raceView().image(), QRect(210, 63, 42, 21)));
+      QVERIFY(!HasHorse(window.raceView().image(), QRect(160, 63, 42, 21)));
+    }
+    if (state.StepCount == 25 && !shots.count("start")) shots["start"] = window.grab().toImage();
+    if (game.platform.clock.NowMs() > 0 && state.CommentLine == 22 && !shots.count("midrace")) {
+      shots["midrace"] = window.grab().toImage();
+    }
+    if (window.show().Wiped() && wipedAt < 0) wipedAt = state.StepCount;
+    if (wipedAt >= 0 && state.StepCount == wipedAt + 12 && !shots.count("closeup")) {
+      shots["closeup"] = window.grab().toImage();
+    }
+  };
+  game.session.race.Race(1);
+  shots["result"] = window.grab().toImage();
+  QVERIFY(racePresents > 2);
+  QVERIFY(wipedAt > 0);
+
+  const QImage& view = window.raceView().image();
+  // The goal post, ORed over the turf: white pole, the black around it left transparent.
+  QCOMPARE(view.pixel(241 + 9, 12), kWhite);
+  QCOMPARE(view.pixel(241 + 2, 12), Rgb24(128, 255, 255));
+  // No finish line at position 0, and the ground is back under the result list.
+  QCOMPARE(view.pixel(252, 100), kGreen);
+  QCOMPARE(window.radar().image().pixel(256, 20), kBlack);
+  QCOMPARE(window.strip().image().pixel(256, 30), kBlack);
+  QCOMPARE(window.strip().image().pixel(3, 3), kBlack);
+
+  if (!shotDir.isEmpty()) {
+    for (const auto& [name, image] : shots) {
+      QVERIFY(image.save(shotDir + "/race-" + QString::fromStdString(name) + ".png"));
+    }
+  }
+}
+
+void RaceWindowTest::MusicThatCannotPlayStaysSilentWithoutWaiting() {
+  pg::testing::TempDir dir;
+  const std::filesystem::path junk = dir.path() / "file.wav";
+  { std::ofstream(junk) << "not a wave file"; }
+  SoundEffectMusic music;
+  for (const std::filesystem::path& file :
+       {dir.path() / "missing.wav", junk, pg::testing::BundledDataDir() / "file.wav"}) {
+    music.Start(file);
+    QCoreApplication::processEvents();
+    music.Stop();
+  }
+  music.Start(pg::testing::BundledDataDir() / "file.wav");
+  music.Start(pg::testing::BundledDataDir() / "file.wav");  // a new race starts it again
+  music.Stop();  // returning at all is the point: nothing waits for the sound
+}
+
+}  // namespace pg
+
+QTEST_MAIN(pg::RaceWindowTest)
+#include "race_window_test.moc"
