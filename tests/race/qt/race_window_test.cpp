@@ -157,6 +157,10 @@ void RaceWindowTest::AWholeRaceLeavesTheResultOverBlackStrips() {
   std::int32_t wipedAt = -1;
   int racePresents = 0;
   auto presentOnScreen = window.canvas().present;
+  const auto grab = [&window] {
+    window.Refresh();
+    return window.grab().toImage();
+  };
   window.canvas().present = [&](Picture picture) {
     presentOnScreen(picture);
     if (picture != Picture::Race) return;
@@ -168,17 +172,21 @@ void RaceWindowTest::AWholeRaceLeavesTheResultOverBlackStrips() {
       QVERIFY(HasHorse(window.raceView().image(), QRect(210, 63, 42, 21)));
       QVERIFY(!HasHorse(window.raceView().image(), QRect(160, 63, 42, 21)));
     }
-    if (state.StepCount == 25 && !shots.count("start")) shots["start"] = window.grab().toImage();
+    if (state.StepCount == 25 && !shots.count("start")) shots["start"] = grab();
     if (game.platform.clock.NowMs() > 0 && state.CommentLine == 22 && !shots.count("midrace")) {
-      shots["midrace"] = window.grab().toImage();
+      shots["midrace"] = grab();
     }
     if (window.show().Wiped() && wipedAt < 0) wipedAt = state.StepCount;
+    // The last drawing of the race is the result list.
+    if (state.Finished == kRunners) shots["result"] = grab();
     if (wipedAt >= 0 && state.StepCount == wipedAt + 12 && !shots.count("closeup")) {
-      shots["closeup"] = window.grab().toImage();
+      shots["closeup"] = grab();
     }
   };
-  game.session.race.Race(1);
-  shots["result"] = window.grab().toImage();
+  // The exhibition runs one race and the pause box, then hides the window.
+  game.session.race.SetVisible(true);
+  game.session.race.Activate();
+  QVERIFY(!game.session.race.Visible());
   QVERIFY(racePresents > 2);
   QVERIFY(wipedAt > 0);
 
