@@ -2,7 +2,7 @@
 
 namespace pg {
 
-const std::array<G1Race, kG1RaceCount> kG1Races = {{
+const std::array<G1Race, kG1RaceCount> kG1Table = {{
     {0, 1, 23, "GPマイル"},  {1, 1, 47, "GPディス"},  {2, 1, 7, "ﾌｪﾌﾞﾗﾘｰ"},
     {3, 1, 11, "高松宮"},    {4, 1, 14, "桜花賞"},    {5, 1, 15, "皐月賞"},
     {6, 1, 17, "天皇賞春"},  {7, 1, 18, "NHKﾏｲﾙ"},    {8, 1, 20, "オークス"},
@@ -14,7 +14,7 @@ const std::array<G1Race, kG1RaceCount> kG1Races = {{
 }};
 
 std::optional<int> G1Bit(std::int16_t slot, std::int16_t week) {
-  for (const G1Race& race : kG1Races) {
+  for (const G1Race& race : kG1Table) {
     if (race.slot == slot && race.week == week) return race.bit;
   }
   return std::nullopt;

@@ -17,7 +17,7 @@ struct G1Race {
   const char* label;
 };
 inline constexpr int kG1RaceCount = 23;
-extern const std::array<G1Race, kG1RaceCount> kG1Races;
+extern const std::array<G1Race, kG1RaceCount> kG1Table;
 
 // The bit of the G1 race at slot and week, or nothing.
 std::optional<int> G1Bit(std::int16_t slot, std::int16_t week);

@@ -151,7 +151,7 @@ TEST(RaceOutcome, WritesRankPrizeAndG1Bit) {
     EXPECT_EQ(outcome.g1Flags, c.flagsAfter) << "slot " << c.slot << " week " << c.week;
   }
   std::int32_t all = 0;
-  for (const G1Race& race : kG1Races) all |= std::int32_t{1} << race.bit;
+  for (const G1Race& race : kG1Table) all |= std::int32_t{1} << race.bit;
   EXPECT_EQ(all, 8388607);
 }
 
