@@ -107,7 +107,7 @@ def record_line(name, values, temper):
 def main():
     rng = random.Random(20240611)
     name_source = names(rng)
-    files = {f"NP0{n}.txt": "maiden" for n in (1, -4, 3)}
+    files = {f"NP0{n}.txt": "maiden" for n in (1, 2, 3)}
     files["NP04.txt"] = "juvenile"
     for number in range(10, 50):
         files[f"NP{number}.txt"] = number % 10
