@@ -81,10 +81,10 @@ class AdvanceToolTest : public ::testing::Test {
   // The saved farm as the game reads it back.
   GameState Saved() {
     ScriptedPlatform reader({testing::BundledDataDir(), dir.path() / "Save"});
-    Session fresh(reader.platform());
-    LoadPlayerData(fresh.game);
-    LoadHorseData(fresh.game);
-    return fresh.game.state;
+    Game fresh{reader.platform(), {}, {}};
+    LoadPlayerData(fresh);
+    LoadHorseData(fresh);
+    return fresh.state;
   }
 
   std::string Dir() const { return "--dir " + dir.path().string(); }

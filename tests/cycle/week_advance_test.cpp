@@ -90,10 +90,10 @@ class WeekAdvanceTest : public ::testing::Test {
 
   // What a fresh start would read from the save files.
   std::pair<FarmState, std::vector<HorseRecord>> Saved() {
-    Session fresh(platform);
-    LoadPlayerData(fresh.game);
-    LoadHorseData(fresh.game);
-    const GameState& loaded = fresh.game.state;
+    Game fresh{platform, {}, {}};
+    LoadPlayerData(fresh);
+    LoadHorseData(fresh);
+    const GameState& loaded = fresh.state;
     return {loaded.Farm,
             {loaded.Horses.begin() + 1, loaded.Horses.begin() + 1 + loaded.HorseCount}};
   }
