@@ -46,6 +46,11 @@ void StartNewFarm(Game& game, FarmState fresh) {
   game.platform.windows.Show(main, /*modal=*/false);
 }
 
+// A save in progress: the farm record followed by the stable, as one file.
+std::filesystem::path PendingSavePath(const Game& game) {
+  return game.platform.paths.Save("Saving.txt");
+}
+
 }  // namespace
 
 void WriteHorseRecord(RecordWriter& writer, const HorseRecord& h) {
@@ -116,6 +121,12 @@ std::string FarmFileBytes(const FarmState& f, const std::string& fileName) {
 }
 
 FarmState ParseFarmFile(RecordReader& r) {
+  const FarmState f = ReadFarmRecord(r);
+  if (!r.AtEnd()) r.Fail(r.Line(), "more than one farm record");
+  return f;
+}
+
+FarmState ReadFarmRecord(RecordReader& r) {
   FarmState f;
   f.NextId = r.Int16("NextId");
   f.Year = r.Int16("Year");
@@ -131,7 +142,6 @@ FarmState ParseFarmFile(RecordReader& r) {
   f.FarmResults[3] = r.Int16("FarmResults[3]");
   f.G1Flags = r.Int32("G1Flags");
   f.Stage = r.Int16("Stage");
-  if (!r.AtEnd()) r.Fail(r.Line(), "more than one farm record");
   return f;
 }
 
@@ -154,15 +164,36 @@ std::vector<HorseRecord> ParseHorseFile(RecordReader& r) {
 
 void SaveGame(Game& game) {
   game.WaitMs(100);
-  const std::filesystem::path farmPath = game.FarmPath();
-  const std::filesystem::path horsePath = game.HorsePath();
-  const std::string farm = FarmFileBytes(game.state.Farm, farmPath.string());
-  const std::string horses = HorseFileBytes(game.state, horsePath.string());
-  game.platform.files.ReplaceAll(farmPath, farm);
-  game.platform.files.ReplaceAll(horsePath, horses);
+  const std::string farm = FarmFileBytes(game.state.Farm, game.FarmPath().string());
+  const std::string horses = HorseFileBytes(game.state, game.HorsePath().string());
+  // Each file is replaced atomically, but the pair is not: a crash between the two would
+  // leave the new farm beside the old stable. Both texts go first into one pending file,
+  // which the next load finishes writing if the program stopped before the pair was whole.
+  FileInterface& files = game.platform.files;
+  files.ReplaceAll(PendingSavePath(game), farm + horses);
+  files.ReplaceAll(game.FarmPath(), farm);
+  files.ReplaceAll(game.HorsePath(), horses);
+  files.DeleteFile(PendingSavePath(game));
+}
+
+void FinishInterruptedSave(Game& game) {
+  FileInterface& files = game.platform.files;
+  const std::filesystem::path pending = PendingSavePath(game);
+  if (!files.Exists(pending)) return;
+  // The farm record, then the stable; both are read whole before either file is touched.
+  const auto [farm, horses] = ReadDataFile(game, pending, [&](RecordReader& reader) {
+    const FarmState farmRecord = ReadFarmRecord(reader);
+    RecordWriter stable(game.HorsePath().string());
+    for (const HorseRecord& horse : ParseHorseFile(reader)) WriteHorseRecord(stable, horse);
+    return std::pair(FarmFileBytes(farmRecord, game.FarmPath().string()), stable.Bytes());
+  });
+  files.ReplaceAll(game.FarmPath(), farm);
+  files.ReplaceAll(game.HorsePath(), horses);
+  files.DeleteFile(pending);
 }
 
 void LoadPlayerData(Game& game) {
+  FinishInterruptedSave(game);
   if (!game.platform.files.Exists(game.FarmPath())) {
     FarmState fresh;
     fresh.LoanYear = game.state.Farm.LoanYear;  // a new farm leaves it as the run holds it

@@ -20,6 +20,9 @@ std::string HorseFileBytes(const GameState& state, const std::string& fileName);
 FarmState ParseFarmFile(RecordReader& reader);
 std::vector<HorseRecord> ParseHorseFile(RecordReader& reader);
 
+// One farm record, leaving the reader after it.
+FarmState ReadFarmRecord(RecordReader& reader);
+
 void WriteHorseRecord(RecordWriter& writer, const HorseRecord& horse);
 HorseRecord ReadHorseRecord(RecordReader& reader);
 
@@ -27,8 +30,13 @@ HorseRecord ReadHorseRecord(RecordReader& reader);
 // replaced atomically. Both texts are made before either file is touched.
 void SaveGame(Game& game);
 
-// Reads Farm.txt; without one, starts a new farm and forces the first purchase at the
-// auction. A farm marked bankrupt starts over the same way, keeping its horse numbers.
+// A save cut short by a crash or power cut left its pending file: writes the pair it holds
+// into Farm.txt and Horse.txt. A damaged pending file ends the game like any bad file.
+void FinishInterruptedSave(Game& game);
+
+// Finishes an interrupted save, then reads Farm.txt; without one, starts a new farm and forces the
+// first purchase at the auction. A farm marked bankrupt starts over the same way, keeping its horse
+// numbers.
 void LoadPlayerData(Game& game);
 
 // Reads Horse.txt into rows 1..HorseCount; without one the stable stays empty.

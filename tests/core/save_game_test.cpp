@@ -124,6 +124,9 @@ TEST(BadFilesTest, EndTheGameNamingFileAndLineWithoutWritingAnything) {
       {"Data/Program.txt", calendar + "\"R\",99999,3,1,1,0\r\n", 144},
       {"Data/Program.txt", calendar + "\"R\",16,3", 144},
       {"Data/Program.txt", calendar + calendar.substr(0, 30), 145},
+      // The pending pair of a save cut short is checked whole before it is finished.
+      {"Save/Saving.txt", "0,2,5,100\r\n", 1},
+      {"Save/Saving.txt", farm + horse + "2,\"イ\",0,1,1\r\n", 3},
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -226,8 +229,9 @@ class CrashingFiles : public DiskFiles {
   int step_ = 0;
 };
 
-TEST(InterruptedSaveTest, EveryCrashPointLeavesALoadableFarm) {
-  for (int crashAt = 0; crashAt <= 4; ++crashAt) {
+// A save writes the pending pair, then Farm.txt, then Horse.txt: two crash points each.
+TEST(InterruptedSaveTest, EveryCrashPointLeavesALoadableFarmAndAWholePair) {
+  for (int crashAt = 0; crashAt <= 6; ++crashAt) {
     TempDir dir;
     std::filesystem::create_directories(dir.path() / "Save");
     CoreGame before(dir.path());
@@ -250,15 +254,19 @@ TEST(InterruptedSaveTest, EveryCrashPointLeavesALoadableFarm) {
     } catch (const CrashingFiles::Crash&) {
       crashed = true;
     }
-    EXPECT_EQ(crashed, crashAt < 4) << crashAt;
+    EXPECT_EQ(crashed, crashAt < 6) << crashAt;
 
     CoreGame loaded(dir.path());
     LoadPlayerData(loaded.game);
     LoadHorseData(loaded.game);
     EXPECT_TRUE(Notices(loaded).empty()) << crashAt;
     const GameState& state = loaded.game.state;
-    EXPECT_TRUE(state.Farm == before.game.state.Farm || state.Farm == after.state.Farm) << crashAt;
-    ASSERT_TRUE(state.HorseCount == 3 || state.HorseCount == 4) << crashAt;
+    // Never the new farm beside the old stable, nor the other way round.
+    const bool old = state.Farm == before.game.state.Farm && state.HorseCount == 3;
+    const bool saved = state.Farm == after.state.Farm && state.HorseCount == 4;
+    ASSERT_TRUE(old || saved) << crashAt;
+    // The pair is whole from the pending file on once that is written.
+    EXPECT_EQ(saved, crashAt >= 2) << crashAt;
     for (int i = 1; i <= state.HorseCount; ++i) EXPECT_EQ(state.Horses[i], SampleHorse(i));
     if (!crashed) {
       EXPECT_EQ(state.Farm.Money, 222);
