@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/form.h"
+#include "platform/game_folder.h"
 #include "platform/scripted_platform.h"
 #include "race/race_form.h"
 #include "race/race_show.h"
@@ -39,53 +42,43 @@ struct WaitsForPlayer {
   FormId form;
 };
 
-template <typename Number>
-bool ParseNumber(std::string_view text, Number& value) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc{} && end == text.data() + text.size();
-}
-
 std::optional<AdvanceOptions> ParseOptions(int argc, char** argv) {
   AdvanceOptions options;
-  bool hasDir = false;
-  for (int i = 0; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--dir" && hasValue) {
-      options.dir = argv[++i];
-      hasDir = true;
-    } else if (arg == "--weeks" && hasValue) {
-      if (!ParseNumber(argv[++i], options.weeks) || options.weeks < 0) {
-        std::fprintf(stderr, "paddock-sim advance: --weeks needs a whole number of 0 or more\n");
-        return std::nullopt;
+  try {
+    const CommandLineOptions shared = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
+    if (!shared.dir) throw std::invalid_argument("--dir DIR is required");
+    options.dir = *shared.dir;
+    options.seed = shared.seed;
+    for (std::size_t i = 0; i < shared.rest.size(); ++i) {
+      const std::string& arg = shared.rest[i];
+      if (arg == "--race-log") {
+        options.raceLog = true;
+      } else if (arg == "--weeks" && i + 1 < shared.rest.size()) {
+        const std::string& text = shared.rest[++i];
+        const auto [end, error] =
+            std::from_chars(text.data(), text.data() + text.size(), options.weeks);
+        if (error != std::errc{} || end != text.data() + text.size() || options.weeks < 0) {
+          throw std::invalid_argument("--weeks needs a whole number of 0 or more");
+        }
+      } else {
+        throw std::invalid_argument("unknown or incomplete option " + arg);
       }
-    } else if (arg == "--seed" && hasValue) {
-      std::uint64_t seed = 0;
-      if (!ParseNumber(argv[++i], seed)) {
-        std::fprintf(stderr, "paddock-sim advance: --seed needs a whole number\n");
-        return std::nullopt;
-      }
-      options.seed = seed;
-    } else if (arg == "--race-log") {
-      options.raceLog = true;
-    } else {
-      std::fprintf(stderr, "paddock-sim advance: unknown or incomplete option %s\n", argv[i]);
-      return std::nullopt;
     }
-  }
-  if (!hasDir) {
-    std::fprintf(stderr, "paddock-sim advance: --dir DIR is required\n");
+  } catch (const std::invalid_argument& error) {
+    std::fprintf(stderr, "paddock-sim advance: %s\n", error.what());
     return std::nullopt;
   }
   return options;
 }
 
-// The game's data: DIR/Data when the folder has its own, else the data beside this program.
-std::filesystem::path DataDirFor(const std::filesystem::path& dir) {
-  if (std::filesystem::is_directory(dir / "Data")) return dir / "Data";
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? dir / "Data" : program.parent_path() / "Data";
+// Saves in DIR/Save; the data in DIR/Data when the folder has its own, else the game's own
+// data, so that a folder holding only a saved farm can be advanced.
+GamePaths PathsFor(const std::filesystem::path& dir) {
+  GamePaths paths = ResolveGamePaths(dir, CurrentFolderEnvironment());
+  if (!std::filesystem::is_directory(paths.dataDir)) {
+    paths.dataDir = ResolveGamePaths(std::nullopt, CurrentFolderEnvironment()).dataDir;
+  }
+  return paths;
 }
 
 // Prints each race's commentary strip and result list as they are shown, then its result.
@@ -123,7 +116,7 @@ bool EndedByBankruptcy(const ScriptedDialogs& dialogs, const GameState& state) {
 }
 
 int Advance(const AdvanceOptions& options) {
-  const GamePaths paths{DataDirFor(options.dir), options.dir / "Save"};
+  const GamePaths paths = PathsFor(options.dir);
   if (!std::filesystem::is_regular_file(paths.Save("Farm.txt"))) {
     std::fprintf(stderr, "paddock-sim advance: %s holds no saved farm (no Save/Farm.txt)\n",
                  options.dir.c_str());

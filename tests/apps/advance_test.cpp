@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -105,9 +106,15 @@ TEST_F(AdvanceToolTest, RacesInSlotsOneAndThreeRunThreeFirstAndAreBookedAndSaved
   ASSERT_EQ(races.size(), 2u);
   EXPECT_EQ(races[0].rfind("Race 3: ", 0), 0u) << races[0];
   EXPECT_EQ(races[1].rfind("Race 1: ", 0), 0u) << races[1];
-  const std::vector<std::string> places = StartingWith(run.lines, "  ");
-  EXPECT_EQ(places.size(), 16u);
-  EXPECT_EQ(StartingWith(places, "  1 gate ").size(), 2u);
+  // Each race lists its eight places in order, each with the gate and the runner's name.
+  std::vector<std::string> places;
+  const std::regex placeLine("  ([1-8]) gate [1-8] .+");
+  for (const std::string& line : run.lines) {
+    std::smatch match;
+    if (std::regex_match(line, match, placeLine)) places.push_back(match[1]);
+  }
+  EXPECT_EQ(places, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "1", "2", "3",
+                                              "4", "5", "6", "7", "8"}));
 
   const GameState saved = Saved();
   EXPECT_EQ(saved.Farm.Week, 31);
@@ -152,11 +159,13 @@ TEST_F(AdvanceToolTest, RefusesWhatItCannotRun) {
     const char* what;
     std::string farmFile;  // empty: no saved farm at all
     std::string arguments;
+    int exitCode;  // 1 for what the farm holds, 2 for the command line
   };
   const Case cases[] = {
-      {"no saved farm", "", ""},
-      {"a bad farm file", "0,1,x,10000\r\n", ""},
-      {"weeks not a number", "", " --weeks many"},
+      {"no saved farm", "", "", 1},
+      {"a bad farm file", "0,1,x,10000\r\n", "", 1},
+      {"weeks not a number", "0,1,0,10000,0,1,0,0,0,0,0,0,0,1\r\n", " --weeks many", 2},
+      {"an unknown option", "0,1,0,10000,0,1,0,0,0,0,0,0,0,1\r\n", " --week 2", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -168,8 +177,7 @@ TEST_F(AdvanceToolTest, RefusesWhatItCannotRun) {
       std::fclose(file);
     }
     const RunResult run = RunSim("advance " + Dir() + c.arguments);
-    EXPECT_NE(run.exitCode, 0);
-    EXPECT_NE(run.exitCode, -1);
+    EXPECT_EQ(run.exitCode, c.exitCode);
   }
 }
 
