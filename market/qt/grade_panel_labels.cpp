@@ -12,7 +12,11 @@ constexpr int kLineHeight = 330;
 
 }  // namespace
 
-GradePanelLabels::GradePanelLabels(QWidget* parent, const QString& caption, int x, int y) {
+GradePanelLabels::GradePanelLabels(QWidget* parent, const QString& caption, const QString& name,
+                                   int x, int y) {
+  box_ = new QFrame(parent);
+  box_->setFrameShape(QFrame::StyledPanel);
+  box_->setGeometry(TwipRect(x, y + kLineHeight, 120 + 3 * kColumn + 60, 2 * kLineHeight + 120));
   auto* title = new QLabel(caption, parent);
   title->setGeometry(TwipRect(x, y, 3 * kColumn, kLineHeight));
   all_.push_back(title);
@@ -25,14 +29,14 @@ GradePanelLabels::GradePanelLabels(QWidget* parent, const QString& caption, int 
     const int line = static_cast<int>(i / 3) + 1;
     const int left = x + 120 + column * kColumn;
     const int top = y + line * kLineHeight + 60;
-    auto* name = new QLabel(kTraits[i], parent);
-    name->setGeometry(TwipRect(left, top, kCaptionWidth, kLineHeight));
-    name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* trait = new QLabel(kTraits[i], parent);
+    trait->setGeometry(TwipRect(left, top, kCaptionWidth, kLineHeight));
+    trait->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* letter = new QLabel(QStringLiteral("-"), parent);
     letter->setGeometry(TwipRect(left + kCaptionWidth, top, kLetterWidth, kLineHeight));
     letter->setAlignment(Qt::AlignCenter);
     letters_[i] = letter;
-    all_.push_back(name);
+    all_.push_back(trait);
     all_.push_back(letter);
   }
   growth_ = new QLabel(QStringLiteral("成長型"), parent);
@@ -40,6 +44,9 @@ GradePanelLabels::GradePanelLabels(QWidget* parent, const QString& caption, int 
       TwipRect(x + 120 + 2 * kColumn, y + 2 * kLineHeight + 60, kColumn, kLineHeight));
   growth_->setAlignment(Qt::AlignCenter);
   all_.push_back(growth_);
+  for (std::size_t i = 0; i < all_.size(); ++i) {
+    all_[i]->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(i));
+  }
 }
 
 void GradePanelLabels::Show(const GradePanel& panel) {
@@ -52,6 +59,7 @@ void GradePanelLabels::Show(const GradePanel& panel) {
 }
 
 void GradePanelLabels::SetVisible(bool visible) {
+  box_->setVisible(visible);
   for (QLabel* label : all_) label->setVisible(visible);
 }
 

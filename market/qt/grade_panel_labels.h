@@ -3,6 +3,7 @@
 // "ＳＰ：", "ＳＴ：", "気性：" with their letters on one line and "根性：", "健康：" with theirs
 // and the growth type on the next.
 
+#include <QFrame>
 #include <QLabel>
 #include <QWidget>
 #include <array>
@@ -14,8 +15,9 @@ namespace pg {
 
 class GradePanelLabels {
  public:
-  // Lays the panel out in `parent` with its top-left corner at (x, y) twips.
-  GradePanelLabels(QWidget* parent, const QString& caption, int x, int y);
+  // Lays the panel out in `parent` with its top-left corner at (x, y) twips. The labels are
+  // named `name`(0), `name`(1), ... in the order of labels().
+  GradePanelLabels(QWidget* parent, const QString& caption, const QString& name, int x, int y);
 
   void Show(const GradePanel& panel);
   void SetVisible(bool visible);
@@ -26,6 +28,7 @@ class GradePanelLabels {
   QLabel* growth() const { return growth_; }
 
  private:
+  QFrame* box_{};  // around the two lines of grades
   std::array<QLabel*, 5> letters_{};
   QLabel* growth_{};
   std::vector<QLabel*> all_;

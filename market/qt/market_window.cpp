@@ -10,13 +10,19 @@ MarketWindow::MarketWindow(Form& form, QWidget* owner)
   setFont(GameFont(11.25));
 }
 
-void MarketWindow::BuildList(int x, int y, int width, int height,
+void MarketWindow::BuildList(const QString& name, int x, int y, int width, int height,
                              std::function<void(int)> onSelect) {
   list_ = new QListWidget(this);
+  list_->setObjectName(name);
   list_->setGeometry(TwipRect(x, y, width, height));
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  connect(list_, &QListWidget::currentRowChanged, this, [this, onSelect](int row) {
-    if (!showing_ && row >= 0) Forward([&] { onSelect(row); });
+  // Selection, not the current row: the list makes its first line current when it takes the
+  // focus, and that must not choose a lot or a stallion for the player.
+  connect(list_, &QListWidget::itemSelectionChanged, this, [this, onSelect] {
+    if (showing_) return;
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    const int row = selected.isEmpty() ? -1 : list_->row(selected.front());
+    Forward([&] { onSelect(row); });
   });
 }
 
@@ -24,20 +30,24 @@ void MarketWindow::BuildMoney(int x, int y) {
   auto* before = new QLabel(QStringLiteral("資産："), this);
   before->setGeometry(TwipRect(x, y, 705, 330));
   money_ = new QLabel(this);
+  money_->setObjectName(QStringLiteral("lblMoney"));
   money_->setGeometry(TwipRect(x + 705, y, 1200, 330));
   money_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto* after = new QLabel(QStringLiteral("万円"), this);
   after->setGeometry(TwipRect(x + 1965, y, 480, 330));
 }
 
-void MarketWindow::BuildButtons(const QString& action, std::function<void()> onAction,
-                                std::function<void()> onCancel, int x, int y) {
+void MarketWindow::BuildButtons(const QString& actionName, const QString& action,
+                                std::function<void()> onAction, std::function<void()> onCancel,
+                                int x, int y) {
   action_ = new QPushButton(action, this);
+  action_->setObjectName(actionName);
   action_->setGeometry(TwipRect(x, y, 1215, 435));
   action_->setDefault(true);
   action_->setAutoDefault(true);
   connect(action_, &QPushButton::clicked, this, [this, onAction] { Forward(onAction); });
   cancel_ = new QPushButton(QStringLiteral("中止"), this);
+  cancel_->setObjectName(QStringLiteral("cmdCancel"));
   cancel_->setGeometry(TwipRect(x + 1335, y, 1215, 435));
   cancel_->setAutoDefault(true);
   connect(cancel_, &QPushButton::clicked, this, [this, onCancel] { Forward(onCancel); });
@@ -57,12 +67,13 @@ void MarketWindow::ShowLines(const std::vector<std::string>& lines, int selected
       list_->item(static_cast<int>(i))->setText(text);
     }
   }
-  if (list_->currentRow() != selected) {
+  const QList<QListWidgetItem*> shown = list_->selectedItems();
+  const int shownRow = shown.isEmpty() ? -1 : list_->row(shown.front());
+  if (shownRow != selected) {
     if (selected < 0) {
-      list_->setCurrentRow(-1);
       list_->clearSelection();
     } else {
-      list_->setCurrentRow(selected);
+      list_->setCurrentRow(selected, QItemSelectionModel::ClearAndSelect);
     }
   }
   showing_ = false;

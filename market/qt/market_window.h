@@ -26,10 +26,11 @@ class MarketWindow : public GameWindow {
  protected:
   // The controls, placed in twips. `onSelect` runs for the line the player picked (by click
   // or by the keyboard), `onAction` and `onCancel` for the buttons.
-  void BuildList(int x, int y, int width, int height, std::function<void(int)> onSelect);
+  void BuildList(const QString& name, int x, int y, int width, int height,
+                 std::function<void(int)> onSelect);
   void BuildMoney(int x, int y);
-  void BuildButtons(const QString& action, std::function<void()> onAction,
-                    std::function<void()> onCancel, int x, int y);
+  void BuildButtons(const QString& actionName, const QString& action,
+                    std::function<void()> onAction, std::function<void()> onCancel, int x, int y);
 
   // Brings the list up to date with the form's lines and selection without running the
   // selection handler.

@@ -7,13 +7,16 @@
 namespace pg {
 
 SellingWindow::SellingWindow(SellingForm& form, QWidget* owner)
-    : MarketWindow(form, owner), selling_(form), panel_(this, QStringLiteral("能力"), 3495, 120) {
-  setFixedSize(Px(6840), Px(3630));
-  BuildList(120, 120, 3255, 3390, [this](int line) { selling_.SelectLine(line); });
+    : MarketWindow(form, owner),
+      selling_(form),
+      panel_(this, QStringLiteral("能力"), QStringLiteral("lblAbility"), 3495, 120) {
+  setFixedSize(Px(6840), Px(3300));
+  BuildList(QStringLiteral("lstHorse"), 120, 120, 3255, 3060,
+            [this](int line) { selling_.SelectLine(line); });
   BuildMoney(3615, 1560);
   BuildButtons(
-      QStringLiteral("購入"), [this] { selling_.ClickBuy(); }, [this] { selling_.ClickCancel(); },
-      3615, 3075);
+      QStringLiteral("cmdSelling"), QStringLiteral("購入"), [this] { selling_.ClickBuy(); },
+      [this] { selling_.ClickCancel(); }, 3615, 2745);
 }
 
 void SellingWindow::Refresh() {

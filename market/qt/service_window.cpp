@@ -7,14 +7,15 @@ namespace pg {
 ServiceWindow::ServiceWindow(ServiceForm& form, QWidget* owner)
     : MarketWindow(form, owner),
       service_(form),
-      sire_(this, QStringLiteral("父"), 3375, 120),
-      mare_(this, QStringLiteral("母"), 3375, 1335) {
-  setFixedSize(Px(6720), Px(3630));
-  BuildList(120, 120, 3135, 3390, [this](int line) { service_.SelectStallion(line); });
-  BuildMoney(3495, 2610);
+      sire_(this, QStringLiteral("父"), QStringLiteral("lblFather"), 3375, 120),
+      mare_(this, QStringLiteral("母"), QStringLiteral("lblMother"), 3375, 1290) {
+  setFixedSize(Px(6720), Px(3600));
+  BuildList(QStringLiteral("lstFather"), 120, 120, 3135, 3360,
+            [this](int line) { service_.SelectStallion(line); });
+  BuildMoney(3495, 2490);
   BuildButtons(
-      QStringLiteral("種付"), [this] { service_.ClickService(); },
-      [this] { service_.ClickCancel(); }, 3495, 3075);
+      QStringLiteral("cmdService"), QStringLiteral("種付"), [this] { service_.ClickService(); },
+      [this] { service_.ClickCancel(); }, 3495, 3045);
 }
 
 void ServiceWindow::Refresh() {

@@ -1,0 +1,220 @@
+// The auction and stud-service windows driven as a player would: on the offscreen platform,
+// with recorded message boxes and a clock on which the pause box costs no time.
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+
+#include "market/qt/selling_window.h"
+#include "market/qt/service_window.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/scripted_platform.h"
+#include "screens/session.h"
+#include "testing/temp_dir.h"
+
+namespace pg {
+namespace {
+
+struct Desk {
+  // Opens a window as the game does; the event loop then brings it up to date.
+  void Open(FormId form) {
+    session.game.Show(form);
+    windows.RefreshVisible();
+  }
+
+  Desk() {
+    std::filesystem::create_directories(dir.path() / "Save");
+    clock.onEvents = [this] { windows.RefreshVisible(); };
+    windows.Register(selling);
+    windows.Register(service);
+  }
+
+  testing::TempDir dir;
+  SeededRandom random{std::uint64_t{5}};
+  VirtualClock clock;
+  ScriptedDialogs dialogs;
+  QtWindows windows;
+  DiskFiles files;
+  ScriptedLifetime lifetime;
+  Platform platform{random,
+                    clock,
+                    dialogs,
+                    windows,
+                    files,
+                    lifetime,
+                    GamePaths{testing::BundledDataDir(), dir.path() / "Save"}};
+  Session session{platform};
+  SellingWindow selling{session.selling, nullptr};
+  ServiceWindow service{session.service, nullptr};
+};
+
+template <typename T>
+T* Child(QWidget& window, const QString& name) {
+  T* child = window.findChild<T*>(name);
+  if (child == nullptr) qFatal("no control %s", qPrintable(name));
+  return child;
+}
+
+QString Text(QWidget& window, const QString& label) {
+  return Child<QLabel>(window, label)->text();
+}
+
+void ClickLine(QListWidget* list, int line) {
+  const QRect rect = list->visualItemRect(list->item(line));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+// Nothing the window shows may be cut off: every label and button holds its text, and the
+// list shows its longest line whole.
+void ExpectNothingCutOff(QWidget& window) {
+  for (QLabel* label : window.findChildren<QLabel*>()) {
+    QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+             qPrintable(label->objectName() + ": " + label->text()));
+  }
+  for (QPushButton* button : window.findChildren<QPushButton*>()) {
+    QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
+  }
+  for (QListWidget* list : window.findChildren<QListWidget*>()) {
+    for (int i = 0; i < list->count(); ++i) {
+      QVERIFY2(
+          list->fontMetrics().horizontalAdvance(list->item(i)->text()) < list->viewport()->width(),
+          qPrintable(list->item(i)->text()));
+    }
+    QVERIFY(list->count() == 0 || list->visualItemRect(list->item(list->count() - 1)).bottom() <=
+                                      list->viewport()->height());
+  }
+}
+
+class MarketWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { desk_ = std::make_unique<Desk>(); }
+  void cleanup() { desk_.reset(); }
+
+  void theFirstAuctionIsLeftOnlyWithAHorseBoughtByMouseOrKeyboard() {
+    Desk& d = *desk_;
+    GameState& state = d.session.game.state;
+    state.Farm.Money = 10000;
+    d.Open(FormId::Selling);
+    QVERIFY(d.selling.isVisible());
+    auto* list = Child<QListWidget>(d.selling, "lstHorse");
+    QCOMPARE(list->count(), kLotCount);
+    QCOMPARE(Text(d.selling, "lblMoney"), QStringLiteral("10000"));
+    QCOMPARE(Text(d.selling, "lblAbility(11)"), QStringLiteral("成長型"));
+    ExpectNothingCutOff(d.selling);
+    // The list taking the focus chooses no lot: Enter then buys nothing.
+    QApplication::setActiveWindow(&d.selling);
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(d.session.selling.view.selectedLine, -1);
+    QVERIFY(d.dialogs.transcript.empty());
+
+    QTest::mouseClick(Child<QPushButton>(d.selling, "cmdCancel"), Qt::LeftButton);
+    QCOMPARE(d.dialogs.transcript.back(), std::string("Notify: 最初の１頭を購入して下さい。"));
+    QVERIFY(d.selling.isVisible());
+
+    ClickLine(list, 2);
+    const GradePanel third = PanelOf(d.session.selling.Lots()[3].Genes);
+    QCOMPARE(Text(d.selling, "lblAbility(2)"), QString::fromStdString(third.letters[0]));
+    QCOMPARE(Text(d.selling, "lblAbility(11)"), QString::fromStdString(third.growth));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(d.session.selling.view.selectedLine, 3);
+    const AuctionLot fourth = d.session.selling.Lots()[4];
+    QCOMPARE(Text(d.selling, "lblAbility(10)"),
+             QString::fromStdString(PanelOf(fourth.Genes).letters[4]));
+
+    state.Farm.Money = fourth.Price - 1;
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(d.dialogs.transcript.back(),
+             std::string("Notify: 資産不足のため、落札できませんでした。"));
+    QVERIFY(d.selling.isVisible());
+
+    state.Farm.Money = fourth.Price;
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(d.dialogs.transcript.back(),
+             "Notify: " + std::to_string(fourth.Price) + "万円で落札しました。");
+    QVERIFY(!d.selling.isVisible());
+    QCOMPARE(state.HorseCount, std::int16_t{1});
+    QCOMPARE(state.Farm.Money, 0);
+    QCOMPARE(state.Horses[1].Genes, fourth.Genes);
+  }
+
+  void studServiceRefusesWithoutASireThenCoversTheMare() {
+    Desk& d = *desk_;
+    GameState& state = d.session.game.state;
+    HorseRecord& mare = state.Horses[1];
+    mare.Name = "ハハウマ";
+    mare.State = state::kBroodmare;
+    mare.Age = 6;
+    mare.Generation = 1;
+    mare.Genes = {0x1FFF8, 0};
+    state.HorseCount = 1;
+    state.Farm.NowHorse = 1;
+    state.Farm.Year = 4;
+    state.Farm.Money = 50;
+    d.Open(FormId::Service);
+    auto* list = Child<QListWidget>(d.service, "lstFather");
+    QCOMPARE(list->count(), 9);
+    QCOMPARE(Text(d.service, "lblMother(2)"), QStringLiteral("B"));
+    QCOMPARE(Text(d.service, "lblMother(11)"), QStringLiteral("普通型"));
+    ExpectNothingCutOff(d.service);
+
+    QTest::mouseClick(Child<QPushButton>(d.service, "cmdService"), Qt::LeftButton);
+    QCOMPARE(d.dialogs.transcript.back(), std::string("Notify: 種付する種牡馬を選んで下さい。"));
+    QCOMPARE(state.HorseCount, std::int16_t{1});
+
+    ClickLine(list, 1);
+    const StallionEntry sire = d.session.service.Stallions()[1];
+    QCOMPARE(Text(d.service, "lblFather(2)"),
+             QString::fromStdString(PanelOf(sire.Genes).letters[0]));
+    QTest::mouseClick(Child<QPushButton>(d.service, "cmdService"), Qt::LeftButton);
+    QCOMPARE(d.dialogs.transcript.back(),
+             std::string("Notify: 種付が完了しました。いい仔が生まれるといいですね。"));
+    QVERIFY(!d.service.isVisible());
+    QCOMPARE(state.HorseCount, std::int16_t{2});
+    QCOMPARE(state.Farm.Money, 50 - sire.Fee);
+    QCOMPARE(state.Horses[1].State, std::int16_t{7});
+  }
+
+  void theStallionListShowsOnlyTheSiresAndClosesWithEscape() {
+    Desk& d = *desk_;
+    d.session.game.state.Farm.Stage = 3;
+    d.session.service.SetBrowsing(true);
+    d.Open(FormId::Service);
+    auto* list = Child<QListWidget>(d.service, "lstFather");
+    QCOMPARE(list->count(), 9);
+    const StallionEntry first = d.session.service.Stallions()[0];
+    QCOMPARE(list->item(0)->text(),
+             QString::fromStdString(first.Name) + QStringLiteral("(%1)").arg(first.Fee));
+    QVERIFY(!Child<QPushButton>(d.service, "cmdService")->isVisible());
+    QVERIFY(!Child<QLabel>(d.service, "lblMother(0)")->isVisible());
+    QCOMPARE(Child<QPushButton>(d.service, "cmdCancel")->text(), QStringLiteral("戻る"));
+    ExpectNothingCutOff(d.service);
+    QTest::keyClick(list, Qt::Key_Escape);
+    QVERIFY(!d.service.isVisible());
+    d.session.service.SetBrowsing(false);
+    d.Open(FormId::Service);
+    QVERIFY(Child<QPushButton>(d.service, "cmdService")->isVisible());
+    QVERIFY(Child<QLabel>(d.service, "lblMother(0)")->isVisible());
+    QCOMPARE(Child<QPushButton>(d.service, "cmdCancel")->text(), QStringLiteral("中止"));
+  }
+
+ private:
+  std::unique_ptr<Desk> desk_;
+};
+
+}  // namespace
+}  // namespace pg
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  pg::InstallGameFont();
+  pg::MarketWindowsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "market_windows_test.moc"
