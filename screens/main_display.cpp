@@ -1,20 +1,184 @@
+#include "core/save_game.h"
 #include "screens/main_form.h"
+#include "screens/stable_texts.h"
 
 namespace pg {
+namespace {
 
-void MainForm::DispPlayerData() {}
-void MainForm::DispMainData(std::int16_t) {}
-void MainForm::DispHorseData(std::int16_t) {}
-void MainForm::DispMsg(const std::string&, const std::string&, const std::string&) {}
-void MainForm::ClearMsg() {}
-void MainForm::UpdateMenuStates(std::int16_t) {}
-void MainForm::ClickName(std::int16_t) {}
-void MainForm::MenuFarmData() {}
-void MainForm::MenuSelling() {}
-void MainForm::MenuHorseData() {}
-void MainForm::MenuChangeName() {}
-void MainForm::MenuService() {}
-void MainForm::MenuProgram() {}
-void MainForm::MenuStallion() {}
+constexpr std::int16_t kFirstStudWeek = 16;
+constexpr std::int16_t kLastStudWeek = 19;
+constexpr std::int32_t kDisplayPauseMs = 100;
+
+bool IsRow(std::int16_t row) {
+  return row >= 0 && row <= kMaxHorses;
+}
+
+// The stud-service and stallion-list items follow the selected horse only in May.
+void SetStudMenuStates(MainView& view, const GameState& state, std::int16_t row) {
+  const std::int16_t week = state.Farm.Week;
+  if (week < kFirstStudWeek || week > kLastStudWeek) {
+    view.mnuService = false;
+    return;
+  }
+  const HorseRecord& horse = state.Horses[static_cast<std::size_t>(row)];
+  view.mnuService = horse.State >= state::kBroodmare && horse.State != state.Farm.Year + 3;
+  view.mnuStallion = horse.State >= state::kBroodmare;
+}
+
+}  // namespace
+
+void MainForm::DispPlayerData() {
+  const FarmState& farm = game_.state.Farm;
+  view.year = std::to_string(farm.Year);
+  view.month = std::to_string(farm.Week / 4 + 1);
+  view.week = std::to_string(farm.Week % 4 + 1);
+  for (std::size_t slot = 1; slot <= kRaceSlots; ++slot) {
+    const bool inCalendar = farm.Week >= 0 && farm.Week < kWeeksPerYear;
+    view.raceNames[slot] =
+        inCalendar ? game_.state.Program[slot][static_cast<std::size_t>(farm.Week)].Name : "";
+  }
+  view.money = std::to_string(farm.Money);
+}
+
+void MainForm::DispHorseData(std::int16_t row) {
+  if (row < 1 || row > kMaxHorses) return;
+  const HorseRecord& horse = game_.state.Horses[static_cast<std::size_t>(row)];
+  StableRowView& rowView = view.rows[static_cast<std::size_t>(row)];
+  rowView.name = horse.Name;
+  rowView.sex = RowSexText(horse);
+  rowView.age = RowAgeText(horse);
+  rowView.command = RowCommandText(horse);
+}
+
+void MainForm::DispMainData(std::int16_t row) {
+  if (!IsRow(row)) return;
+  // Pauses below let clicks run, and a reload may refill the table, so the row is read
+  // afresh after each of them.
+  auto horse = [&]() -> const HorseRecord& {
+    return game_.state.Horses[static_cast<std::size_t>(row)];
+  };
+
+  view.horseName = horse().Name;
+  SetCommandSelection(horse().Command);
+  view.sp = StarText(horse().SP, horse().State);
+  view.st = StarText(horse().ST, horse().State);
+  view.weight = WeightText(horse().Weight);
+  view.horseSex = StripSexText(horse());
+  view.horseAge = StripAgeText(horse());
+  view.races = std::to_string(horse().Races);
+  view.wins = std::to_string(horse().Results[1]);
+  view.price = std::to_string(horse().Prize);
+
+  SetStudMenuStates(view, game_.state, row);
+  view.mnuChangeName = horse().State == state::kFoal;
+  if (horse().State == state::kRacehorse) {
+    view.commandEnabled = horse().AwayWeeks <= 0;
+  } else {
+    view.commandEnabled = false;
+    view.weight = "---";
+  }
+
+  game_.WaitMs(kDisplayPauseMs);
+  if (horse().Name == kUnnamed && horse().State != state::kUnborn) {
+    // The dialog saves the name before it closes; it cannot be left without one.
+    game_.ShowModal(FormId::Name, FormId::Main);
+    DispMainData(row);
+    DispHorseData(row);
+  }
+  game_.WaitMs(kDisplayPauseMs);
+
+  if (horse().State != state::kRacehorse) {
+    ClearMsg();
+    return;
+  }
+  if (const auto comment = TrainerComment(horse())) {
+    DispMsg((*comment)[0], (*comment)[1], (*comment)[2]);
+  }
+}
+
+void MainForm::DispMsg(const std::string& line1, const std::string& line2,
+                       const std::string& line3) {
+  view.commentShown = true;
+  view.comment = {line1, line2, line3};
+}
+
+void MainForm::ClearMsg() {
+  view.commentShown = false;
+  view.comment = {};
+}
+
+void MainForm::UpdateMenuStates(std::int16_t row) {
+  view.mnuSelling = game_.state.Farm.Week == 0;
+  if (IsRow(row)) SetStudMenuStates(view, game_.state, row);
+}
+
+void MainForm::ClickName(std::int16_t row) {
+  if (row < 1 || row > kMaxHorses) return;
+  game_.state.Farm.NowHorse = row;
+  DispMainData(row);
+}
+
+// The menu items that open a window first keep the command on display with the horse and
+// save, since the main window reloads the saved game when it regains focus.
+namespace {
+
+void StoreCommandAndSave(Game& game, const MainView& view) {
+  const std::int16_t row = game.state.Farm.NowHorse;
+  if (IsRow(row)) game.state.Horses[static_cast<std::size_t>(row)].Command = view.commandIndex;
+  SaveGame(game);
+}
+
+void OpenDialog(Game& game, const MainView& view, FormId dialog) {
+  StoreCommandAndSave(game, view);
+  if (game.forms.Find(dialog) != nullptr) game.ShowModal(dialog, FormId::Main);
+}
+
+constexpr const char* kStableFull = "13頭以上の馬を育てることはできません。";
+
+}  // namespace
+
+void MainForm::MenuFarmData() {
+  OpenDialog(game_, view, FormId::FarmData);
+}
+void MainForm::MenuHorseData() {
+  OpenDialog(game_, view, FormId::HorseData);
+}
+void MainForm::MenuProgram() {
+  OpenDialog(game_, view, FormId::Program);
+}
+
+void MainForm::MenuSelling() {
+  StoreCommandAndSave(game_, view);
+  if (game_.state.HorseCount >= kMaxHorses) {
+    game_.Notify(kStableFull);
+  } else if (game_.forms.Find(FormId::Selling) != nullptr) {
+    game_.ShowModal(FormId::Selling, FormId::Main);
+  }
+  for (std::int16_t row = 1; row <= game_.state.HorseCount; ++row) DispHorseData(row);
+  // A bought horse is now selected under its placeholder name, and gets named here.
+  DispMainData(game_.state.Farm.NowHorse);
+}
+
+void MainForm::MenuService() {
+  StoreCommandAndSave(game_, view);
+  if (game_.state.HorseCount >= kMaxHorses) {
+    game_.Notify(kStableFull);
+  } else if (game_.forms.Find(FormId::Service) != nullptr) {
+    game_.ShowModal(FormId::Service, FormId::Main);
+  }
+  view.mnuService = false;
+}
+
+void MainForm::MenuStallion() {
+  OpenDialog(game_, view, FormId::Service);
+}
+
+void MainForm::MenuChangeName() {
+  StoreCommandAndSave(game_, view);
+  game_.ShowModal(FormId::Name, FormId::Main);
+  SaveGame(game_);
+  DispMainData(game_.state.Farm.NowHorse);
+  DispHorseData(game_.state.Farm.NowHorse);
+}
 
 }  // namespace pg

@@ -3,11 +3,18 @@
 // paddock-sim and the tests all start the game through a Session.
 
 #include "core/game.h"
+#include "exhibition/old_form.h"
+#include "exhibition/old_start_form.h"
 #include "market/selling_form.h"
 #include "market/service_form.h"
 #include "race/race_form.h"
+#include "screens/farm_data_form.h"
+#include "screens/horse_data_form.h"
 #include "screens/main_form.h"
 #include "screens/msg_form.h"
+#include "screens/name_form.h"
+#include "screens/program_form.h"
+#include "screens/title_form.h"
 
 namespace pg {
 
@@ -20,9 +27,16 @@ class Session {
   Game game;
   MainForm main;
   MsgForm msg;
+  TitleForm title;
+  NameForm name;
   RaceForm race;
   SellingForm selling;
   ServiceForm service;
+  HorseDataForm horseData;
+  FarmDataForm farmData;
+  ProgramForm program;
+  OldForm old;
+  OldStartForm oldStart;
 };
 
 }  // namespace pg

@@ -1,0 +1,289 @@
+#include "screens/qt/main_window.h"
+
+#include <QFrame>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "platform/qt/twips.h"
+
+namespace pg {
+namespace {
+
+constexpr int kClientWidth = 7935;
+constexpr int kClientHeight = 6495;
+constexpr int kLabelHeight = 300;
+
+QLabel* AddLabel(QWidget* parent, const QString& text, int x, int y, int width,
+                 Qt::Alignment alignment = Qt::AlignLeft) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(TwipRect(x, y, width, kLabelHeight));
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  return label;
+}
+
+void AddRule(QWidget* parent, int y) {
+  auto* line = new QFrame(parent);
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Sunken);
+  line->setGeometry(0, Px(y) - 1, Px(kClientWidth), 2);
+}
+
+QPushButton* AddButton(QWidget* parent, const QString& text, QRect geometry) {
+  auto* button = new QPushButton(text, parent);
+  button->setGeometry(geometry);
+  // Enter presses the focused button, as in a dialog.
+  button->setAutoDefault(true);
+  return button;
+}
+
+}  // namespace
+
+CommentBox::CommentBox(QWidget* parent) : QWidget(parent) {
+  setFont(GameFont(9));
+  setAutoFillBackground(true);
+  setBackgroundRole(QPalette::Base);
+}
+
+void CommentBox::SetComment(bool shown, const std::array<std::string, 3>& lines) {
+  std::array<QString, 3> texts;
+  for (std::size_t i = 0; i < lines.size(); ++i) texts[i] = QString::fromStdString(lines[i]);
+  if (shown == shown_ && texts == lines_) return;
+  shown_ = shown;
+  lines_ = texts;
+  update();
+}
+
+void CommentBox::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::Mid));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  if (!shown_) return;
+  painter.setPen(palette().color(QPalette::Text));
+  const int ascent = painter.fontMetrics().ascent();
+  // Positions are the text's top-left corners, in pixels.
+  painter.drawText(10, 10 + ascent, QStringLiteral("調教師"));
+  painter.drawText(20, 25 + ascent, lines_[0]);
+  painter.drawText(25, 40 + ascent, lines_[1]);
+  painter.drawText(25, 55 + ascent, lines_[2]);
+}
+
+MainWindow::MainWindow(MainForm& form) : GameWindow(form), main_(form) {
+  setWindowTitle(kGameCaption);
+  setFont(GameFont(11.25));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(BuildClientArea());
+  BuildMenus();
+}
+
+QWidget* MainWindow::BuildClientArea() {
+  auto* client = new QWidget(this);
+  client->setFixedSize(Px(kClientWidth), Px(kClientHeight));
+
+  // Date and funds.
+  year_ = AddLabel(client, {}, 120, 120, 420, Qt::AlignRight);
+  AddLabel(client, QStringLiteral("年"), 555, 120, 240);
+  month_ = AddLabel(client, {}, 795, 120, 300, Qt::AlignRight);
+  AddLabel(client, QStringLiteral("月"), 1110, 120, 240);
+  week_ = AddLabel(client, {}, 1350, 120, 210, Qt::AlignRight);
+  AddLabel(client, QStringLiteral("週"), 1575, 120, 225);
+  AddLabel(client, QStringLiteral("資産："), 1800, 120, 720);
+  money_ = AddLabel(client, {}, 2520, 120, 975, Qt::AlignRight);
+  AddLabel(client, QStringLiteral("万円"), 3510, 120, 480);
+
+  // This week's races.
+  for (int slot = 1; slot <= kRaceSlots; ++slot) {
+    const int y = 600 + 240 * (slot - 1);
+    AddLabel(client, QStringLiteral("レース%1：").arg(QChar(u'０' + slot)), 240, y, 960);
+    raceNames_[static_cast<std::size_t>(slot)] =
+        AddLabel(client, {}, 1200, y, 2655, Qt::AlignRight);
+  }
+
+  comment_ = new CommentBox(client);
+  comment_->setObjectName(QStringLiteral("PicMsg"));
+  comment_->setGeometry(TwipRect(4080, 120, 3735, 1215));
+  AddRule(client, 1560);
+
+  // The selected horse.
+  horseName_ = AddLabel(client, {}, 120, 1800, 2055, Qt::AlignHCenter);
+  horseSex_ = AddLabel(client, {}, 2175, 1800, 465, Qt::AlignHCenter);
+  horseAge_ = AddLabel(client, {}, 2640, 1800, 240);
+  AddLabel(client, QStringLiteral("総賞金："), 2880, 1800, 840);
+  price_ = AddLabel(client, {}, 3720, 1800, 840, Qt::AlignRight);
+  AddLabel(client, QStringLiteral("万円"), 4560, 1800, 480);
+  races_ = AddLabel(client, {}, 5040, 1800, 480, Qt::AlignRight);
+  AddLabel(client, QStringLiteral("戦"), 5520, 1800, 240);
+  wins_ = AddLabel(client, {}, 5760, 1800, 240, Qt::AlignRight);
+  AddLabel(client, QStringLiteral("勝"), 6000, 1800, 240);
+  AddLabel(client, QStringLiteral("体重："), 6480, 1800, 720);
+  weight_ = AddLabel(client, {}, 7200, 1800, 360, Qt::AlignRight);
+  AddLabel(client, QStringLiteral("kg"), 7560, 1800, 300);
+
+  command_ = new QComboBox(client);
+  command_->setGeometry(Px(240), Px(2220), Px(1935), Px(405));
+  connect(command_, &QComboBox::activated, this, [this](int index) {
+    Forward([this, index] { main_.SetCommandSelection(static_cast<std::int16_t>(index)); });
+  });
+  AddLabel(client, QStringLiteral("ＳＰ"), 2280, 2280, 600);
+  sp_ = AddLabel(client, {}, 2880, 2280, 2055, Qt::AlignHCenter);
+  AddLabel(client, QStringLiteral("ＳＴ"), 5280, 2280, 360);
+  st_ = AddLabel(client, {}, 5640, 2280, 2055, Qt::AlignHCenter);
+  sp_->setFont(GameFont(9.75));
+  st_->setFont(GameFont(9.75));
+  AddRule(client, 2760);
+
+  // Stable rows: odd rows on the left, even rows on the right, two to a line.
+  QWidget* previous = command_;
+  for (int i = 1; i <= kMaxHorses; ++i) {
+    const int line = (i + 1) / 2;
+    const int y = 2940 + 480 * (line - 1);
+    const bool left = i % 2 == 1;
+    const int buttonX = left ? 240 : 4200;
+    const int labelX = left ? 2280 : 6240;
+    Row& row = rows_[static_cast<std::size_t>(i)];
+    row.name = AddButton(client, {}, TwipRect(buttonX, y, 1815, 375));
+    row.name->setFont(GameFont(9));
+    row.name->setObjectName(QStringLiteral("cmdName%1").arg(i));
+    row.sex = AddLabel(client, {}, labelX, y + 60, 240, Qt::AlignHCenter);
+    row.age = AddLabel(client, {}, labelX + 240, y + 60, 300, Qt::AlignRight);
+    row.command = AddLabel(client, {}, labelX + 600, y + 60, 975, Qt::AlignHCenter);
+    row.sex->setObjectName(QStringLiteral("lblSex%1").arg(i));
+    row.age->setObjectName(QStringLiteral("lblAge%1").arg(i));
+    row.command->setObjectName(QStringLiteral("lblCommand%1").arg(i));
+    connect(row.name, &QPushButton::clicked, this,
+            [this, i] { Forward([this, i] { main_.ClickName(static_cast<std::int16_t>(i)); }); });
+    setTabOrder(previous, row.name);
+    previous = row.name;
+  }
+  AddRule(client, 5880);
+
+  end_ = AddButton(client, QStringLiteral("終了"), TwipRect(1320, 6000, 1455, 375));
+  end_->setObjectName(QStringLiteral("cmdEnd"));
+  week_button_ = AddButton(client, QStringLiteral("次週に進む"), TwipRect(4920, 6000, 1455, 375));
+  week_button_->setObjectName(QStringLiteral("cmdWeek"));
+  // The controls carry the names the game's rules use for them.
+  const std::pair<QWidget*, const char*> names[] = {
+      {year_, "lblYear"},
+      {month_, "lblMonth"},
+      {week_, "lblWeek"},
+      {money_, "lblMoney"},
+      {horseName_, "lblHorseName"},
+      {horseSex_, "lblHorseSex"},
+      {horseAge_, "lblHorseAge"},
+      {price_, "lblPrice"},
+      {races_, "lblRace"},
+      {wins_, "lblWin"},
+      {weight_, "lblWeight"},
+      {sp_, "lblSP"},
+      {st_, "lblST"},
+      {command_, "CboCommand"},
+  };
+  for (const auto& [widget, name] : names) widget->setObjectName(QLatin1String(name));
+  connect(end_, &QPushButton::clicked, this, [this] { Forward([this] { main_.ClickEnd(); }); });
+  connect(week_button_, &QPushButton::clicked, this,
+          [this] { Forward([this] { main_.ClickWeek(); }); });
+  setTabOrder(previous, end_);
+  setTabOrder(end_, week_button_);
+  return client;
+}
+
+void MainWindow::BuildMenus() {
+  auto* bar = new QMenuBar(this);
+  layout()->setMenuBar(bar);
+  auto addMenu = [&](const QString& title, QKeyCombination key) {
+    QMenu* menu = bar->addMenu(title);
+    menu->setFont(font());
+    // The captions carry no mnemonic letter; Alt and a letter open the menu all the same.
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    connect(shortcut, &QShortcut::activated, this,
+            [bar, menu] { bar->setActiveAction(menu->menuAction()); });
+    return menu;
+  };
+  auto addItem = [&](QMenu* menu, const QString& text, void (MainForm::*handler)(),
+                     const char* name) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    connect(action, &QAction::triggered, this,
+            [this, handler] { Forward([this, handler] { (main_.*handler)(); }); });
+    return action;
+  };
+
+  QMenu* farm = addMenu(QStringLiteral("牧場メニュー"), Qt::ALT | Qt::Key_F);
+  addItem(farm, QStringLiteral("通算成績"), &MainForm::MenuFarmData, "mnuFarmData");
+  selling_ = addItem(farm, QStringLiteral("セリ市へ"), &MainForm::MenuSelling, "mnuSelling");
+  addItem(farm, QStringLiteral("終了"), &MainForm::ClickEnd, "mnuEnd");
+
+  QMenu* horse = addMenu(QStringLiteral("馬メニュー"), Qt::ALT | Qt::Key_H);
+  addItem(horse, QStringLiteral("成績"), &MainForm::MenuHorseData, "mnuHorseData");
+  changeName_ =
+      addItem(horse, QStringLiteral("名前の変更"), &MainForm::MenuChangeName, "mnuChangeName");
+  addItem(horse, QStringLiteral("引退"), &MainForm::MenuRetire, "mnuRetire");
+  service_ = addItem(horse, QStringLiteral("種付"), &MainForm::MenuService, "mnuService");
+
+  QMenu* data = addMenu(QStringLiteral("資料"), Qt::ALT | Qt::Key_D);
+  addItem(data, QStringLiteral("番組表"), &MainForm::MenuProgram, "mnuProgram");
+  stallion_ = addItem(data, QStringLiteral("種牡馬一覧"), &MainForm::MenuStallion, "mnuStallion");
+}
+
+void MainWindow::Refresh() {
+  const MainView& v = main_.view;
+  auto text = [](const std::string& s) { return QString::fromStdString(s); };
+  year_->setText(text(v.year));
+  month_->setText(text(v.month));
+  week_->setText(text(v.week));
+  money_->setText(text(v.money));
+  for (std::size_t slot = 1; slot <= kRaceSlots; ++slot)
+    raceNames_[slot]->setText(text(v.raceNames[slot]));
+  comment_->SetComment(v.commentShown, v.comment);
+
+  horseName_->setText(text(v.horseName));
+  horseSex_->setText(text(v.horseSex));
+  horseAge_->setText(text(v.horseAge));
+  price_->setText(text(v.price));
+  races_->setText(text(v.races));
+  wins_->setText(text(v.wins));
+  weight_->setText(text(v.weight));
+  sp_->setText(text(v.sp));
+  st_->setText(text(v.st));
+
+  QStringList items;
+  for (const std::string& item : v.commandItems) items << text(item);
+  bool itemsChanged = items.size() != command_->count();
+  for (int i = 0; !itemsChanged && i < items.size(); ++i)
+    itemsChanged = command_->itemText(i) != items[i];
+  {
+    const QSignalBlocker blocker(command_);
+    if (itemsChanged) {
+      command_->clear();
+      command_->addItems(items);
+    }
+    if (command_->currentIndex() != v.commandIndex) command_->setCurrentIndex(v.commandIndex);
+  }
+  command_->setEnabled(v.commandEnabled);
+
+  for (std::size_t i = 1; i <= kMaxHorses; ++i) {
+    const StableRowView& rowView = v.rows[i];
+    Row& row = rows_[i];
+    row.name->setText(text(rowView.name));
+    row.name->setVisible(rowView.visible);
+    row.name->setEnabled(rowView.enabled);
+    row.sex->setText(text(rowView.sex));
+    row.age->setText(text(rowView.age));
+    row.command->setText(text(rowView.command));
+    row.sex->setVisible(rowView.visible);
+    row.age->setVisible(rowView.visible);
+    row.command->setVisible(rowView.visible);
+  }
+
+  selling_->setEnabled(v.mnuSelling);
+  service_->setEnabled(v.mnuService);
+  stallion_->setEnabled(v.mnuStallion);
+  changeName_->setEnabled(v.mnuChangeName);
+}
+
+}  // namespace pg

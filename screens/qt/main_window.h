@@ -1,0 +1,62 @@
+#pragma once
+// The stable window frmMain: date and funds, this week's races, the trainer's comment, the
+// selected horse's strip with its command selector, twelve stable rows and the menus.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+#include "core/horse_record.h"
+#include "platform/qt/game_window.h"
+#include "screens/main_form.h"
+
+namespace pg {
+
+// PicMsg: the trainer's words, drawn at fixed pixel positions.
+class CommentBox : public QWidget {
+ public:
+  explicit CommentBox(QWidget* parent);
+  void SetComment(bool shown, const std::array<std::string, 3>& lines);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool shown_ = false;
+  std::array<QString, 3> lines_;
+};
+
+class MainWindow : public GameWindow {
+ public:
+  explicit MainWindow(MainForm& form);
+  void Refresh() override;
+
+ protected:
+  void CloseRequested() override { main_.ClickEnd(); }
+
+ private:
+  struct Row {
+    QPushButton* name = nullptr;
+    QLabel* sex = nullptr;
+    QLabel* age = nullptr;
+    QLabel* command = nullptr;
+  };
+
+  QWidget* BuildClientArea();
+  void BuildMenus();
+
+  MainForm& main_;
+  QLabel *year_{}, *month_{}, *week_{}, *money_{};
+  std::array<QLabel*, kRaceSlots + 1> raceNames_{};
+  CommentBox* comment_{};
+  QLabel *horseName_{}, *horseSex_{}, *horseAge_{}, *price_{}, *races_{}, *wins_{}, *weight_{};
+  QLabel *sp_{}, *st_{};
+  QComboBox* command_{};
+  std::array<Row, kMaxHorses + 1> rows_{};
+  QPushButton *end_{}, *week_button_{};
+  QAction *selling_{}, *service_{}, *stallion_{}, *changeName_{};
+};
+
+}  // namespace pg

@@ -1,0 +1,90 @@
+#include "screens/qt/title_window.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+#include "platform/qt/twips.h"
+
+namespace pg {
+
+ModeLabel::ModeLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+  setFrameShape(QFrame::Box);
+  setLineWidth(1);
+  setAlignment(Qt::AlignCenter);
+  setFont(GameFont(21.75, /*bold=*/true));
+  setAutoFillBackground(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setCursor(Qt::PointingHandCursor);
+  SetInverted(false);
+}
+
+void ModeLabel::SetInverted(bool inverted) {
+  if (inverted == inverted_ && testAttribute(Qt::WA_SetPalette)) return;
+  inverted_ = inverted;
+  QPalette colours = palette();
+  const QPalette system;
+  colours.setColor(QPalette::Window, inverted ? Qt::black : system.color(QPalette::Base));
+  colours.setColor(QPalette::WindowText, inverted ? Qt::white : system.color(QPalette::Text));
+  setPalette(colours);
+}
+
+void ModeLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+      onClick) {
+    onClick();
+  }
+}
+
+void ModeLabel::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (onClick) onClick();
+      return;
+    default:
+      QLabel::keyPressEvent(event);
+  }
+}
+
+void ModeLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  QStyleOptionFocusRect option;
+  option.initFrom(this);
+  option.rect = rect().adjusted(3, 3, -3, -3);
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+TitleWindow::TitleWindow(TitleForm& form) : GameWindow(form), title_(form) {
+  setWindowTitle(kGameCaption);
+  setFont(GameFont(11.25));
+  setFixedSize(Px(7935), Px(6780));
+
+  auto* title = new QLabel(kGameCaption, this);
+  title->setGeometry(TwipRect(120, 840, 7695, 900));
+  title->setAlignment(Qt::AlignCenter);
+  title->setFont(GameFont(36));
+
+  const std::array<QString, 3> captions = {QStringLiteral("育成"), QStringLiteral("レース"),
+                                           QStringLiteral("終了")};
+  const std::array<int, 3> tops = {2520, 3960, 5400};
+  for (std::size_t i = 0; i < modes_.size(); ++i) {
+    modes_[i] = new ModeLabel(captions[i], this);
+    modes_[i]->setObjectName(QStringLiteral("lblMode%1").arg(i));
+    modes_[i]->setGeometry(TwipRect(2640, tops[i], 2655, 495));
+    const auto mode = static_cast<TitleMode>(i);
+    modes_[i]->onClick = [this, mode] { Forward([this, mode] { title_.ClickMode(mode); }); };
+  }
+  setTabOrder(modes_[0], modes_[1]);
+  setTabOrder(modes_[1], modes_[2]);
+}
+
+void TitleWindow::Refresh() {
+  for (std::size_t i = 0; i < modes_.size(); ++i) modes_[i]->SetInverted(title_.view.inverted[i]);
+}
+
+}  // namespace pg

@@ -1,0 +1,42 @@
+#pragma once
+// The title window frmTitle: the game's name and three mode labels that act as buttons.
+
+#include <QLabel>
+#include <array>
+
+#include "platform/qt/game_window.h"
+#include "screens/title_form.h"
+
+namespace pg {
+
+// A bordered label that is clicked like a button, also from the keyboard (Enter or Space
+// once Tab has brought the focus to it).
+class ModeLabel : public QLabel {
+ public:
+  ModeLabel(const QString& text, QWidget* parent);
+  std::function<void()> onClick;
+  void SetInverted(bool inverted);
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool inverted_ = false;
+};
+
+class TitleWindow : public GameWindow {
+ public:
+  explicit TitleWindow(TitleForm& form);
+  void Refresh() override;
+
+ protected:
+  void CloseRequested() override { title_.Close(); }
+
+ private:
+  TitleForm& title_;
+  std::array<ModeLabel*, 3> modes_{};
+};
+
+}  // namespace pg

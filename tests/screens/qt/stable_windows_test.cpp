@@ -1,0 +1,265 @@
+// The real windows of the raising mode, driven as a player would: on the offscreen platform,
+// with recorded message boxes and a clock on which pauses cost no time.
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "core/save_game.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/scripted_platform.h"
+#include "screens/qt/game_windows.h"
+#include "screens/session.h"
+#include "testing/temp_dir.h"
+
+namespace pg {
+namespace {
+
+constexpr int kStuckAfterMs = 5000;
+
+// The Qt windows, with a hand for each modal window that waits for the player: the hand
+// acts on the real window; a window it leaves open is closed after a while and noted, so a
+// test can never hang.
+class DrivenWindows : public WindowInterface {
+ public:
+  explicit DrivenWindows(QtWindows& real) : real_(real) {}
+  void Show(Form& form, bool modal) override { real_.Show(form, modal); }
+  void Hide(Form& form) override { real_.Hide(form); }
+  void RunUntilHidden(Form& form) override {
+    real_.RefreshVisible();
+    if (const auto hand = hands.find(form.Id()); hand != hands.end()) hand->second(form);
+    if (!form.Visible()) return;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+      stuck.push_back(FormName(form.Id()));
+      form.SetVisible(false);
+      real_.Hide(form);
+    });
+    watchdog.start(kStuckAfterMs);
+    real_.RunUntilHidden(form);
+  }
+
+  std::map<FormId, std::function<void(Form&)>> hands;
+  std::vector<std::string> stuck;
+
+ private:
+  QtWindows& real_;
+};
+
+struct Desk {
+  Desk() {
+    std::filesystem::create_directories(dir.path() / "Save");
+    clock.onEvents = [this] {
+      qtWindows.RefreshVisible();
+      QCoreApplication::processEvents();
+    };
+  }
+
+  testing::TempDir dir;
+  SeededRandom random{std::uint64_t{11}};
+  VirtualClock clock;
+  ScriptedDialogs dialogs;
+  QtWindows qtWindows;
+  DrivenWindows windows{qtWindows};
+  DiskFiles files;
+  ScriptedLifetime lifetime;
+  Platform platform{random,
+                    clock,
+                    dialogs,
+                    windows,
+                    files,
+                    lifetime,
+                    GamePaths{testing::BundledDataDir(), dir.path() / "Save"}};
+  Session session{platform};
+  GameWindows ui{session, qtWindows};
+};
+
+template <typename T>
+T* Child(QWidget& window, const char* name) {
+  T* child = window.findChild<T*>(QLatin1String(name));
+  if (child == nullptr) qFatal("no control %s", name);
+  return child;
+}
+
+QString Text(QWidget& window, const char* label) {
+  return Child<QLabel>(window, label)->text();
+}
+
+// Types a name into the real naming dialog and confirms it with Enter or with the button.
+void TypeName(NameWindow& window, const QString& name, bool withEnter) {
+  QLineEdit* box = Child<QLineEdit>(window, "txtName");
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Backspace);
+  // Japanese text arrives from the input method, as a committed string.
+  QInputMethodEvent typed;
+  typed.setCommitString(name);
+  QCoreApplication::sendEvent(box, &typed);
+  if (withEnter) {
+    QTest::keyClick(box, Qt::Key_Return);
+  } else {
+    QTest::mouseClick(Child<QPushButton>(window, "cmdName"), Qt::LeftButton);
+  }
+}
+
+HorseRecord Racehorse(const std::string& name, std::int16_t age) {
+  HorseRecord horse;
+  horse.Name = name;
+  horse.State = state::kRacehorse;
+  horse.Age = age;
+  horse.Sex = 1;
+  horse.SP = 420;
+  horse.ST = 380;
+  return horse;
+}
+
+}  // namespace
+
+class StableWindowsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Desk> game_;
+
+  // Opens the stable from the title, with the given horses saved beforehand.
+  void OpenStable(const std::vector<HorseRecord>& horses, std::int16_t week) {
+    GameState& state = game_->session.game.state;
+    state.HorseCount = static_cast<std::int16_t>(horses.size());
+    for (std::size_t i = 0; i < horses.size(); ++i) state.Horses[i + 1] = horses[i];
+    state.Farm.Week = week;
+    SaveGame(game_->session.game);
+    game_->session.game.Show(FormId::Title);
+    QTest::mouseClick(Child<QLabel>(game_->ui.title, "lblMode0"), Qt::LeftButton);
+    QVERIFY(game_->ui.main.isVisible());
+  }
+
+ private slots:
+  void init() { game_ = std::make_unique<Desk>(); }
+  void cleanup() {
+    const auto& stuck = game_->windows.stuck;
+    QVERIFY2(stuck.empty(), stuck.empty() ? "" : stuck.front().c_str());
+    game_.reset();
+  }
+
+  void newFarmBuysNamesAndShowsItsFirstHorse() {
+    Desk& g = *game_;
+    g.windows.hands[FormId::Selling] = [&](Form&) {
+      g.session.selling.ClickCancel();  // a new farm may not leave without a horse
+      g.session.selling.SelectLine(0);
+      g.session.selling.ClickBuy();
+    };
+    int namingTries = 0;
+    g.windows.hands[FormId::Name] = [&](Form&) {
+      QVERIFY(g.ui.name.isVisible());
+      QCOMPARE(Child<QLineEdit>(g.ui.name, "txtName")->text(), QStringLiteral("（未命名）"));
+      ++namingTries;
+      TypeName(g.ui.name, QStringLiteral("さくら"), /*withEnter=*/true);
+      QVERIFY(g.ui.name.isVisible());
+      TypeName(g.ui.name, QStringLiteral("ハヤテオー"), /*withEnter=*/false);
+    };
+    g.session.game.Show(FormId::Title);
+    QVERIFY(g.ui.title.isVisible());
+    QTest::mouseClick(Child<QLabel>(g.ui.title, "lblMode0"), Qt::LeftButton);
+
+    const auto& messages = g.dialogs.transcript;
+    QVERIFY(messages.size() >= 3);
+    QCOMPARE(messages[0], std::string("Notify: まず、セリ市で最初の１頭を購入して下さい。"));
+    QCOMPARE(messages[1], std::string("Notify: 最初の１頭を購入して下さい。"));
+    QVERIFY(std::count(messages.begin(), messages.end(),
+                       "Notify: 全角カタカナ９文字以下で命名して下さい。") == 1);
+    QVERIFY(namingTries >= 1);
+
+    QVERIFY(g.ui.main.isVisible());
+    QVERIFY(!g.ui.title.isVisible());
+    QVERIFY(!g.ui.name.isVisible());
+    QCOMPARE(Text(g.ui.main, "lblHorseName"), QStringLiteral("ハヤテオー"));
+    QCOMPARE(Text(g.ui.main, "lblYear"), QStringLiteral("1"));
+    QCOMPARE(Text(g.ui.main, "lblMonth"), QStringLiteral("1"));
+    QPushButton* row1 = Child<QPushButton>(g.ui.main, "cmdName1");
+    QVERIFY(row1->isVisible());
+    QCOMPARE(row1->text(), QStringLiteral("ハヤテオー"));
+    QVERIFY(!Child<QPushButton>(g.ui.main, "cmdName2")->isVisible());
+    QCOMPARE(Text(g.ui.main, "lblCommand1"), QStringLiteral("休養"));
+    // Week 0: the auction is open; the name menu is for foals only.
+    QVERIFY(Child<QAction>(g.ui.main, "mnuSelling")->isEnabled());
+    QVERIFY(!Child<QAction>(g.ui.main, "mnuChangeName")->isEnabled());
+  }
+
+  void commandsAndTheirRefusals() {
+    Desk& g = *game_;
+    OpenStable({Racehorse("ハヤテオー", 2), Racehorse("イナズマ", 3)}, 5);
+    QComboBox* selector = Child<QComboBox>(g.ui.main, "CboCommand");
+    QCOMPARE(selector->count(), kCommandCount);
+    QVERIFY(selector->isEnabled());
+
+    // A two-year-old may not race before July: the selector goes back to rest.
+    g.dialogs.transcript.clear();
+    selector->activated(1);
+    QCOMPARE(g.dialogs.transcript,
+             std::vector<std::string>{"Notify: ２歳馬は７月からしかレースに出走させられません。"});
+    QCOMPARE(selector->currentIndex(), 0);
+    QCOMPARE(Text(g.ui.main, "lblCommand1"), QStringLiteral("休養"));
+
+    selector->activated(6);
+    QCOMPARE(Text(g.ui.main, "lblCommand1"), QStringLiteral("ＳＰ(強)"));
+
+    // Selecting the second horse shows its own command.
+    QTest::mouseClick(Child<QPushButton>(g.ui.main, "cmdName2"), Qt::LeftButton);
+    QCOMPARE(Text(g.ui.main, "lblHorseName"), QStringLiteral("イナズマ"));
+    QCOMPARE(selector->currentIndex(), 0);
+    QVERIFY(g.ui.main.findChild<QWidget*>(QStringLiteral("PicMsg"))->isVisible());
+  }
+
+  void weekAdvancesMoveTheCalendarAndApplyTraining() {
+    Desk& g = *game_;
+    HorseRecord horse = Racehorse("ハヤテオー", 3);
+    horse.Command = 4;
+    OpenStable({horse}, 10);
+    QPushButton* next = Child<QPushButton>(g.ui.main, "cmdWeek");
+    const std::int32_t moneyBefore = g.session.game.state.Farm.Money;
+    for (int week = 11; week <= 13; ++week) {
+      QTest::mouseClick(next, Qt::LeftButton);
+      QCOMPARE(g.session.game.state.Farm.Week, week);
+      QCOMPARE(Text(g.ui.main, "lblMonth"), QString::number(week / 4 + 1));
+      QCOMPARE(Text(g.ui.main, "lblWeek"), QString::number(week % 4 + 1));
+      // The pause box came and went by itself.
+      QVERIFY(!g.ui.msg.isVisible());
+    }
+    QVERIFY(g.session.game.state.Farm.Money < moneyBefore);
+    QCOMPARE(Text(g.ui.main, "lblMoney"), QString::number(g.session.game.state.Farm.Money));
+    QCOMPARE(Text(g.ui.main, "lblCommand1"), QStringLiteral("ＳＰ(弱)"));
+  }
+
+  void aFoalIsRenamedFromTheHorseMenu() {
+    Desk& g = *game_;
+    HorseRecord foal = Racehorse("コウマ", 1);
+    foal.State = state::kFoal;
+    OpenStable({Racehorse("ハヤテオー", 3), foal}, 10);
+    QTest::mouseClick(Child<QPushButton>(g.ui.main, "cmdName2"), Qt::LeftButton);
+    QCOMPARE(Text(g.ui.main, "lblWeight"), QStringLiteral("---"));
+    QVERIFY(!Child<QComboBox>(g.ui.main, "CboCommand")->isEnabled());
+    QAction* rename = Child<QAction>(g.ui.main, "mnuChangeName");
+    QVERIFY(rename->isEnabled());
+    g.windows.hands[FormId::Name] = [&](Form&) {
+      TypeName(g.ui.name, QStringLiteral("ミライ"), /*withEnter=*/true);
+    };
+    rename->trigger();
+    QCOMPARE(Text(g.ui.main, "lblHorseName"), QStringLiteral("ミライ"));
+    QCOMPARE(Child<QPushButton>(g.ui.main, "cmdName2")->text(), QStringLiteral("ミライ"));
+  }
+};
+
+}  // namespace pg
+
+QTEST_MAIN(pg::StableWindowsTest)
+#include "stable_windows_test.moc"
