@@ -25,7 +25,7 @@ ProgramEntry ReadProgramEntry(RecordReader& r) {
 }
 
 RaceCalendar ParseProgramFile(RecordReader& r) {
-  RaceCalendar calendar{};
+  RaceCalendar calendar;  // every race starts empty (brace-initialising it crashes clang 14)
   for (int slot = 1; slot <= kRaceSlots; ++slot) {
     for (int week = 0; week < kWeeksPerYear; ++week) {
       if (r.AtEnd()) {

@@ -1,0 +1,47 @@
+#pragma once
+// Files held in memory, so that a fuzz run can load and save a whole game many thousand
+// times a second without touching the disk.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "core/platform.h"
+
+namespace pg::fuzz {
+
+class MemoryFiles : public FileInterface {
+ public:
+  bool Exists(const std::filesystem::path& path) override {
+    return files.count(path.string()) > 0 || folders.count(path.string()) > 0;
+  }
+  void MakeDir(const std::filesystem::path& path) override { folders.insert(path.string()); }
+  void DeleteFile(const std::filesystem::path& path) override { files.erase(path.string()); }
+  std::optional<std::string> ReadAll(const std::filesystem::path& path) override {
+    const auto found = files.find(path.string());
+    if (found == files.end()) return std::nullopt;
+    return found->second;
+  }
+  void ReplaceAll(const std::filesystem::path& path, const std::string& bytes) override {
+    files[path.string()] = bytes;
+  }
+
+  // Copies every file of a folder on disk into the memory folder `as`.
+  void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& as) {
+    folders.insert(as.string());
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      files[(as / entry.path().filename()).string()] =
+          std::string(std::istreambuf_iterator<char>(in), {});
+    }
+  }
+
+  std::map<std::string, std::string> files;
+  std::set<std::string> folders;
+};
+
+}  // namespace pg::fuzz

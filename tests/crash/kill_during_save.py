@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""Kills paddock-sim with SIGKILL at random moments while it advances and saves a farm, and
+checks after every kill that the farm still loads and that Farm.txt and Horse.txt are a pair
+that one whole save wrote: the state before the run or one that the run saved, never a mix.
+
+A reference run of the same advance, with save_log.so preloaded, records every state the two
+save files pass through; a pair is whole when it stands right after Horse.txt was written (the
+save writes Farm.txt first) or is the state before the run.
+"""
+
+import argparse
+import concurrent.futures
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+SAVE_FILES = ("Farm.txt", "Horse.txt")
+
+
+def read_pair(save: Path):
+    return tuple(
+        (save / name).read_bytes() if (save / name).exists() else None for name in SAVE_FILES
+    )
+
+
+def fresh_farm(fixture: Path, data: Path, folder: Path) -> Path:
+    if folder.exists():
+        shutil.rmtree(folder)
+    shutil.copytree(fixture / "Save", folder / "Save")
+    (folder / "Data").symlink_to(data)
+    return folder
+
+
+def advance_command(sim: Path, folder: Path, weeks: int, seed: int):
+    return [str(sim), "advance", "--dir", str(folder), "--weeks", str(weeks), "--seed", str(seed)]
+
+
+def whole_saves(sim, fixture, data, work, weeks, seed, preload):
+    """The pairs a run may leave behind, and the span of time in which it saves."""
+    folder = fresh_farm(fixture, data, work / "reference")
+    log = work / "save-log"
+    shutil.rmtree(log, ignore_errors=True)
+    log.mkdir()
+    pairs = [read_pair(folder / "Save")]
+    environment = dict(os.environ, LD_PRELOAD=str(preload), PADDOCK_SAVE_LOG=str(log))
+    start = time.time()
+    subprocess.run(advance_command(sim, folder, weeks, seed), env=environment, check=True,
+                   stdout=subprocess.DEVNULL, timeout=120)
+    duration = time.time() - start
+    farm, horses = pairs[0]
+    for entry in sorted(log.iterdir()):
+        name = entry.name.split("-", 1)[1]
+        content = None if name.endswith(".removed") else entry.read_bytes()
+        if name.startswith("Farm.txt"):
+            farm = content
+        else:
+            horses = content
+            pairs.append((farm, horses))
+    if len(pairs) < 2:
+        sys.exit(f"the reference run with seed {seed} saved nothing; pick other weeks")
+    if pairs[-1] != read_pair(folder / "Save"):
+        sys.exit("the save log does not end in the files the reference run left")
+    # Kills before the first save only show the farm as it was; most go where saves happen.
+    first_save = min(entry.stat().st_mtime for entry in log.iterdir()) - start
+    return pairs, (max(0.0, first_save - 0.02), duration * 1.05)
+
+
+def describe(pair, pairs):
+    """Which whole saves each file of a mixed pair comes from."""
+    parts = []
+    for index, name in enumerate(SAVE_FILES):
+        saves = [n for n, whole in enumerate(pairs) if whole[index] == pair[index]]
+        parts.append(f"{name} of save {saves}" if saves else f"{name} of no save")
+    return ", ".join(parts)
+
+
+def kill_and_load(args, work, references, kill, game_seed, delay):
+    """Kills one run after `delay` seconds; returns (failure, outcome)."""
+    pairs = references[game_seed][0]
+    folder = fresh_farm(args.fixture, args.data.resolve(), work / f"killed-{kill}")
+    process = subprocess.Popen(advance_command(args.sim, folder, args.weeks, game_seed),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(delay)
+    process.send_signal(signal.SIGKILL)
+    process.wait(timeout=60)
+
+    # The next start loads the farm, finishing a save that was cut short.
+    load = subprocess.run(advance_command(args.sim, folder, 0, 1), capture_output=True,
+                          text=True, timeout=60)
+    pair = read_pair(folder / "Save")
+    where = f"kill {kill + 1} after {delay * 1000:.1f} ms (game seed {game_seed})"
+    if load.returncode != 0:
+        return f"{where}: the farm does not load: {load.stderr.strip()}", None
+    if pair not in pairs:
+        keep = Path(tempfile.gettempdir()) / f"paddock-crash-mix-{kill + 1}"
+        shutil.rmtree(keep, ignore_errors=True)
+        shutil.copytree(folder / "Save", keep)
+        return (f"{where}: Farm.txt and Horse.txt are no pair one save wrote "
+                f"({describe(pair, pairs)}); kept in {keep}"), None
+    shutil.rmtree(folder)
+    if process.returncode != -signal.SIGKILL:
+        return None, "finished"
+    return None, "before the run" if pair == pairs[0] else "saved by the run"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--sim", type=Path, required=True, help="the paddock-sim program")
+    parser.add_argument("--data", type=Path, required=True, help="the game's Data folder")
+    parser.add_argument("--preload", type=Path, required=True, help="save_log.so, built")
+    parser.add_argument("--fixture", type=Path, default=Path(__file__).parent / "farm")
+    parser.add_argument("--kills", type=int, default=200)
+    parser.add_argument("--weeks", type=int, default=4)
+    parser.add_argument("--seed", type=int, default=1, help="chooses the kill moments")
+    parser.add_argument("--jobs", type=int, default=4, help="runs killed side by side")
+    args = parser.parse_args()
+
+    chooser = random.Random(args.seed)
+    failures = []
+    outcomes = {"before the run": 0, "saved by the run": 0, "finished": 0}
+    with tempfile.TemporaryDirectory(prefix="paddock-crash-") as temporary:
+        work = Path(temporary)
+        game_seeds = [chooser.randrange(1, 1 << 31) for _ in range(4)]
+        references = {s: whole_saves(args.sim, args.fixture, args.data.resolve(), work,
+                                     args.weeks, s, args.preload.resolve())
+                      for s in game_seeds}
+        plan = []
+        for kill in range(args.kills):
+            game_seed = game_seeds[kill % len(game_seeds)]
+            earliest, latest = references[game_seed][1]
+            plan.append((kill, game_seed, chooser.uniform(earliest, latest)))
+        # The runs spend most of their time waiting for the disk, so a few go side by side.
+        with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+            results = pool.map(lambda step: kill_and_load(args, work, references, *step), plan)
+            for failure, outcome in results:
+                if failure:
+                    failures.append(failure)
+                else:
+                    outcomes[outcome] += 1
+
+    print(f"{args.kills} kills; left " +
+          ", ".join(f"{count} {what}" for what, count in outcomes.items()))
+    for failure in failures:
+        print("FAIL " + failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
