@@ -67,6 +67,15 @@ TEST_F(ServiceFormTest, OffersNoMoreThanNineStallions) {
   EXPECT_EQ(service().view.lines[8], "ウマ8(100)");
 }
 
+TEST_F(ServiceFormTest, ABadStallionFileEndsTheGameNamingTheFileAndLine) {
+  scripted.files.ReplaceAll(dir.path() / "Data" / "Stallion.txt",
+                            *EncodeCp932("\"ハヤテ\",300,1,2\r\n\"タカネ\",高い,1,2\r\n"));
+  AddMare();
+  EXPECT_THROW(Open(), ProgramEnded);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find("Stallion.txt の 2 行目"), std::string::npos) << Messages()[0];
+}
+
 TEST_F(ServiceFormTest, RefusesToCoverWithoutAChosenStallion) {
   for (const bool withFile : {true, false}) {
     if (withFile)
