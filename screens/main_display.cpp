@@ -1,4 +1,5 @@
 #include "core/save_game.h"
+#include "market/service_form.h"
 #include "screens/main_form.h"
 #include "screens/stable_texts.h"
 
@@ -170,7 +171,11 @@ void MainForm::MenuService() {
 }
 
 void MainForm::MenuStallion() {
+  // The stud-service window serves as the stallion list: no mare's side, no "種付".
+  auto* service = dynamic_cast<ServiceForm*>(game_.forms.Find(FormId::Service));
+  if (service != nullptr) service->SetBrowsing(true);
   OpenDialog(game_, view, FormId::Service);
+  if (service != nullptr) service->SetBrowsing(false);
 }
 
 void MainForm::MenuChangeName() {
