@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "apps/sim/advance.h"
+#include "apps/sim/exhibition.h"
 
 namespace pg::sim {
 
@@ -24,6 +25,7 @@ struct Command {
 inline const Command kCommands[] = {
     {"check-data", kCheckDataUsage, RunCheckData},
     {"advance", kAdvanceUsage, RunAdvance},
+    {"exhibition", kExhibitionUsage, RunExhibition},
 };
 
 }  // namespace pg::sim

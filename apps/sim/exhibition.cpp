@@ -1,0 +1,188 @@
+#include "apps/sim/exhibition.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exhibition/old_start_form.h"
+#include "platform/scripted_platform.h"
+#include "race/race_form.h"
+#include "race/race_view_show.h"
+#include "screens/session.h"
+
+namespace pg::sim {
+
+const char* const kExhibitionUsage =
+    "  exhibition --dir DIR --entrants I1,...,I8 --distance D [--seed S]\n"
+    "                           race the stored horses at rows I1..I8 of DIR/Save/Old.txt\n"
+    "                           (1-based, in file order) over D hundred metres (10..40);\n"
+    "                           prints the commentary and the result list\n";
+
+namespace {
+
+struct Options {
+  std::filesystem::path dir;
+  std::vector<int> entrants;
+  std::string distance;
+  std::optional<std::uint64_t> seed;
+};
+
+// The reason a run cannot go on, for the error line.
+struct Refused {
+  std::string reason;
+};
+
+template <typename Number>
+bool ParseNumber(std::string_view text, Number& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc{} && end == text.data() + text.size() && !text.empty();
+}
+
+std::vector<int> ParseRows(std::string_view list) {
+  std::vector<int> rows;
+  for (std::size_t start = 0; start <= list.size();) {
+    std::size_t comma = list.find(',', start);
+    if (comma == std::string_view::npos) comma = list.size();
+    int row = 0;
+    if (!ParseNumber(list.substr(start, comma - start), row)) {
+      throw Refused{"--entrants needs row numbers separated by commas, such as 1,2,3,4,5,6,7,8"};
+    }
+    rows.push_back(row);
+    start = comma + 1;
+  }
+  return rows;
+}
+
+Options ParseOptions(int argc, char** argv) {
+  Options options;
+  bool hasDir = false, hasEntrants = false, hasDistance = false;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--dir" && hasValue) {
+      options.dir = argv[++i];
+      hasDir = true;
+    } else if (arg == "--entrants" && hasValue) {
+      options.entrants = ParseRows(argv[++i]);
+      hasEntrants = true;
+    } else if (arg == "--distance" && hasValue) {
+      options.distance = argv[++i];
+      hasDistance = true;
+    } else if (arg == "--seed" && hasValue) {
+      std::uint64_t seed = 0;
+      if (!ParseNumber(std::string_view(argv[++i]), seed))
+        throw Refused{"--seed needs a whole number"};
+      options.seed = seed;
+    } else {
+      throw Refused{"unknown or incomplete option " + std::string(arg)};
+    }
+  }
+  if (!hasDir || !hasEntrants || !hasDistance) {
+    throw Refused{"--dir, --entrants and --distance are required"};
+  }
+  return options;
+}
+
+// The game's data: DIR/Data when the folder has its own, else the data beside this program.
+std::filesystem::path DataDirFor(const std::filesystem::path& dir) {
+  if (std::filesystem::is_directory(dir / "Data")) return dir / "Data";
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? dir / "Data" : program.parent_path() / "Data";
+}
+
+// The commentary and the result list, as `advance --race-log` prints them.
+class RaceLog : public RaceViewShow {
+ public:
+  explicit RaceLog(Platform& platform) : RaceViewShow(platform, BlankCanvas(), nullptr) {
+    LogCommentary(*this, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+  }
+  void ShowResult(const RaceForm& form) override {
+    RaceViewShow::ShowResult(form);
+    const RaceState& race = form.State();
+    std::printf("Race %d: %s\n", race.RaceNo, race.RaceName.c_str());
+    for (int place = 1; place <= race.Finished; ++place) {
+      const std::int16_t gate = race.Placing[place];
+      std::printf("  %d gate %d %s\n", place, gate, form.Runners()[gate].Name.c_str());
+    }
+    std::fflush(stdout);
+  }
+};
+
+// Registers the rows as the player would in the exhibition window, refusing what it refuses.
+void RegisterEntrants(OldForm& old, const std::vector<int>& rows) {
+  if (rows.size() != kRunners) {
+    throw Refused{"an exhibition race needs exactly 8 entrants, " + std::to_string(rows.size()) +
+                  " given"};
+  }
+  const int stored = static_cast<int>(old.StoredHorses.size());
+  for (int row : rows) {
+    if (row < 1 || row > stored) {
+      throw Refused{"no stored horse at row " + std::to_string(row) + " (Save/Old.txt holds " +
+                    std::to_string(stored) + ")"};
+    }
+    const std::int16_t before = old.EntrantCount;
+    old.ClickStored(row - 1);
+    old.ClickEnter();
+    if (old.EntrantCount == before) {
+      const HorseRecord& horse = old.StoredHorses[row - 1];
+      throw Refused{"row " + std::to_string(row) + " (" + horse.Name + ") has the Id " +
+                    std::to_string(horse.Id) + " of a horse already entered"};
+    }
+  }
+}
+
+int Run(const Options& options) {
+  const GamePaths paths{DataDirFor(options.dir), options.dir / "Save"};
+  if (!std::filesystem::is_regular_file(paths.Save("Old.txt"))) {
+    throw Refused{options.dir.string() + " holds no stored horses (no Save/Old.txt)"};
+  }
+  const auto distance = AcceptedDistance(options.distance);
+  if (!distance) throw Refused{"--distance must be 10..40 (hundreds of metres)"};
+
+  ScriptedPlatform scripted(paths, options.seed ? *options.seed : std::random_device{}());
+  scripted.dialogs.onMessage = [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  };
+  Session session(scripted.platform());
+  RaceLog raceLog(scripted.platform());
+  session.race.SetShow(&raceLog);
+  scripted.windows.driver = [&](Form& form) {
+    if (form.Id() != FormId::OldStart)
+      throw Refused{std::string(FormName(form.Id())) + " waits for the player"};
+    session.oldStart.distanceText = options.distance;
+    session.oldStart.ClickStart();
+  };
+
+  session.game.state.Mode = GameMode::Exhibition;
+  session.game.Show(FormId::Old);
+  RegisterEntrants(session.old, options.entrants);
+  session.old.ClickStart();
+  if (session.game.state.Distance != *distance) throw Refused{"the race did not start"};
+  return 0;
+}
+
+}  // namespace
+
+int RunExhibition(int argc, char** argv) {
+  try {
+    return Run(ParseOptions(argc, argv));
+  } catch (const Refused& refused) {
+    std::fprintf(stderr, "paddock-sim exhibition: %s\n", refused.reason.c_str());
+  } catch (const ProgramEnded&) {
+    std::fprintf(stderr, "paddock-sim exhibition: the game ended on a bad Save/Old.txt\n");
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "paddock-sim exhibition: %s\n", error.what());
+  }
+  return 1;
+}
+
+}  // namespace pg::sim
