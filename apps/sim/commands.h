@@ -6,6 +6,7 @@
 
 #include "apps/sim/advance.h"
 #include "apps/sim/exhibition.h"
+#include "apps/sim/play.h"
 
 namespace pg::sim {
 
@@ -26,6 +27,7 @@ inline const Command kCommands[] = {
     {"check-data", kCheckDataUsage, RunCheckData},
     {"advance", kAdvanceUsage, RunAdvance},
     {"exhibition", kExhibitionUsage, RunExhibition},
+    {"play", kPlayUsage, RunPlay},
 };
 
 }  // namespace pg::sim

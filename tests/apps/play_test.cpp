@@ -1,0 +1,259 @@
+// paddock-sim play: whole games played from scripts and compared line by line with their
+// expected transcripts, and the script mistakes that must stop a game at their line.
+//
+// A transcript that changes must be read before it is accepted: run the tests with
+// PADDOCK_UPDATE_SCENARIOS=1 to rewrite the expected files, then look at the diff.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/old_file.h"
+#include "core/save_game.h"
+#include "platform/scripted_platform.h"
+#include "screens/session.h"
+#include "testing/temp_dir.h"
+
+namespace pg {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kScenarios = fs::path(PADDOCK_SOURCE_DIR) / "tests/apps/scenarios";
+
+// A folder for one game. The game syncs every save to disk, which on a real disk makes a
+// scripted year take seconds; memory-backed storage keeps the scenarios fast.
+class GameDir {
+ public:
+  GameDir() {
+    static int serial = 0;
+    const fs::path base =
+        fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    path_ = base / ("paddock-play-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~GameDir() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  GameDir(const GameDir&) = delete;
+  GameDir& operator=(const GameDir&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+struct PlayResult {
+  int exitCode = -1;
+  std::vector<std::string> lines;  // standard output
+  std::string errors;              // standard error
+};
+
+std::vector<std::string> ReadLines(const fs::path& path) {
+  std::vector<std::string> lines;
+  std::ifstream file(path);
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
+}
+
+PlayResult Play(const fs::path& dir, const fs::path& script) {
+  const fs::path out = dir / "play.out", err = dir / "play.err";
+  const std::string command = std::string(PADDOCK_BINARY_DIR) + "/paddock-sim play --dir '" +
+                              dir.string() + "' --seed 7 - < '" + script.string() + "' > '" +
+                              out.string() + "' 2> '" + err.string() + "'";
+  PlayResult result;
+  const int status = std::system(command.c_str());
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.lines = ReadLines(out);
+  std::ostringstream errors;
+  errors << std::ifstream(err).rdbuf();
+  result.errors = errors.str();
+  return result;
+}
+
+// Writes a farm into DIR/Save as the game saves it.
+class FarmWriter {
+ public:
+  explicit FarmWriter(const fs::path& dir) : scripted_({testing::BundledDataDir(), dir / "Save"}) {
+    fs::create_directories(dir / "Save");
+  }
+
+  FarmState& Farm() { return session_.game.state.Farm; }
+
+  HorseRecord& Add(const std::string& name, std::int16_t sex, std::int16_t age) {
+    GameState& state = session_.game.state;
+    HorseRecord& horse = state.Horses[++state.HorseCount];
+    horse.Id = state.HorseCount;
+    horse.Name = name;
+    horse.Sex = sex;
+    horse.Age = age;
+    horse.State = state::kRacehorse;
+    horse.SP = horse.ST = 300;
+    horse.SPGrowth = horse.STGrowth = 8;
+    horse.GrowthLeft = 6;
+    horse.Decline = 5;
+    horse.Generation = 1;
+    horse.Temper = horse.Guts = horse.Style = horse.Health = 2;
+    horse.Genes = {0x1AAA8, 0x15550};
+    Farm().NextId = state.HorseCount;
+    return horse;
+  }
+
+  void Save() { SaveGame(session_.game); }
+  void Store(const HorseRecord& horse) { StoreHorse(session_.game, horse); }
+
+ private:
+  ScriptedPlatform scripted_;
+  Session session_{scripted_.platform()};
+};
+
+// A mare retired to breeding in row 1, on the eve of the covering month.
+void BroodmareFarm(const fs::path& dir) {
+  FarmWriter farm(dir);
+  farm.Farm().Year = farm.Farm().LoanYear = 3;
+  farm.Farm().Week = 15;
+  farm.Farm().Money = 30000;
+  HorseRecord& mare = farm.Add("ハナミズキ", 0, 5);
+  mare.State = state::kBroodmare;
+  mare.Races = 14;
+  mare.Results = {1, 4, 3, 2};
+  mare.Prize = 18000;
+  farm.Save();
+}
+
+// A three-year-old colt with the wins the Derby asks for, far stronger than any rival, the
+// week before the race.
+void DerbyFarm(const fs::path& dir) {
+  FarmWriter farm(dir);
+  farm.Farm().Year = farm.Farm().LoanYear = 2;
+  farm.Farm().Week = 21;
+  farm.Farm().Money = 8000;
+  HorseRecord& colt = farm.Add("ライジングサン", 1, 3);
+  colt.SP = colt.ST = 1200;
+  colt.Races = 5;
+  colt.Results = {0, 3, 1, 0};
+  colt.Prize = 3600;
+  HorseRecord& filly = farm.Add("ヨアケ", 0, 3);
+  filly.Races = 2;
+  filly.Results = {0, 1, 0, 0};
+  farm.Save();
+}
+
+// Two horses on the farm and too little money for the week's upkeep.
+void BrokeFarm(const fs::path& dir) {
+  FarmWriter farm(dir);
+  farm.Farm().Year = farm.Farm().LoanYear = 4;
+  farm.Farm().Week = 30;
+  farm.Farm().Money = 15;
+  farm.Add("カラッポ", 1, 4);
+  farm.Add("ツケガキ", 0, 3);
+  farm.Save();
+}
+
+// Nine horses stored at retirement, two of them from different farms under one Id.
+void StoredHorses(const fs::path& dir) {
+  FarmWriter farm(dir);
+  const char* names[] = {"アカツキ", "イナズマ", "ウズシオ", "エンジン", "オボロヅキ",
+                         "カゲロウ", "キラボシ", "クモマ",   "ケヤキ"};
+  for (int i = 0; i < 9; ++i) {
+    HorseRecord horse;
+    horse.Id = static_cast<std::int16_t>(i < 8 ? i + 1 : 3);
+    horse.Name = names[i];
+    horse.SP = static_cast<std::int16_t>(400 + 90 * i);
+    horse.ST = static_cast<std::int16_t>(1000 - 70 * i);
+    horse.Temper = horse.Guts = static_cast<std::int16_t>(i % 5);
+    horse.Style = static_cast<std::int16_t>((i * 3) % 5);
+    horse.Races = static_cast<std::int16_t>(10 + i);
+    horse.Results = {static_cast<std::int16_t>(i % 3), static_cast<std::int16_t>(2 + i), 3, 1};
+    horse.Prize = 5000 * (i + 1);
+    farm.Store(horse);
+  }
+}
+
+struct Scenario {
+  const char* name;
+  std::function<void(const fs::path&)> prepare;
+
+  friend void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
+};
+
+const Scenario kScenarios_[] = {
+    {"first_year", [](const fs::path&) {}},
+    {"broodmare_to_first_race", BroodmareFarm},
+    {"g1_win", DerbyFarm},
+    {"bankruptcy", BrokeFarm},
+    {"exhibition", StoredHorses},
+};
+
+class ScenarioTest : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(ScenarioTest, TranscriptMatches) {
+  const Scenario& scenario = GetParam();
+  GameDir dir;
+  scenario.prepare(dir.path());
+  const fs::path script = kScenarios / (std::string(scenario.name) + ".txt");
+  const fs::path expectedPath = kScenarios / (std::string(scenario.name) + ".expected");
+  const PlayResult result = Play(dir.path(), script);
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+
+  if (std::getenv("PADDOCK_UPDATE_SCENARIOS") != nullptr) {
+    std::ofstream out(expectedPath);
+    for (const std::string& line : result.lines) out << line << '\n';
+    GTEST_SKIP() << "rewrote " << expectedPath << "; read the diff before committing it";
+  }
+  const std::vector<std::string> expected = ReadLines(expectedPath);
+  ASSERT_FALSE(expected.empty()) << expectedPath << " is missing";
+  for (std::size_t i = 0; i < std::min(expected.size(), result.lines.size()); ++i) {
+    ASSERT_EQ(result.lines[i], expected[i]) << scenario.name << " differs at line " << i + 1;
+  }
+  EXPECT_EQ(result.lines.size(), expected.size()) << scenario.name << " ends elsewhere";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest, ::testing::ValuesIn(kScenarios_),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Mistakes in a script stop it at their line with a reason, and the game does not guess.
+TEST(PlayScriptTest, MistakesStopAtTheirLine) {
+  struct Case {
+    const char* script;
+    const char* error;  // a part of the error line
+  };
+  const Case cases[] = {
+      {"title 育成\njump\n", "line 2: unknown action 'jump'"},
+      {"buy\n", "line 1: 'buy' acts on a window that is not open; frmTitle is"},
+      {"title 育成\nlot 3\nbuy\nname アオゾラ\nnext-week\nmenu セリ市へ\n",
+       "line 6: the menu item セリ市へ is disabled"},
+      {"title 育成\nlot 3\n", "line 2: the script ends while frmSelling waits for the player"},
+      {"title 育成\nlot 11\n", "line 2: lot needs a lot number 1..10 or none"},
+      {"title 育成\nlot 3\nbuy\nname アオゾラ\nmenu 引退\n",
+       "line 5: the game asks a question and no answer was queued"},
+      {"title 育成\nlot 3\nbuy\nname アオゾラ\nanswer yes\nmenu 引退\n",
+       "line 6: the game asks an OK/Cancel question"},
+      {"answer ok\ntitle 終了\n", "line 2: the script ends with an answer that no question took"},
+      {"title 終了\ntitle 育成\n", "line 2: the program has ended; only restart can follow"},
+      {"title 育成\nlot 3\nbuy\nname アオゾラ\nselect 2\n", "line 5: stable row 2 is not shown"},
+  };
+  for (const Case& c : cases) {
+    GameDir dir;
+    const fs::path script = dir.path() / "script.txt";
+    std::ofstream(script) << c.script;
+    const PlayResult result = Play(dir.path(), script);
+    EXPECT_EQ(result.exitCode, 1) << c.script;
+    EXPECT_NE(result.errors.find(c.error), std::string::npos)
+        << c.script << "\nstderr: " << result.errors;
+  }
+}
+
+}  // namespace
+}  // namespace pg
