@@ -148,6 +148,24 @@ TEST_F(ServiceFormTest, BrowsingHidesTheMareSideAndNamesTheCancelButtonBack) {
   EXPECT_EQ(service().view.cancelCaption, "中止");
 }
 
+TEST_F(ServiceFormTest, TheStallionListMenuBrowsesAndLeavesTheWindowReadyForCoveringAgain) {
+  std::filesystem::copy_file(testing::BundledDataDir() / "Stallion.txt",
+                             dir.path() / "Data" / "Stallion.txt");
+  AddMare();
+  session.main.view.commandIndex = 0;
+  bool browsed = false;
+  scripted.windows.driver = [&](Form& form) {
+    ASSERT_EQ(form.Id(), FormId::Service);
+    browsed = service().view.browsing && service().view.cancelCaption == "戻る";
+    EXPECT_EQ(service().view.lines.size(), 9u);
+    service().ClickCancel();
+  };
+  session.main.MenuStallion();
+  EXPECT_TRUE(browsed);
+  EXPECT_FALSE(service().view.browsing);
+  EXPECT_EQ(service().view.cancelCaption, "中止");
+}
+
 // The bundled stallions: nine readable records that give the breeder real choices.
 TEST(BundledStallionsTest, OfferNineDistinctSiresWithRealChoices) {
   const auto path = testing::BundledDataDir() / "Stallion.txt";
