@@ -1,22 +1,8 @@
 #include "screens/horse_data_form.h"
 
-#include <algorithm>
-
-#include "core/numeric.h"
+#include "screens/stable_texts.h"
 
 namespace pg {
-namespace {
-
-// Stars of an ability, at most ten; a horse that is not racing shows none.
-std::string StarText(std::int16_t value, std::int16_t horseState) {
-  const auto full =
-      horseState == state::kRacehorse ? std::clamp<std::int64_t>(Int(value / 100.0), 0, 10) : 0;
-  std::string text;
-  for (std::int64_t i = 0; i < 10; ++i) text += i < full ? "★" : "☆";
-  return text;
-}
-
-}  // namespace
 
 void HorseDataForm::Activate() {
   // A hand-edited save may select a row that does not exist; show no horse rather than
