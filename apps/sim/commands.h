@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "apps/sim/advance.h"
+#include "apps/sim/balance.h"
 #include "apps/sim/exhibition.h"
 #include "apps/sim/play.h"
 
@@ -26,6 +27,7 @@ struct Command {
 inline const Command kCommands[] = {
     {"check-data", kCheckDataUsage, RunCheckData},
     {"advance", kAdvanceUsage, RunAdvance},
+    {"balance", kBalanceUsage, RunBalance},
     {"exhibition", kExhibitionUsage, RunExhibition},
     {"play", kPlayUsage, RunPlay},
 };

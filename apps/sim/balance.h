@@ -1,0 +1,26 @@
+#pragma once
+// paddock-sim balance: owner policies play new farms headless; the report shows how the
+// game's data treats them.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "apps/sim/balance_farm.h"
+
+namespace pg::sim {
+
+int RunBalance(int argc, char** argv);
+extern const char* const kBalanceUsage;
+
+// Plays seeds first..first+count-1 of one policy for `years` years on `jobs` threads; the
+// histories come back in seed order whatever the number of threads.
+std::vector<FarmHistory> PlayFarms(const std::filesystem::path& dataDir, const std::string& policy,
+                                   std::uint64_t firstSeed, int count, int years, int jobs);
+
+// The report of one policy's farms, as printed.
+std::string BalanceReport(const std::string& policy, const std::vector<FarmHistory>& farms,
+                          int years, std::uint64_t firstSeed);
+
+}  // namespace pg::sim

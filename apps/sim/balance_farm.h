@@ -1,0 +1,77 @@
+#pragma once
+// One farm played headless by an owner policy: the game's own windows on the virtual clock,
+// saves kept in memory, every modal window that waits for the player handed to the policy.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "apps/sim/policy.h"
+#include "platform/scripted_platform.h"
+#include "screens/session.h"
+
+namespace pg::sim {
+
+// Saves that never touch the disk: the balance run writes thousands of them a second.
+// Reads of files it never wrote (the game's data) go to the disk once and are kept.
+class MemoryFiles : public FileInterface {
+ public:
+  bool Exists(const std::filesystem::path& path) override;
+  void MakeDir(const std::filesystem::path& path) override;
+  void DeleteFile(const std::filesystem::path& path) override;
+  std::optional<std::string> ReadAll(const std::filesystem::path& path) override;
+  void ReplaceAll(const std::filesystem::path& path, const std::string& bytes) override;
+
+ private:
+  // Written files, and data files read once (nullopt: not on the disk).
+  std::map<std::filesystem::path, std::optional<std::string>> files_;
+};
+
+// What became of one farm, year by year (index 0 is year 1, taken at the end of the year).
+struct FarmHistory {
+  std::optional<int> bankruptYear;
+  std::optional<int> firstWinYear;
+  std::optional<int> firstG1Year;
+  std::optional<int> firstSweepYear;
+  std::vector<std::int32_t> money;  // funds at the end of each year played
+  std::vector<int> g1Races;         // distinct championships on the checklist
+  std::vector<int> horses;          // stable size
+  int weeks = 0;                    // weeks advanced
+  int races = 0;                    // the farm's runs
+  std::string error;                // the game ended for another reason
+};
+
+class BalanceFarm {
+ public:
+  BalanceFarm(std::filesystem::path dataDir, std::uint64_t seed, OwnerPolicy& policy);
+  BalanceFarm(const BalanceFarm&) = delete;
+  BalanceFarm& operator=(const BalanceFarm&) = delete;
+
+  // Starts a new farm and plays it for `years` years, or until it goes bankrupt.
+  FarmHistory Play(int years);
+
+ private:
+  void Drive(Form& form);
+  void EndOfYear(FarmHistory& history, int year) const;
+  // With PADDOCK_BALANCE_TRACE set, each year's end is printed with every horse.
+  void Trace(int year) const;
+  bool trace_ = false;
+
+  OwnerPolicy& policy_;
+  SeededRandom random_;
+  VirtualClock clock_;
+  ScriptedDialogs dialogs_;
+  ScriptedWindows windows_;
+  MemoryFiles files_;
+  ScriptedLifetime lifetime_;
+  Platform platform_;
+  RivalBook rivals_;
+  std::unique_ptr<Session> session_;
+  std::unique_ptr<OwnerDesk> desk_;
+};
+
+}  // namespace pg::sim

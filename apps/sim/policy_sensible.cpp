@@ -1,0 +1,268 @@
+// The sensible owner: buys what it can afford without starving the stable, trains by fatigue
+// and weight, runs its horses where they should win (and tries the championships it still
+// lacks when it is close), rests them, breeds its best mares to the sire that suits them and
+// retires horses once they decline.
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <optional>
+
+#include "apps/sim/policy.h"
+#include "core/genes.h"
+#include "cycle/entry_rules.h"
+#include "cycle/horse_step.h"
+#include "race/race_result.h"
+
+namespace pg::sim {
+namespace {
+
+constexpr int kMaxRacehorses = 6;
+constexpr int kMaxBroodmares = 3;
+constexpr int kPurchasesPerYear = 2;
+// Kept back from the first purchase: a year of upkeep and training for one horse.
+constexpr std::int32_t kFirstHorseReserve = 1500;
+// Margins in metres over the best rival: enter to win, or to try for a championship still
+// missing from the checklist.
+constexpr double kWinMargin = 2.0;
+constexpr double kChampionshipTry = -4.0;
+// Above this fatigue a race would end in a forced rest.
+constexpr std::int16_t kRaceFatigue = 60;
+
+bool IsRacehorse(const HorseRecord& horse) {
+  return horse.State == state::kRacehorse;
+}
+bool IsBroodmare(const HorseRecord& horse) {
+  return horse.State >= state::kBroodmare;
+}
+
+// Expected grade 0..4 of pair q in a foal's word from one parent: the average of that parent's
+// two words, in set bits.
+double PassedOn(const GeneWords& genes, int q) {
+  auto bits = [q](std::int32_t word) {
+    return std::popcount(static_cast<std::uint32_t>((word >> q) & 3));
+  };
+  return (bits(genes[0]) + bits(genes[1])) / 2.0;
+}
+
+// How much an owner values a set of genes: speed first, then stamina, health and an early
+// enough growth.
+double GeneScore(const GeneWords& genes) {
+  auto grade = [&](int q) { return static_cast<double>(GradeOf(genes[0], genes[1], q)); };
+  return 3.0 * grade(gene::kSpeed) + 2.0 * grade(gene::kStamina) + grade(gene::kHealth) +
+         0.5 * grade(gene::kGuts) + 0.5 * grade(gene::kTemper) + 0.75 * grade(gene::kGrowthType);
+}
+
+double FoalScore(const GeneWords& sire, const GeneWords& dam) {
+  auto grade = [&](int q) { return PassedOn(sire, q) + PassedOn(dam, q); };
+  return 3.0 * grade(gene::kSpeed) + 2.0 * grade(gene::kStamina) + grade(gene::kHealth) +
+         0.5 * grade(gene::kGuts) + 0.5 * grade(gene::kTemper) + 0.75 * grade(gene::kGrowthType);
+}
+
+// Funds kept back: a year of upkeep and training for the stable, and the loan instalment
+// while it runs.
+std::int32_t Reserve(const GameState& state, int extraHorses) {
+  const FarmState& farm = state.Farm;
+  std::int32_t reserve = (state.HorseCount + extraHorses) * 20 * 48 * farm.Stage;
+  if (farm.Year >= 5 && farm.Year <= 15) reserve += 5000;
+  return reserve;
+}
+
+// A racehorse that has passed its best: growth over and half a year of decline behind it, or
+// held back for ever by the rule for four-year-old maidens.
+bool PastItsBest(const HorseRecord& horse) {
+  if (horse.AwayWeeks > 60) return true;
+  return horse.GrowthLeft == 0 && horse.Decline >= 8;
+}
+
+class SensiblePolicy : public OwnerPolicy {
+ public:
+  void PlanWeek(OwnerDesk& desk) override {
+    RetireHorses(desk);
+    if (desk.farm().Week == 0) Buy(desk);
+    if (desk.farm().Week >= 16 && desk.farm().Week <= 19) Breed(desk);
+    GiveCommands(desk);
+  }
+
+  void Auction(OwnerDesk& desk, SellingForm& auction) override {
+    const GameState& state = desk.state();
+    const bool mustBuy = state.HorseCount == 0;
+    const std::int32_t budget =
+        state.Farm.Money - (mustBuy ? kFirstHorseReserve : Reserve(state, 1));
+    int best = -1;
+    double bestValue = 0;
+    for (int line = 0; line < kLotCount; ++line) {
+      const AuctionLot& lot = auction.Lots()[line + 1];
+      if (lot.Price > budget) continue;
+      const double value = GeneScore(lot.Genes) + (lot.Sex == 0 ? 0.5 : 0.0);
+      if (best < 0 || value > bestValue) {
+        best = line;
+        bestValue = value;
+      }
+    }
+    if (best < 0 && mustBuy) {
+      for (int line = 0; line < kLotCount; ++line) {
+        if (best < 0 || auction.Lots()[line + 1].Price < auction.Lots()[best + 1].Price)
+          best = line;
+      }
+    }
+    if (best >= 0 && (mustBuy || bestValue >= 14.0)) {
+      auction.SelectLine(best);
+      auction.ClickBuy();
+    }
+    if (auction.Visible()) auction.ClickCancel();
+  }
+
+  void Service(OwnerDesk& desk, ServiceForm& service) override {
+    const GameState& state = desk.state();
+    const HorseRecord& mare = state.Horses[state.Farm.NowHorse];
+    const std::int32_t budget = state.Farm.Money - Reserve(state, 1);
+    int best = -1;
+    double bestValue = 0;
+    for (int line = 0; line < static_cast<int>(service.Stallions().size()); ++line) {
+      const StallionEntry& sire = service.Stallions()[line];
+      if (sire.Fee > budget) continue;
+      const double value = FoalScore(sire.Genes, mare.Genes);
+      if (best < 0 || value > bestValue) {
+        best = line;
+        bestValue = value;
+      }
+    }
+    if (best >= 0) {
+      service.SelectStallion(best);
+      service.ClickService();
+    }
+    if (service.Visible()) service.ClickCancel();
+  }
+
+ private:
+  static int Count(const GameState& state, bool (*kind)(const HorseRecord&)) {
+    int count = 0;
+    for (int row = 1; row <= state.HorseCount; ++row) count += kind(state.Horses[row]) ? 1 : 0;
+    return count;
+  }
+
+  // A mare worth breeding from: good genes or a championship record.
+  static bool WorthBreeding(const HorseRecord& mare) {
+    return mare.Results[0] > 0 || GeneScore(mare.Genes) >= 16.0;
+  }
+
+  void RetireHorses(OwnerDesk& desk) {
+    GameState& state = desk.state();
+    for (std::int16_t row = 1; row <= state.HorseCount; ++row) {
+      const HorseRecord& horse = state.Horses[row];
+      if (!IsRacehorse(horse) || !PastItsBest(horse)) continue;
+      const bool keep =
+          horse.Sex == 0 && WorthBreeding(horse) && Count(state, IsBroodmare) < kMaxBroodmares;
+      desk.Retire(row, keep);
+      row = 0;  // rows have moved; look again from the top
+    }
+    // Old broodmares make way when the stable is full of them.
+    if (Count(state, IsBroodmare) > kMaxBroodmares) {
+      for (std::int16_t row = state.HorseCount; row >= 1; --row) {
+        if (IsBroodmare(state.Horses[row])) {
+          desk.Retire(row, false);
+          break;
+        }
+      }
+    }
+  }
+
+  void Buy(OwnerDesk& desk) {
+    GameState& state = desk.state();
+    for (int purchase = 0; purchase < kPurchasesPerYear; ++purchase) {
+      if (Count(state, IsRacehorse) >= kMaxRacehorses || state.HorseCount >= kMaxHorses) return;
+      // The forced first purchase is the purchase of the first year.
+      if (state.Farm.Year == 1) return;
+      if (state.Farm.Money <= Reserve(state, 1)) return;
+      const std::int16_t before = state.HorseCount;
+      desk.OpenAuction();
+      if (state.HorseCount == before) return;
+    }
+  }
+
+  void Breed(OwnerDesk& desk) {
+    GameState& state = desk.state();
+    for (std::int16_t row = 1; row <= state.HorseCount; ++row) {
+      const HorseRecord& mare = state.Horses[row];
+      if (!IsBroodmare(mare) || mare.State == state.Farm.Year + 3) continue;
+      if (state.HorseCount >= kMaxHorses || state.Farm.Money <= Reserve(state, 1)) return;
+      desk.OpenService(row);
+    }
+  }
+
+  struct Entry {
+    std::int16_t row;
+    std::int16_t slot;
+    double value;
+  };
+
+  // What a run in `slot` is worth to the owner for the horse in `row`, or nothing when the
+  // horse should not run there.
+  static std::optional<double> RaceValue(OwnerDesk& desk, std::int16_t row, std::int16_t slot) {
+    GameState& state = desk.state();
+    const HorseRecord& horse = state.Horses[row];
+    const ProgramEntry& race = state.Program[slot][state.Farm.Week];
+    const std::int16_t held = state.RaceHorse[slot];
+    state.RaceHorse[slot] = 0;
+    const bool allowed = !EntryRefusal(state, horse, slot);
+    state.RaceHorse[slot] = held;
+    if (!allowed) return std::nullopt;
+    const double margin = desk.Margin(row, slot);
+    const std::int32_t prize = PrizeFor(race.RaceClass, 1);
+    const std::optional<int> bit = G1Bit(slot, state.Farm.Week);
+    const bool missing = bit && (state.Farm.G1Flags & (1 << *bit)) == 0;
+    if (margin >= kWinMargin) return prize + (missing ? 50000.0 : 0.0) + margin;
+    if (missing && margin >= kChampionshipTry) return 20000.0 + margin;
+    return std::nullopt;
+  }
+
+  // Rest, training or pasture for a horse that does not race this week.
+  static std::int16_t TrainingCommand(const HorseRecord& horse) {
+    const double efficiency = Efficiency(horse);
+    if (horse.Fatigue >= 70) return static_cast<std::int16_t>(Command::Pasture);
+    if (efficiency <= 0.05 || horse.Weight < -3) return static_cast<std::int16_t>(Command::Rest);
+    int level = horse.Fatigue <= 35 ? 3 : horse.Fatigue <= 40 ? 2 : horse.Fatigue <= 45 ? 1 : 0;
+    if (horse.Weight <= -1) level = std::min(level, 1);
+    if (level == 0) return static_cast<std::int16_t>(Command::Rest);
+    const bool stamina = horse.ST < horse.SP * 8 / 10;
+    return static_cast<std::int16_t>((stamina ? 6 : 3) + level);
+  }
+
+  void GiveCommands(OwnerDesk& desk) {
+    GameState& state = desk.state();
+    std::vector<Entry> entries;
+    for (std::int16_t row = 1; row <= state.HorseCount; ++row) {
+      const HorseRecord& horse = state.Horses[row];
+      if (!IsRacehorse(horse) || horse.AwayWeeks > 0 || horse.Fatigue > kRaceFatigue) continue;
+      for (std::int16_t slot = 1; slot <= kRaceSlots; ++slot) {
+        if (const auto value = RaceValue(desk, row, slot)) entries.push_back({row, slot, *value});
+      }
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.value > b.value; });
+    std::array<bool, kMaxHorses + 1> racing{};
+    std::array<bool, kRaceSlots + 1> taken{};
+    for (const Entry& entry : entries) {
+      if (racing[entry.row] || taken[entry.slot]) continue;
+      if (desk.Command(entry.row, entry.slot)) {
+        racing[entry.row] = true;
+        taken[entry.slot] = true;
+      }
+    }
+    for (std::int16_t row = 1; row <= state.HorseCount; ++row) {
+      const HorseRecord& horse = state.Horses[row];
+      if (racing[row] || !IsRacehorse(horse) || horse.AwayWeeks > 0) continue;
+      const std::int16_t wanted = TrainingCommand(horse);
+      if (horse.Command != wanted) desk.Command(row, wanted);
+    }
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<OwnerPolicy> MakeSensiblePolicy() {
+  return std::make_unique<SensiblePolicy>();
+}
+
+}  // namespace pg::sim
