@@ -13,10 +13,11 @@ GameWindows::GameWindows(Session& session, QtWindows& registry)
       farmData(session.farmData, &main),
       program(session.program, &main),
       old(session.old),
-      oldStart(session.oldStart, &old) {
-  for (GameWindow* window :
-       std::initializer_list<GameWindow*>{&main, &title, &msg, &name, &selling, &service,
-                                          &horseData, &farmData, &program, &old, &oldStart}) {
+      oldStart(session.oldStart, &old),
+      race(session.race, session.game.platform, &main) {
+  for (GameWindow* window : std::initializer_list<GameWindow*>{&main, &title, &msg, &name, &selling,
+                                                               &service, &horseData, &farmData,
+                                                               &program, &old, &oldStart, &race}) {
     registry.Register(*window);
   }
 }

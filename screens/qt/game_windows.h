@@ -6,6 +6,7 @@
 #include "market/qt/selling_window.h"
 #include "market/qt/service_window.h"
 #include "platform/qt/qt_windows.h"
+#include "race/qt/race_window.h"
 #include "screens/qt/farm_data_window.h"
 #include "screens/qt/horse_data_window.h"
 #include "screens/qt/main_window.h"
@@ -35,6 +36,7 @@ class GameWindows {
   ProgramWindow program;
   OldWindow old;
   OldStartWindow oldStart;
+  RaceWindow race;
 };
 
 }  // namespace pg

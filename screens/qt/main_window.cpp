@@ -86,12 +86,12 @@ QWidget* MainWindow::BuildClientArea() {
   client->setFixedSize(Px(kClientWidth), Px(kClientHeight));
 
   // Date and funds.
-  year_ = AddLabel(client, {}, 120, 120, 420, Qt::AlignRight);
-  AddLabel(client, QStringLiteral("年"), 555, 120, 240);
-  month_ = AddLabel(client, {}, 795, 120, 300, Qt::AlignRight);
-  AddLabel(client, QStringLiteral("月"), 1110, 120, 240);
-  week_ = AddLabel(client, {}, 1350, 120, 210, Qt::AlignRight);
-  AddLabel(client, QStringLiteral("週"), 1575, 120, 225);
+  year_ = AddLabel(client, {}, 120, 120, 300, Qt::AlignRight);
+  AddLabel(client, QStringLiteral("年"), 435, 120, 240);
+  month_ = AddLabel(client, {}, 675, 120, 300, Qt::AlignRight);
+  AddLabel(client, QStringLiteral("月"), 990, 120, 240);
+  week_ = AddLabel(client, {}, 1230, 120, 150, Qt::AlignRight);
+  AddLabel(client, QStringLiteral("週"), 1395, 120, 240);
   AddLabel(client, QStringLiteral("資産："), 1800, 120, 720);
   money_ = AddLabel(client, {}, 2520, 120, 975, Qt::AlignRight);
   AddLabel(client, QStringLiteral("万円"), 3510, 120, 480);
@@ -112,7 +112,7 @@ QWidget* MainWindow::BuildClientArea() {
   // The selected horse.
   horseName_ = AddLabel(client, {}, 120, 1800, 2055, Qt::AlignHCenter);
   horseSex_ = AddLabel(client, {}, 2175, 1800, 465, Qt::AlignHCenter);
-  horseAge_ = AddLabel(client, {}, 2640, 1800, 240);
+  horseAge_ = AddLabel(client, {}, 2640, 1800, 240, Qt::AlignHCenter);
   AddLabel(client, QStringLiteral("総賞金："), 2880, 1800, 840);
   price_ = AddLabel(client, {}, 3720, 1800, 840, Qt::AlignRight);
   AddLabel(client, QStringLiteral("万円"), 4560, 1800, 480);
@@ -127,7 +127,7 @@ QWidget* MainWindow::BuildClientArea() {
   command_ = new QComboBox(client);
   command_->setGeometry(Px(240), Px(2220), Px(1935), Px(405));
   connect(command_, &QComboBox::activated, this, [this](int index) {
-    Forward([this, index] { main_.SetCommandSelection(static_cast<std::int16_t>(index)); });
+    Command([this, index] { main_.SetCommandSelection(static_cast<std::int16_t>(index)); });
   });
   AddLabel(client, QStringLiteral("ＳＰ"), 2280, 2280, 600);
   sp_ = AddLabel(client, {}, 2880, 2280, 2055, Qt::AlignHCenter);
@@ -156,7 +156,7 @@ QWidget* MainWindow::BuildClientArea() {
     row.age->setObjectName(QStringLiteral("lblAge%1").arg(i));
     row.command->setObjectName(QStringLiteral("lblCommand%1").arg(i));
     connect(row.name, &QPushButton::clicked, this,
-            [this, i] { Forward([this, i] { main_.ClickName(static_cast<std::int16_t>(i)); }); });
+            [this, i] { Command([this, i] { main_.ClickName(static_cast<std::int16_t>(i)); }); });
     setTabOrder(previous, row.name);
     previous = row.name;
   }
@@ -184,12 +184,19 @@ QWidget* MainWindow::BuildClientArea() {
       {command_, "CboCommand"},
   };
   for (const auto& [widget, name] : names) widget->setObjectName(QLatin1String(name));
-  connect(end_, &QPushButton::clicked, this, [this] { Forward([this] { main_.ClickEnd(); }); });
+  connect(end_, &QPushButton::clicked, this, [this] { Command([this] { main_.ClickEnd(); }); });
   connect(week_button_, &QPushButton::clicked, this,
-          [this] { Forward([this] { main_.ClickWeek(); }); });
+          [this] { Command([this] { main_.ClickWeek(); }); });
   setTabOrder(previous, end_);
   setTabOrder(end_, week_button_);
   return client;
+}
+
+void MainWindow::Command(const std::function<void()>& handler) {
+  // An ignored change of the selector still gets the horse's command shown again.
+  Forward([this, &handler] {
+    if (!main_.AdvancingWeek()) handler();
+  });
 }
 
 void MainWindow::BuildMenus() {
@@ -209,7 +216,7 @@ void MainWindow::BuildMenus() {
     QAction* action = menu->addAction(text);
     action->setObjectName(QLatin1String(name));
     connect(action, &QAction::triggered, this,
-            [this, handler] { Forward([this, handler] { (main_.*handler)(); }); });
+            [this, handler] { Command([this, handler] { (main_.*handler)(); }); });
     return action;
   };
 

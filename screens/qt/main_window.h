@@ -34,7 +34,9 @@ class MainWindow : public GameWindow {
   void Refresh() override;
 
  protected:
-  void CloseRequested() override { main_.ClickEnd(); }
+  void CloseRequested() override {
+    Command([this] { main_.ClickEnd(); });
+  }
 
  private:
   struct Row {
@@ -43,6 +45,10 @@ class MainWindow : public GameWindow {
     QLabel* age = nullptr;
     QLabel* command = nullptr;
   };
+
+  // Runs a command of this window, unless a week advance is under way: its pauses let
+  // events through, but no other command may start before the week is done.
+  void Command(const std::function<void()>& handler);
 
   QWidget* BuildClientArea();
   void BuildMenus();

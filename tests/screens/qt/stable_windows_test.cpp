@@ -224,8 +224,18 @@ class StableWindowsTest : public QObject {
     Desk& g = *game_;
     HorseRecord horse = Racehorse("ハヤテオー", 3);
     horse.Command = 4;
-    OpenStable({horse}, 10);
+    OpenStable({horse, Racehorse("イナズマ", 3)}, 10);
     QPushButton* next = Child<QPushButton>(g.ui.main, "cmdWeek");
+    // A click on another horse during the advance's pauses is not taken.
+    bool clickedDuringAdvance = false;
+    g.clock.onEvents = [&] {
+      g.qtWindows.RefreshVisible();
+      QCoreApplication::processEvents();
+      if (g.session.main.AdvancingWeek() && !clickedDuringAdvance) {
+        clickedDuringAdvance = true;
+        QTest::mouseClick(Child<QPushButton>(g.ui.main, "cmdName2"), Qt::LeftButton);
+      }
+    };
     const std::int32_t moneyBefore = g.session.game.state.Farm.Money;
     for (int week = 11; week <= 13; ++week) {
       QTest::mouseClick(next, Qt::LeftButton);
@@ -238,6 +248,9 @@ class StableWindowsTest : public QObject {
     QVERIFY(g.session.game.state.Farm.Money < moneyBefore);
     QCOMPARE(Text(g.ui.main, "lblMoney"), QString::number(g.session.game.state.Farm.Money));
     QCOMPARE(Text(g.ui.main, "lblCommand1"), QStringLiteral("ＳＰ(弱)"));
+    QVERIFY(clickedDuringAdvance);
+    QCOMPARE(g.session.game.state.Farm.NowHorse, std::int16_t{1});
+    QCOMPARE(Text(g.ui.main, "lblHorseName"), QStringLiteral("ハヤテオー"));
   }
 
   void aFoalIsRenamedFromTheHorseMenu() {
