@@ -224,7 +224,7 @@ TEST(CalendarDataTest, EveryMonthHasMaidensStakesAndAllowanceRacesOverShortAndLo
 // A young horse that wins every second week, starting its season as a maiden, takes the
 // richest race it may enter each time. It must be able to run every championship of its age.
 TEST(CalendarDataTest, AYoungWinnerReachesEveryChampionshipOfItsAge) {
-  for (const G1Race& g1 : kG1Races) {
+  for (const G1Race& g1 : kG1Table) {
     const ProgramEntry& target = Race(g1.slot, g1.week);
     if (target.AgeLimit != 2 && target.AgeLimit != 3) continue;
     SCOPED_TRACE(target.Name);
