@@ -12,15 +12,18 @@
 #include <thread>
 
 #include "apps/sim/policy.h"
+#include "race/race_result.h"
 
 namespace pg::sim {
 
 const char* const kBalanceUsage =
-    "  balance [--years N] [--seeds K] [--first-seed S] [--policy NAME] [--jobs J] [--data DIR]\n"
+    "  balance [--years N] [--seeds K] [--first-seed S] [--policy NAME] [--jobs J]\n"
+    "          [--funds M] [--data DIR]\n"
     "                           owner policies (sensible, passive, busy; default the first\n"
     "                           two) play K new farms (default 50) for N years (default 25)\n"
     "                           headless; prints bankruptcies, first wins, the G1 checklist,\n"
-    "                           the first full sweep and money over the years\n";
+    "                           the first full sweep and money over the years; --funds\n"
+    "                           starts each farm with M and an empty stable instead\n";
 
 namespace {
 
@@ -31,6 +34,7 @@ struct BalanceOptions {
   int jobs = 1;
   std::vector<std::string> policies;
   std::filesystem::path dataDir;
+  std::optional<std::int32_t> funds;
 };
 
 template <typename Number>
@@ -66,6 +70,10 @@ std::optional<BalanceOptions> ParseOptions(int argc, char** argv) {
     } else if (arg == "--policy") {
       ok = MakePolicy(value) != nullptr;
       options.policies.emplace_back(value);
+    } else if (arg == "--funds") {
+      std::int32_t funds = 0;
+      ok = ParseNumber(value, funds) && funds >= 0;
+      options.funds = funds;
     } else if (arg == "--data") {
       options.dataDir = value;
     } else {
@@ -123,17 +131,17 @@ std::string Percent(int count, int total) {
 }  // namespace
 
 std::vector<FarmHistory> PlayFarms(const std::filesystem::path& dataDir, const std::string& policy,
-                                   std::uint64_t firstSeed, int count, int years, int jobs) {
+                                   std::uint64_t firstSeed, int count, int years, int jobs,
+                                   std::optional<std::int32_t> funds) {
   std::vector<FarmHistory> histories(static_cast<std::size_t>(count));
   std::atomic<int> next{0};
   auto work = [&] {
-    const std::unique_ptr<OwnerPolicy> owner = MakePolicy(policy);
     for (int i = next++; i < count; i = next++) {
       // Each farm has its own game, platform and owner state: nothing is shared, so the
       // result of a seed does not depend on which thread plays it.
       const std::unique_ptr<OwnerPolicy> fresh = MakePolicy(policy);
       BalanceFarm farm(dataDir, firstSeed + static_cast<std::uint64_t>(i), *fresh);
-      histories[static_cast<std::size_t>(i)] = farm.Play(years);
+      histories[static_cast<std::size_t>(i)] = farm.Play(years, funds);
     }
   };
   std::vector<std::thread> threads;
@@ -172,6 +180,15 @@ std::string BalanceReport(const std::string& policy, const std::vector<FarmHisto
       << "; within 5 years: " << Percent(CountWithin(firstSweep, 1, 5), total)
       << "; within 25: " << Percent(CountWithin(firstSweep, 1, 25), total) << "\n";
   out << "    by year: " << Distribution(firstSweep) << "\n";
+  out << "  farms with each G1 race on the checklist at the end of their last year:\n   ";
+  for (const G1Race& race : kG1Table) {
+    const int count =
+        static_cast<int>(std::count_if(farms.begin(), farms.end(), [&](const FarmHistory& farm) {
+          return !farm.g1Flags.empty() && (farm.g1Flags.back() >> race.bit & 1) != 0;
+        }));
+    out << " " << race.label << ":" << count;
+  }
+  out << "\n";
   out << "  year  farms  money(median)  G1 checklist(median)  have a G1 win  have swept\n";
   for (int year = 1; year <= years; ++year) {
     std::vector<std::int32_t> money;
@@ -200,8 +217,9 @@ int RunBalance(int argc, char** argv) {
   }
   for (const std::string& policy : options->policies) {
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<FarmHistory> farms = PlayFarms(options->dataDir, policy, options->firstSeed,
-                                                     options->seeds, options->years, options->jobs);
+    const std::vector<FarmHistory> farms =
+        PlayFarms(options->dataDir, policy, options->firstSeed, options->seeds, options->years,
+                  options->jobs, options->funds);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fputs(BalanceReport(policy, farms, options->years, options->firstSeed).c_str(), stdout);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ extern const char* const kBalanceUsage;
 // Plays seeds first..first+count-1 of one policy for `years` years on `jobs` threads; the
 // histories come back in seed order whatever the number of threads.
 std::vector<FarmHistory> PlayFarms(const std::filesystem::path& dataDir, const std::string& policy,
-                                   std::uint64_t firstSeed, int count, int years, int jobs);
+                                   std::uint64_t firstSeed, int count, int years, int jobs,
+                                   std::optional<std::int32_t> funds = std::nullopt);
 
 // The report of one policy's farms, as printed.
 std::string BalanceReport(const std::string& policy, const std::vector<FarmHistory>& farms,

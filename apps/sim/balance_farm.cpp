@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "core/farm_state.h"
+#include "core/save_game.h"
 
 namespace pg::sim {
 namespace {
@@ -120,11 +121,18 @@ void BalanceFarm::EndOfYear(FarmHistory& history, int /*year*/) const {
   const GameState& state = session_->game.state;
   history.money.push_back(state.Farm.Money);
   history.g1Races.push_back(ChampionshipsWon(state.Farm));
+  history.g1Flags.push_back(state.Farm.Stage > 1 ? kAllG1Flags : state.Farm.G1Flags);
   history.horses.push_back(state.HorseCount);
 }
 
-FarmHistory BalanceFarm::Play(int years) {
+FarmHistory BalanceFarm::Play(int years, std::optional<std::int32_t> funds) {
   FarmHistory history;
+  if (funds) {
+    FarmState farm;
+    farm.Money = *funds;
+    files_.ReplaceAll(platform_.paths.Save("Farm.txt"), FarmFileBytes(farm, "Farm.txt"));
+    files_.ReplaceAll(platform_.paths.Save("Horse.txt"), "");
+  }
   session_ = std::make_unique<Session>(platform_);
   desk_ = std::make_unique<OwnerDesk>(*session_, dialogs_, rivals_);
   GameState& state = session_->game.state;

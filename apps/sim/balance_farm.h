@@ -37,12 +37,13 @@ struct FarmHistory {
   std::optional<int> firstWinYear;
   std::optional<int> firstG1Year;
   std::optional<int> firstSweepYear;
-  std::vector<std::int32_t> money;  // funds at the end of each year played
-  std::vector<int> g1Races;         // distinct championships on the checklist
-  std::vector<int> horses;          // stable size
-  int weeks = 0;                    // weeks advanced
-  int races = 0;                    // the farm's runs
-  std::string error;                // the game ended for another reason
+  std::vector<std::int32_t> money;    // funds at the end of each year played
+  std::vector<int> g1Races;           // distinct championships on the checklist
+  std::vector<std::int32_t> g1Flags;  // the checklist itself (all set once swept)
+  std::vector<int> horses;            // stable size
+  int weeks = 0;                      // weeks advanced
+  int races = 0;                      // the farm's runs
+  std::string error;                  // the game ended for another reason
 };
 
 class BalanceFarm {
@@ -51,8 +52,10 @@ class BalanceFarm {
   BalanceFarm(const BalanceFarm&) = delete;
   BalanceFarm& operator=(const BalanceFarm&) = delete;
 
-  // Starts a new farm and plays it for `years` years, or until it goes bankrupt.
-  FarmHistory Play(int years);
+  // Starts a new farm and plays it for `years` years, or until it goes bankrupt. With `funds`
+  // the farm starts with that money and an empty stable instead of the forced first purchase
+  // (for timing a full stable).
+  FarmHistory Play(int years, std::optional<std::int32_t> funds = std::nullopt);
 
  private:
   void Drive(Form& form);

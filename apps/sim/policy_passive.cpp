@@ -37,9 +37,12 @@ class BusyPolicy : public OwnerPolicy {
  public:
   void PlanWeek(OwnerDesk& desk) override {
     GameState& state = desk.state();
-    // Horses that can no longer race make room for new ones.
+    // Horses that can no longer race, or are past their best, make room for new ones.
     for (std::int16_t row = state.HorseCount; row >= 1; --row) {
-      if (state.Horses[row].AwayWeeks > 100) desk.Retire(row, /*keepMare=*/false);
+      const HorseRecord& horse = state.Horses[row];
+      if (horse.AwayWeeks > 100 || (horse.GrowthLeft == 0 && horse.Decline >= 8)) {
+        desk.Retire(row, /*keepMare=*/false);
+      }
     }
     if (state.Farm.Week == 0) {
       for (int opening = 0; opening < kMaxHorses && state.HorseCount < kMaxHorses; ++opening) {
@@ -53,7 +56,8 @@ class BusyPolicy : public OwnerPolicy {
       for (std::int16_t row = 1; row <= state.HorseCount; ++row) {
         const HorseRecord& horse = state.Horses[row];
         if (racing[row] || horse.State != state::kRacehorse || horse.AwayWeeks > 0) continue;
-        if (EntryRefusal(state, horse, slot)) continue;
+        // Only in racing shape: within a few kilograms of the ideal weight.
+        if (horse.Weight < -3 || horse.Weight > 6 || EntryRefusal(state, horse, slot)) continue;
         if (desk.Command(row, slot)) {
           racing[row] = true;
           break;
@@ -63,7 +67,7 @@ class BusyPolicy : public OwnerPolicy {
     for (std::int16_t row = 1; row <= state.HorseCount; ++row) {
       const HorseRecord& horse = state.Horses[row];
       if (racing[row] || horse.State != state::kRacehorse || horse.AwayWeeks > 0) continue;
-      const std::int16_t wanted = horse.Fatigue < 35 ? 6 : 0;
+      const std::int16_t wanted = horse.Fatigue < 35 && horse.Weight > -3 ? 6 : 0;
       if (horse.Command != wanted) desk.Command(row, wanted);
     }
   }

@@ -18,6 +18,9 @@ namespace pg::sim {
 namespace {
 
 constexpr int kMaxRacehorses = 6;
+// A farm with money to spare keeps a larger string.
+constexpr int kMaxRacehorsesWhenRich = 8;
+constexpr std::int32_t kRich = 60000;
 constexpr int kMaxBroodmares = 3;
 constexpr int kPurchasesPerYear = 2;
 // Kept back from the first purchase: a year of upkeep and training for one horse.
@@ -94,7 +97,8 @@ class SensiblePolicy : public OwnerPolicy {
     for (int line = 0; line < kLotCount; ++line) {
       const AuctionLot& lot = auction.Lots()[line + 1];
       if (lot.Price > budget) continue;
-      const double value = GeneScore(lot.Genes) + (lot.Sex == 0 ? 0.5 : 0.0);
+      // Fillies can run every race, the fillies' championships included.
+      const double value = GeneScore(lot.Genes) + (lot.Sex == 0 ? 1.0 : 0.0);
       if (best < 0 || value > bestValue) {
         best = line;
         bestValue = value;
@@ -171,7 +175,8 @@ class SensiblePolicy : public OwnerPolicy {
   void Buy(OwnerDesk& desk) {
     GameState& state = desk.state();
     for (int purchase = 0; purchase < kPurchasesPerYear; ++purchase) {
-      if (Count(state, IsRacehorse) >= kMaxRacehorses || state.HorseCount >= kMaxHorses) return;
+      const int string = state.Farm.Money >= kRich ? kMaxRacehorsesWhenRich : kMaxRacehorses;
+      if (Count(state, IsRacehorse) >= string || state.HorseCount >= kMaxHorses) return;
       // The forced first purchase is the purchase of the first year.
       if (state.Farm.Year == 1) return;
       if (state.Farm.Money <= Reserve(state, 1)) return;
@@ -209,11 +214,20 @@ class SensiblePolicy : public OwnerPolicy {
     state.RaceHorse[slot] = held;
     if (!allowed) return std::nullopt;
     const double margin = desk.Margin(row, slot);
-    const std::int32_t prize = PrizeFor(race.RaceClass, 1);
+    const double win = PrizeFor(race.RaceClass, 1);
+    const double second = PrizeFor(race.RaceClass, 2);
     const std::optional<int> bit = G1Bit(slot, state.Farm.Week);
     const bool missing = bit && (state.Farm.G1Flags & (1 << *bit)) == 0;
-    if (margin >= kWinMargin) return prize + (missing ? 50000.0 : 0.0) + margin;
-    if (missing && margin >= kChampionshipTry) return 20000.0 + margin;
+    const bool championship = race.RaceClass <= 1;
+    // Every win costs the horse five points of speed in later races, so wins are taken where
+    // they open a class, pay well or are needed to keep the farm going.
+    const std::int16_t wins = horse.Results[1];
+    const bool winWanted = championship || wins < 3 || (horse.Results[0] >= 2 && wins < 5) ||
+                           win >= 3000 || state.Farm.Money < Reserve(state, 0);
+    if (margin >= kWinMargin && winWanted) return win + (missing ? 50000.0 : 0.0) + margin;
+    if (championship && margin >= kChampionshipTry) {
+      return (missing ? 20000.0 : 0.0) + second + margin;
+    }
     return std::nullopt;
   }
 
@@ -221,9 +235,12 @@ class SensiblePolicy : public OwnerPolicy {
   static std::int16_t TrainingCommand(const HorseRecord& horse) {
     const double efficiency = Efficiency(horse);
     if (horse.Fatigue >= 70) return static_cast<std::int16_t>(Command::Pasture);
-    if (efficiency <= 0.05 || horse.Weight < -3) return static_cast<std::int16_t>(Command::Rest);
+    if (efficiency <= 0.05 || horse.Weight < -4) return static_cast<std::int16_t>(Command::Rest);
     int level = horse.Fatigue <= 35 ? 3 : horse.Fatigue <= 40 ? 2 : horse.Fatigue <= 45 ? 1 : 0;
-    if (horse.Weight <= -1) level = std::min(level, 1);
+    // Weight only counts on race day, but a horse far below its weight cannot be got back into
+    // shape quickly: hard work while heavy, lighter work near the lower limit.
+    if (horse.Weight <= 0) level = std::min(level, 2);
+    if (horse.Weight <= -3) level = std::min(level, 1);
     if (level == 0) return static_cast<std::int16_t>(Command::Rest);
     const bool stamina = horse.ST < horse.SP * 8 / 10;
     return static_cast<std::int16_t>((stamina ? 6 : 3) + level);
