@@ -40,6 +40,15 @@ def rival_set(distance, race_class, age_limit):
     if race_class == MAIDEN:
         return GENERAL_FIELD
     if race_class in (CHAMPIONSHIP_OPEN, CHAMPIONSHIP):
+        # The juvenile championships meet the two-year-olds of the juvenile stakes (with the
+        # championship bonus on top): a field of older champions would be out of reach in a
+        # horse's first season.
+        if age_limit == TWO_YEAR_OLDS:
+            return JUVENILE_FIELD
+        # The classics are run by three-year-olds still growing: they meet the stakes fields
+        # of their trip (with the championship bonus on top), not the older champions.
+        if age_limit == THREE_YEAR_OLDS:
+            return 5 if distance <= 16 else 6
         return 7 if distance <= 16 else 8 if distance <= 24 else 9
     if age_limit == TWO_YEAR_OLDS:
         return JUVENILE_FIELD

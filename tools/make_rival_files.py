@@ -25,18 +25,18 @@ CLASS_BONUS = {0: 115, 1: 95, 2: 80, 3: 70, 4: 55}
 #   tier: (race class the field is sized for, mean effective speed at the first difficulty
 #          level, stamina against speed, tempers of the seven)
 TIERS = {
-    "maiden": (4, 54, 0, (0, 1, 1, 2, 2, 3, 1)),        # NP01..NP03: maiden races
-    "juvenile": (3, 72, 0, (1, 2, 2, 3, 1, 2, 3)),      # NP04: two-year-old stakes
-    0: (4, 54, 0, (0, 1, 2, 2, 1, 3, 0)),               # not read by the calendar
-    1: (3, 77, -10, (1, 2, 2, 3, 1, 2, 3)),             # one-win class, sprints
-    2: (3, 77, 0, (2, 1, 2, 3, 2, 1, 3)),               # one-win class, middle distances
-    3: (3, 77, 10, (1, 2, 3, 2, 2, 3, 1)),              # one-win class, long distances
-    4: (2, 102, 0, (2, 3, 3, 2, 4, 1, 3)),              # not read by the calendar
-    5: (2, 102, -5, (2, 2, 3, 1, 3, 2, 4)),             # two-win class, up to a mile
-    6: (2, 102, 10, (2, 3, 1, 3, 2, 4, 3)),             # two-win class, longer
-    7: (1, 129, -5, (3, 4, 2, 3, 4, 2, 3)),             # championships up to a mile
-    8: (1, 132, 0, (4, 3, 3, 2, 4, 3, 2)),              # championships up to 2400 m
-    9: (1, 132, 12, (3, 4, 4, 3, 2, 4, 3)),             # championships over longer trips
+    "maiden": (4, 46, 0, (0, 1, 1, 2, 2, 3, 1)),        # NP01..NP03: maiden races
+    "juvenile": (3, 60, 0, (1, 2, 2, 3, 1, 2, 3)),      # NP04: two-year-old stakes
+    0: (4, 46, 0, (0, 1, 2, 2, 1, 3, 0)),               # not read by the calendar
+    1: (3, 64, -10, (1, 2, 2, 3, 1, 2, 3)),             # one-win class, sprints
+    2: (3, 64, 0, (2, 1, 2, 3, 2, 1, 3)),               # one-win class, middle distances
+    3: (3, 64, 10, (1, 2, 3, 2, 2, 3, 1)),              # one-win class, long distances
+    4: (2, 80, 0, (2, 3, 3, 2, 4, 1, 3)),              # not read by the calendar
+    5: (2, 80, -5, (2, 2, 3, 1, 3, 2, 4)),             # two-win class, up to a mile
+    6: (2, 80, 10, (2, 3, 1, 3, 2, 4, 3)),             # two-win class, longer
+    7: (1, 104, -5, (3, 4, 2, 3, 4, 2, 3)),             # championships up to a mile
+    8: (1, 98, -5, (4, 3, 3, 2, 4, 3, 2)),              # championships up to 2400 m
+    9: (1, 92, 0, (3, 4, 4, 3, 2, 4, 3)),             # championships over longer trips
 }
 
 # Effective speed of the seven rivals around the field's mean: a favourite, the pack, a
