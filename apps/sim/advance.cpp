@@ -12,12 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "apps/sim/race_log.h"
 #include "core/form.h"
 #include "platform/game_folder.h"
 #include "platform/scripted_platform.h"
 #include "race/race_form.h"
 #include "race/race_show.h"
-#include "race/race_view_show.h"
 #include "screens/session.h"
 
 namespace pg::sim {
@@ -80,24 +80,6 @@ GamePaths PathsFor(const std::filesystem::path& dir) {
   }
   return paths;
 }
-
-// Prints each race's commentary strip and result list as they are shown, then its result.
-class RaceLog : public RaceViewShow {
- public:
-  explicit RaceLog(Platform& platform) : RaceViewShow(platform, BlankCanvas(), nullptr) {
-    LogCommentary(*this, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
-  }
-  void ShowResult(const RaceForm& form) override {
-    RaceViewShow::ShowResult(form);
-    const RaceState& race = form.State();
-    std::printf("Race %d: %s\n", race.RaceNo, race.RaceName.c_str());
-    for (int place = 1; place <= race.Finished; ++place) {
-      const std::int16_t gate = race.Placing[place];
-      std::printf("  %d gate %d %s\n", place, gate, form.Runners()[gate].Name.c_str());
-    }
-    std::fflush(stdout);
-  }
-};
 
 std::string WaitingText(FormId form) {
   switch (form) {

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "apps/sim/race_log.h"
 #include "exhibition/old_start_form.h"
 #include "platform/scripted_platform.h"
 #include "race/race_form.h"
-#include "race/race_view_show.h"
 #include "screens/session.h"
 
 namespace pg::sim {
@@ -97,24 +97,6 @@ std::filesystem::path DataDirFor(const std::filesystem::path& dir) {
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   return error ? dir / "Data" : program.parent_path() / "Data";
 }
-
-// The commentary and the result list, as `advance --race-log` prints them.
-class RaceLog : public RaceViewShow {
- public:
-  explicit RaceLog(Platform& platform) : RaceViewShow(platform, BlankCanvas(), nullptr) {
-    LogCommentary(*this, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
-  }
-  void ShowResult(const RaceForm& form) override {
-    RaceViewShow::ShowResult(form);
-    const RaceState& race = form.State();
-    std::printf("Race %d: %s\n", race.RaceNo, race.RaceName.c_str());
-    for (int place = 1; place <= race.Finished; ++place) {
-      const std::int16_t gate = race.Placing[place];
-      std::printf("  %d gate %d %s\n", place, gate, form.Runners()[gate].Name.c_str());
-    }
-    std::fflush(stdout);
-  }
-};
 
 // Registers the rows as the player would in the exhibition window, refusing what it refuses.
 void RegisterEntrants(OldForm& old, const std::vector<int>& rows) {

@@ -1,0 +1,26 @@
+#include "apps/sim/race_log.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "race/race_form.h"
+
+namespace pg::sim {
+
+RaceLog::RaceLog(Platform& platform) : RaceViewShow(platform, BlankCanvas(), nullptr) {
+  LogCommentary(*this, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+}
+
+void RaceLog::ShowResult(const RaceForm& form) {
+  RaceViewShow::ShowResult(form);
+  const RaceState& race = form.State();
+  std::printf("Race %d: %s\n", race.RaceNo, race.RaceName.c_str());
+  for (int place = 1; place <= race.Finished; ++place) {
+    const std::int16_t gate = race.Placing[place];
+    std::printf("  %d gate %d %s\n", place, gate, form.Runners()[gate].Name.c_str());
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace pg::sim
