@@ -22,95 +22,17 @@
 #include "race/qt/race_window.h"
 #include "screens/qt/game_windows.h"
 #include "screens/session.h"
+#include "testing/qt/window_desk.h"
 #include "testing/temp_dir.h"
 
 namespace pg {
 namespace {
 
-constexpr int kStuckAfterMs = 5000;
-
-// The Qt windows, with a hand for each modal window that waits for the player; a window the
-// hand leaves open is closed after a while and noted, so a test never hangs.
-class DrivenWindows : public WindowInterface {
- public:
-  explicit DrivenWindows(QtWindows& real) : real_(real) {}
-  void Show(Form& form, bool modal) override { real_.Show(form, modal); }
-  void Hide(Form& form) override { real_.Hide(form); }
-  void RunUntilHidden(Form& form) override {
-    real_.RefreshVisible();
-    if (const auto hand = hands.find(form.Id()); hand != hands.end()) hand->second(form);
-    if (!form.Visible()) return;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-      stuck.push_back(FormName(form.Id()));
-      form.SetVisible(false);
-      real_.Hide(form);
-    });
-    watchdog.start(kStuckAfterMs);
-    real_.RunUntilHidden(form);
-  }
-
-  std::map<FormId, std::function<void(Form&)>> hands;
-  std::vector<std::string> stuck;
-
- private:
-  QtWindows& real_;
-};
-
-struct Desk {
-  Desk() {
-    std::filesystem::create_directories(dir.path() / "Save");
-    clock.onEvents = [this] {
-      qtWindows.RefreshVisible();
-      QCoreApplication::processEvents();
-    };
-    if (qtWindows.Find(FormId::Race) == nullptr) {
-      race.emplace(session.race, platform, &ui.old);
-      qtWindows.Register(*race);
-    }
-  }
-
-  testing::TempDir dir;
-  SeededRandom random{std::uint64_t{11}};
-  VirtualClock clock;
-  ScriptedDialogs dialogs;
-  QtWindows qtWindows;
-  DrivenWindows windows{qtWindows};
-  DiskFiles files;
-  ScriptedLifetime lifetime;
-  Platform platform{random,
-                    clock,
-                    dialogs,
-                    windows,
-                    files,
-                    lifetime,
-                    GamePaths{testing::BundledDataDir(), dir.path() / "Save"}};
-  Session session{platform};
-  GameWindows ui{session, qtWindows};
-  std::optional<RaceWindow> race;
-};
-
-template <typename T>
-T* Child(QWidget& window, const char* name) {
-  T* child = window.findChild<T*>(QLatin1String(name));
-  if (child == nullptr) qFatal("no control %s", name);
-  return child;
-}
-
-QString Text(QWidget& window, const char* label) {
-  return Child<QLabel>(window, label)->text();
-}
-
-void Click(QWidget& window, const char* button) {
-  QTest::mouseClick(Child<QPushButton>(window, button), Qt::LeftButton);
-}
-
-void ClickLine(QListWidget* list, int line) {
-  list->scrollToItem(list->item(line));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                    list->visualItemRect(list->item(line)).center());
-}
+using testing::Child;
+using testing::Click;
+using testing::ClickLine;
+using testing::Text;
+using Desk = testing::WindowDesk;
 
 void Screenshot(QWidget& window, const char* name) {
   const QByteArray folder = qgetenv("PADDOCK_SCREENSHOTS");

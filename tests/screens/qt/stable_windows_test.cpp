@@ -20,81 +20,15 @@
 #include "platform/scripted_platform.h"
 #include "screens/qt/game_windows.h"
 #include "screens/session.h"
+#include "testing/qt/window_desk.h"
 #include "testing/temp_dir.h"
 
 namespace pg {
 namespace {
 
-constexpr int kStuckAfterMs = 5000;
-
-// The Qt windows, with a hand for each modal window that waits for the player: the hand
-// acts on the real window; a window it leaves open is closed after a while and noted, so a
-// test can never hang.
-class DrivenWindows : public WindowInterface {
- public:
-  explicit DrivenWindows(QtWindows& real) : real_(real) {}
-  void Show(Form& form, bool modal) override { real_.Show(form, modal); }
-  void Hide(Form& form) override { real_.Hide(form); }
-  void RunUntilHidden(Form& form) override {
-    real_.RefreshVisible();
-    if (const auto hand = hands.find(form.Id()); hand != hands.end()) hand->second(form);
-    if (!form.Visible()) return;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-      stuck.push_back(FormName(form.Id()));
-      form.SetVisible(false);
-      real_.Hide(form);
-    });
-    watchdog.start(kStuckAfterMs);
-    real_.RunUntilHidden(form);
-  }
-
-  std::map<FormId, std::function<void(Form&)>> hands;
-  std::vector<std::string> stuck;
-
- private:
-  QtWindows& real_;
-};
-
-struct Desk {
-  Desk() {
-    std::filesystem::create_directories(dir.path() / "Save");
-    clock.onEvents = [this] {
-      qtWindows.RefreshVisible();
-      QCoreApplication::processEvents();
-    };
-  }
-
-  testing::TempDir dir;
-  SeededRandom random{std::uint64_t{11}};
-  VirtualClock clock;
-  ScriptedDialogs dialogs;
-  QtWindows qtWindows;
-  DrivenWindows windows{qtWindows};
-  DiskFiles files;
-  ScriptedLifetime lifetime;
-  Platform platform{random,
-                    clock,
-                    dialogs,
-                    windows,
-                    files,
-                    lifetime,
-                    GamePaths{testing::BundledDataDir(), dir.path() / "Save"}};
-  Session session{platform};
-  GameWindows ui{session, qtWindows};
-};
-
-template <typename T>
-T* Child(QWidget& window, const char* name) {
-  T* child = window.findChild<T*>(QLatin1String(name));
-  if (child == nullptr) qFatal("no control %s", name);
-  return child;
-}
-
-QString Text(QWidget& window, const char* label) {
-  return Child<QLabel>(window, label)->text();
-}
+using testing::Child;
+using testing::Text;
+using Desk = testing::WindowDesk;
 
 // Types a name into the real naming dialog and confirms it with Enter or with the button.
 void TypeName(NameWindow& window, const QString& name, bool withEnter) {
