@@ -75,8 +75,10 @@ OldWindow::OldWindow(OldForm& form) : GameWindow(form), old_(form) {
     b.button = new QPushButton(b.caption, this);
     b.button->setObjectName(QLatin1String(b.name));
     b.button->setGeometry(TwipRect(b.x, 3960, 1095, 435));
-    connect(b.button, &QPushButton::clicked, this,
-            [this, click = b.click] { Forward([this, click] { (old_.*click)(); }); });
+    connect(b.button, &QPushButton::clicked, this, [this, click = b.click] {
+      auto& form = old_;
+      Forward([&form, click] { (form.*click)(); });
+    });
   }
   setTabOrder(stored_, enter_);
   setTabOrder(enter_, start_);

@@ -211,12 +211,18 @@ void MainWindow::BuildMenus() {
             [bar, menu] { bar->setActiveAction(menu->menuAction()); });
     return menu;
   };
-  auto addItem = [&](QMenu* menu, const QString& text, void (MainForm::*handler)(),
-                     const char* name) {
+  // The slots call the handler on the form through a reference, not through a second capture
+  // of `this` beside the member-function pointer: that form read a wild `this` in the
+  // sanitizer build.
+  MainWindow* window = this;
+  auto addItem = [window](QMenu* menu, const QString& text, void (MainForm::*handler)(),
+                          const char* name) {
     QAction* action = menu->addAction(text);
     action->setObjectName(QLatin1String(name));
-    connect(action, &QAction::triggered, this,
-            [this, handler] { Command([this, handler] { (main_.*handler)(); }); });
+    connect(action, &QAction::triggered, window, [window, handler] {
+      MainForm& form = window->main_;
+      window->Command([&form, handler] { (form.*handler)(); });
+    });
     return action;
   };
 

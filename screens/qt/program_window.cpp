@@ -78,8 +78,10 @@ ProgramWindow::ProgramWindow(ProgramForm& form, QWidget* owner)
     auto* button = new QPushButton(b.caption, this);
     button->setObjectName(QLatin1String(b.name));
     button->setGeometry(TwipRect(b.x, 3480, 1095, 435));
-    connect(button, &QPushButton::clicked, this,
-            [this, click = b.click] { Forward([this, click] { (program_.*click)(); }); });
+    connect(button, &QPushButton::clicked, this, [this, click = b.click] {
+      auto& form = program_;
+      Forward([&form, click] { (form.*click)(); });
+    });
   }
 }
 
