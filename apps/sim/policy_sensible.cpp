@@ -62,12 +62,13 @@ double FoalScore(const GeneWords& sire, const GeneWords& dam) {
          0.5 * grade(gene::kGuts) + 0.5 * grade(gene::kTemper) + 0.75 * grade(gene::kGrowthType);
 }
 
-// Funds kept back: a year of upkeep and training for the stable, and the loan instalment
-// while it runs.
+// Funds kept back: a year of upkeep and training for the stable, and half a loan instalment
+// while the loan runs (holding back the whole of it starves the string that earns it: more
+// farms went bankrupt that way over seeds 1..200).
 std::int32_t Reserve(const GameState& state, int extraHorses) {
   const FarmState& farm = state.Farm;
   std::int32_t reserve = (state.HorseCount + extraHorses) * 20 * 48 * farm.Stage;
-  if (farm.Year >= 5 && farm.Year <= 15) reserve += 5000;
+  if (farm.Year >= 5 && farm.Year <= 15) reserve += 2500;
   return reserve;
 }
 
