@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "apps/sim/race_log.h"
+#include "apps/sim/sim_paths.h"
 #include "core/form.h"
 #include "platform/game_folder.h"
 #include "platform/scripted_platform.h"
@@ -71,16 +72,6 @@ std::optional<AdvanceOptions> ParseOptions(int argc, char** argv) {
   return options;
 }
 
-// Saves in DIR/Save; the data in DIR/Data when the folder has its own, else the game's own
-// data, so that a folder holding only a saved farm can be advanced.
-GamePaths PathsFor(const std::filesystem::path& dir) {
-  GamePaths paths = ResolveGamePaths(dir, CurrentFolderEnvironment());
-  if (!std::filesystem::is_directory(paths.dataDir)) {
-    paths.dataDir = ResolveGamePaths(std::nullopt, CurrentFolderEnvironment()).dataDir;
-  }
-  return paths;
-}
-
 std::string WaitingText(FormId form) {
   switch (form) {
     case FormId::Name:
@@ -98,7 +89,7 @@ bool EndedByBankruptcy(const ScriptedDialogs& dialogs, const GameState& state) {
 }
 
 int Advance(const AdvanceOptions& options) {
-  const GamePaths paths = PathsFor(options.dir);
+  const GamePaths paths = SimPaths(options.dir);
   if (!std::filesystem::is_regular_file(paths.Save("Farm.txt"))) {
     std::fprintf(stderr, "paddock-sim advance: %s holds no saved farm (no Save/Farm.txt)\n",
                  options.dir.c_str());

@@ -1,4 +1,5 @@
 #include "apps/sim/exhibition.h"
+#include "apps/sim/sim_paths.h"
 
 #include <charconv>
 #include <cstdint>
@@ -90,14 +91,6 @@ Options ParseOptions(int argc, char** argv) {
   return options;
 }
 
-// The game's data: DIR/Data when the folder has its own, else the data beside this program.
-std::filesystem::path DataDirFor(const std::filesystem::path& dir) {
-  if (std::filesystem::is_directory(dir / "Data")) return dir / "Data";
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? dir / "Data" : program.parent_path() / "Data";
-}
-
 // Registers the rows as the player would in the exhibition window, refusing what it refuses.
 void RegisterEntrants(OldForm& old, const std::vector<int>& rows) {
   if (rows.size() != kRunners) {
@@ -122,7 +115,7 @@ void RegisterEntrants(OldForm& old, const std::vector<int>& rows) {
 }
 
 int Run(const Options& options) {
-  const GamePaths paths{DataDirFor(options.dir), options.dir / "Save"};
+  const GamePaths paths = SimPaths(options.dir);
   if (!std::filesystem::is_regular_file(paths.Save("Old.txt"))) {
     throw Refused{options.dir.string() + " holds no stored horses (no Save/Old.txt)"};
   }

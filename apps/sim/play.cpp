@@ -1,4 +1,5 @@
 #include "apps/sim/play.h"
+#include "apps/sim/sim_paths.h"
 
 #include <charconv>
 #include <cstdint>
@@ -63,14 +64,6 @@ std::optional<PlayOptions> ParseOptions(int argc, char** argv) {
   return options;
 }
 
-// The game's data: DIR/Data when the folder has its own, else the data beside this program.
-std::filesystem::path DataDirFor(const std::filesystem::path& dir) {
-  if (std::filesystem::is_directory(dir / "Data")) return dir / "Data";
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? dir / "Data" : program.parent_path() / "Data";
-}
-
 int Play(const PlayOptions& options, std::istream& script) {
   std::error_code error;
   std::filesystem::create_directories(options.dir / "Save", error);
@@ -79,7 +72,7 @@ int Play(const PlayOptions& options, std::istream& script) {
                  error.message().c_str());
     return 1;
   }
-  const GamePaths paths{DataDirFor(options.dir), options.dir / "Save"};
+  const GamePaths paths = SimPaths(options.dir);
   const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
   ScriptPlayer player(paths, seed, [](const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
