@@ -27,34 +27,43 @@ TWO_YEAR_OLDS = 2
 THREE_YEAR_OLDS = 3
 THREE_AND_UNDER = 4
 
-# Rival fields. 0 draws one of the weak general fields, 4 is the fixed field of
-# the two-year-old stakes; 1..9 rotate with the year. Within a class the number
-# follows the trip, so each rival file can hold horses built for it:
-# allowance 1 sprint/mile, 2 middle, 3 long; stakes 5 up to a mile, 6 beyond;
-# championship 7 up to a mile, 8 middle, 9 long.
+# Rival fields. 0 draws one of the weak general fields, 4 is the fixed field of the two-year-old
+# stakes; the others rotate with the year over the files whose number ends in the same digit
+# (10 and 14 read the files ending in 0 and 4). Each field is sized for the races that read it:
 GENERAL_FIELD = 0
+ALLOWANCE_FIELD = 1
+OLDER_CHAMPIONS_UP_TO_2200 = 2  # class 0 up to 2200 m
+OLDER_CHAMPIONS_LONGER = 3  # class 0 beyond
 JUVENILE_FIELD = 4
+STAKES_UP_TO_A_MILE = 5
+STAKES_LONGER = 6
+CHAMPIONS_UP_TO_A_MILE = 7  # open class 1
+CHAMPIONS_UP_TO_2400 = 8
+CHAMPIONS_LONGER = 9
+CLASSIC_FIELD = 10  # the three-year-olds' championships
+JUVENILE_CHAMPIONS = 14  # the two-year-olds' championships
 
 
 def rival_set(distance, race_class, age_limit):
     if race_class == MAIDEN:
         return GENERAL_FIELD
-    if race_class in (CHAMPIONSHIP_OPEN, CHAMPIONSHIP):
-        # The juvenile championships meet the two-year-olds of the juvenile stakes (with the
-        # championship bonus on top): a field of older champions would be out of reach in a
-        # horse's first season.
+    if race_class == CHAMPIONSHIP_OPEN:
+        return OLDER_CHAMPIONS_UP_TO_2200 if distance <= 22 else OLDER_CHAMPIONS_LONGER
+    if race_class == CHAMPIONSHIP:
+        # Young horses are still growing and meet fields of their own age: a field of older
+        # champions would be out of their reach.
         if age_limit == TWO_YEAR_OLDS:
-            return JUVENILE_FIELD
-        # The classics are run by three-year-olds still growing: they meet the stakes fields
-        # of their trip (with the championship bonus on top), not the older champions.
+            return JUVENILE_CHAMPIONS
         if age_limit == THREE_YEAR_OLDS:
-            return 5 if distance <= 16 else 6
-        return 7 if distance <= 16 else 8 if distance <= 24 else 9
+            return CLASSIC_FIELD
+        if distance <= 16:
+            return CHAMPIONS_UP_TO_A_MILE
+        return CHAMPIONS_UP_TO_2400 if distance <= 24 else CHAMPIONS_LONGER
     if age_limit == TWO_YEAR_OLDS:
         return JUVENILE_FIELD
     if race_class == STAKES:
-        return 5 if distance <= 16 else 6
-    return 1 if distance <= 14 else 2 if distance <= 20 else 3
+        return STAKES_UP_TO_A_MILE if distance <= 16 else STAKES_LONGER
+    return ALLOWANCE_FIELD
 
 
 def race(name, distance, race_class, sex=OPEN_SEX, age=ANY_AGE):

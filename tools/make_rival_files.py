@@ -19,25 +19,46 @@ import random
 CLASS_BONUS = {0: 115, 1: 95, 2: 80, 3: 70, 4: 55}
 
 # Field strength by the last digit of the file number, following the calendar's use of
-# RivalSet (Data/README.md): RivalSet r = 1..9 reads NPxr with x turning over each year,
-# RivalSet 0 one of NP01..NP03, RivalSet 4 NP04. Numbers ending in 0 or 4 are not read by the
-# calendar; they hold a maiden field and a stakes field so that every file is a fair field.
+# RivalSet (Data/README.md): RivalSet r reads NPxr with x turning over each year, RivalSet 0 one
+# of NP01..NP03, RivalSet 4 NP04.
 #   tier: (race class the field is sized for, mean effective speed at the first difficulty
 #          level, stamina against speed, tempers of the seven)
 TIERS = {
     "maiden": (4, 46, 0, (0, 1, 1, 2, 2, 3, 1)),        # NP01..NP03: maiden races
     "juvenile": (3, 60, 0, (1, 2, 2, 3, 1, 2, 3)),      # NP04: two-year-old stakes
-    0: (4, 46, 0, (0, 1, 2, 2, 1, 3, 0)),               # not read by the calendar
-    1: (3, 64, -10, (1, 2, 2, 3, 1, 2, 3)),             # one-win class, sprints
-    2: (3, 64, 0, (2, 1, 2, 3, 2, 1, 3)),               # one-win class, middle distances
-    3: (3, 64, 10, (1, 2, 3, 2, 2, 3, 1)),              # one-win class, long distances
-    4: (2, 80, 0, (2, 3, 3, 2, 4, 1, 3)),              # not read by the calendar
-    5: (2, 80, -5, (2, 2, 3, 1, 3, 2, 4)),             # two-win class, up to a mile
-    6: (2, 80, 10, (2, 3, 1, 3, 2, 4, 3)),             # two-win class, longer
-    7: (1, 104, -5, (3, 4, 2, 3, 4, 2, 3)),             # championships up to a mile
-    8: (1, 98, -5, (4, 3, 3, 2, 4, 3, 2)),              # championships up to 2400 m
-    9: (1, 92, 0, (3, 4, 4, 3, 2, 4, 3)),             # championships over longer trips
+    0: (1, 80, -15, (0, 1, 2, 2, 1, 3, 0)),               # the classics
+    1: (3, 64, 0, (1, 2, 2, 3, 1, 2, 3)),               # one-win class
+    2: (0, 88, -10, (2, 1, 2, 3, 2, 1, 3)),              # older champions up to 2200 m
+    3: (0, 84, -10, (1, 2, 3, 2, 2, 3, 1)),               # older champions beyond
+    4: (1, 66, 0, (2, 3, 3, 2, 4, 1, 3)),               # the two-year-olds' championships
+    5: (2, 80, -5, (2, 2, 3, 1, 3, 2, 4)),              # two-win class, up to a mile
+    6: (2, 80, 10, (2, 3, 1, 3, 2, 4, 3)),              # two-win class, longer
+    7: (1, 100, -5, (3, 4, 2, 3, 4, 2, 3)),             # championships up to a mile
+    8: (1, 90, -5, (4, 3, 3, 2, 4, 3, 2)),              # championships up to 2400 m
+    9: (1, 85, 0, (3, 4, 4, 3, 2, 4, 3)),               # championships over longer trips
 }
+
+# The young championship fields come in crops that turn over with the four-year cycle of the
+# files: a strong crop in the first two years of each cycle, a weaker one in the other two. A
+# farm's first horses meet the strong crops, so a championship won in a farm's first two years
+# is a feat, not the rule.
+#   last digit: (RivalSet that reads these files, effective speed added in cycle years 1..4)
+CROPS = {
+    0: (10, (8, 8, -4, -4)),
+    4: (14, (8, 8, -4, -4)),
+}
+
+
+def crop_offset(number):
+    tier = number % 10
+    if tier not in CROPS:
+        return 0
+    rival_set, offsets = CROPS[tier]
+    for cycle_year in range(1, 5):
+        if (cycle_year * 10 + rival_set) % 40 + 10 == number:
+            return offsets[cycle_year - 1]
+    raise ValueError(f"NP{number} is not read by RivalSet {rival_set}")
+
 
 # Effective speed of the seven rivals around the field's mean: a favourite, the pack, a
 # straggler.
@@ -84,8 +105,9 @@ def names(rng):
         yield prefix + suffix
 
 
-def field(tier, rng, name_source):
+def field(tier, rng, name_source, strength=0):
     race_class, mean, stamina_lean, tempers = TIERS[tier]
+    mean += strength
     bonus = CLASS_BONUS[race_class]
     records = []
     for offset, temper in zip(SPREAD, tempers):
@@ -107,14 +129,14 @@ def record_line(name, values, temper):
 def main():
     rng = random.Random(20240611)
     name_source = names(rng)
-    files = {f"NP0{n}.txt": "maiden" for n in (1, 2, 3)}
-    files["NP04.txt"] = "juvenile"
+    files = {f"NP0{n}.txt": ("maiden", 0) for n in (1, 2, 3)}
+    files["NP04.txt"] = ("juvenile", 0)
     for number in range(10, 50):
-        files[f"NP{number}.txt"] = number % 10
+        files[f"NP{number}.txt"] = (number % 10, crop_offset(number))
     data = pathlib.Path(__file__).resolve().parent.parent / "Data"
     data.mkdir(exist_ok=True)
-    for file_name, tier in files.items():
-        text = "".join(record_line(*r) for r in field(tier, rng, name_source))
+    for file_name, (tier, strength) in files.items():
+        text = "".join(record_line(*r) for r in field(tier, rng, name_source, strength))
         (data / file_name).write_bytes(text.encode("cp932"))
 
 

@@ -83,8 +83,12 @@ class SensiblePolicy : public OwnerPolicy {
  public:
   void PlanWeek(OwnerDesk& desk) override {
     RetireHorses(desk);
-    if (desk.farm().Week == 0) Buy(desk);
-    if (desk.farm().Week >= 16 && desk.farm().Week <= 19) Breed(desk);
+    // After the sweep every rival runs at a multiple of its strength and every cost grows with
+    // it: the owner lets the stable shrink rather than spend the winnings on horses that cannot
+    // win.
+    const bool extraMode = desk.farm().Stage > 1;
+    if (desk.farm().Week == 0 && !extraMode) Buy(desk);
+    if (desk.farm().Week >= 16 && desk.farm().Week <= 19 && !extraMode) Breed(desk);
     GiveCommands(desk);
   }
 
@@ -223,8 +227,13 @@ class SensiblePolicy : public OwnerPolicy {
     // Every win costs the horse five points of speed in later races, so wins are taken where
     // they open a class, pay well or are needed to keep the farm going.
     const std::int16_t wins = horse.Results[1];
-    const bool winWanted = championship || wins < 3 || (horse.Results[0] >= 2 && wins < 5) ||
-                           win >= 3000 || state.Farm.Money < Reserve(state, 0);
+    // A rich farm no longer needs the prize of a championship it has already won, and a horse
+    // that can enter every race keeps its speed for the ones still missing.
+    const bool rich = state.Farm.Money >= kRich;
+    const bool championshipWanted =
+        championship && (missing || !rich || horse.Results[0] < 2 || wins < 5);
+    const bool winWanted = championshipWanted || wins < 3 || (horse.Results[0] >= 2 && wins < 5) ||
+                           (win >= 3000 && !rich) || state.Farm.Money < Reserve(state, 0);
     if (margin >= kWinMargin && winWanted) return win + (missing ? 50000.0 : 0.0) + margin;
     if (championship && margin >= kChampionshipTry) {
       return (missing ? 20000.0 : 0.0) + second + margin;
@@ -243,7 +252,9 @@ class SensiblePolicy : public OwnerPolicy {
     if (horse.Weight <= 0) level = std::min(level, 2);
     if (horse.Weight <= -3) level = std::min(level, 1);
     if (level == 0) return static_cast<std::int16_t>(Command::Rest);
-    const bool stamina = horse.ST < horse.SP * 8 / 10;
+    // Two-year-olds run a mile at most; the classics and the older horses' races go further.
+    const int staminaPercent = horse.Age <= 2 ? 75 : 90;
+    const bool stamina = horse.ST * 100 < horse.SP * staminaPercent;
     return static_cast<std::int16_t>((stamina ? 6 : 3) + level);
   }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -17,6 +18,8 @@
 #include "core/race_calendar.h"
 #include "core/record_format.h"
 #include "cycle/entry_rules.h"
+#include "platform/seeded_random.h"
+#include "race/race_field.h"
 #include "race/race_result.h"
 #include "testing/temp_dir.h"
 
@@ -103,8 +106,6 @@ TEST(CalendarDataTest, FieldsStayInTheirRangesAndNamesFitTheStableScreen) {
       EXPECT_TRUE(race.SexLimit == 0 || race.SexLimit == 1);
       EXPECT_GE(race.AgeLimit, 1);
       EXPECT_LE(race.AgeLimit, 4);
-      EXPECT_GE(race.RivalSet, 0);
-      EXPECT_LE(race.RivalSet, 9);
       // Maidens meet the weak general fields; every other race a field of its own.
       EXPECT_EQ(race.RivalSet == 0, race.RaceClass == 4);
       EXPECT_GT(CharacterCount(race.Name), 0);
@@ -112,6 +113,21 @@ TEST(CalendarDataTest, FieldsStayInTheirRangesAndNamesFitTheStableScreen) {
       // Maiden races share their names; a stakes name says which race it is.
       if (race.RaceClass != 4) {
         EXPECT_TRUE(stakesNames.insert(race.Name).second) << race.Name;
+      }
+    }
+  }
+}
+
+TEST(CalendarDataTest, EveryRaceMeetsABundledRivalFieldInEveryYearOfTheCycle) {
+  const GamePaths paths{testing::BundledDataDir(), {}};
+  SeededRandom random(1);
+  for (int slot = 1; slot <= kRaceSlots; ++slot) {
+    for (int week = 0; week < kWeeksPerYear; ++week) {
+      const ProgramEntry& race = Race(slot, week);
+      for (std::int16_t year = 1; year <= 4; ++year) {
+        const std::filesystem::path file = RivalPath(paths, race.RivalSet, year, random);
+        EXPECT_TRUE(std::filesystem::is_regular_file(file))
+            << "slot " << slot << " week " << week << " year " << year << ": " << file;
       }
     }
   }
