@@ -60,7 +60,7 @@ int RunChild(const std::string& mode, int argc, char** argv) {
   pg::Session session(qt.platform());
   pg::GameWindows windows(session, qt.windows);
   session.game.Show(pg::FormId::Title);
-  WaitUntilShown(windows.title);
+  WaitUntilShown(windows.title());
   if (mode == "pause") {
     QElapsedTimer wall;
     wall.start();

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstdio>
+#include <utility>
 
 namespace pg {
 namespace {
@@ -35,8 +36,21 @@ void QtWindows::Register(GameWindow& window) {
   window.SetRefreshAll([this] { RefreshVisible(); });
 }
 
+void QtWindows::Provide(FormId id, std::function<GameWindow&()> make) {
+  makers_[static_cast<std::size_t>(id)] = std::move(make);
+}
+
+GameWindow* QtWindows::Made(FormId id) {
+  const auto index = static_cast<std::size_t>(id);
+  if (windows_[index] == nullptr && makers_[index]) {
+    GameWindow& window = makers_[index]();
+    if (windows_[index] == nullptr) Register(window);
+  }
+  return windows_[index];
+}
+
 void QtWindows::Show(Form& form, bool modal) {
-  GameWindow* window = Find(form.Id());
+  GameWindow* window = Made(form.Id());
   if (window == nullptr) return;
   const Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
   if (window->windowModality() != modality) {
@@ -59,7 +73,7 @@ void QtWindows::Hide(Form& form) {
 }
 
 void QtWindows::RunUntilHidden(Form& form) {
-  if (Find(form.Id()) == nullptr) {
+  if (Made(form.Id()) == nullptr) {
     // Nothing on screen could ever close it; give the caller back at once.
     std::fprintf(stderr, "%s has no window\n", FormName(form.Id()));
     form.SetVisible(false);

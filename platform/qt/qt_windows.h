@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "core/platform.h"
@@ -16,6 +17,9 @@ class QtWindows : public WindowInterface {
  public:
   // The window stands for its form from now on; it refreshes through this registry.
   void Register(GameWindow& window);
+  // The window of `id` is made (and registered) by `make` when its form is first shown, so a
+  // start builds only the windows it shows.
+  void Provide(FormId id, std::function<GameWindow&()> make);
   GameWindow* Find(FormId id) const { return windows_[static_cast<std::size_t>(id)]; }
 
   void Show(Form& form, bool modal) override;
@@ -27,7 +31,11 @@ class QtWindows : public WindowInterface {
   void RefreshVisible();
 
  private:
+  // The form's window, made now if it is provided and not made yet.
+  GameWindow* Made(FormId id);
+
   std::array<GameWindow*, static_cast<std::size_t>(FormId::Count)> windows_{};
+  std::array<std::function<GameWindow&()>, static_cast<std::size_t>(FormId::Count)> makers_{};
   // The loops of the modal windows now waiting, innermost last.
   std::vector<std::pair<FormId, QEventLoop*>> waiting_;
 };

@@ -3,23 +3,56 @@
 namespace pg {
 
 GameWindows::GameWindows(Session& session, QtWindows& registry)
-    : main(session.main),
-      title(session.title),
-      msg(session.msg, &main),
-      name(session.name, &main),
-      selling(session.selling, &main),
-      service(session.service, &main),
-      horseData(session.horseData, &main),
-      farmData(session.farmData, &main),
-      program(session.program, &main),
-      old(session.old),
-      oldStart(session.oldStart, &old),
-      race(session.race, session.game.platform, &main) {
-  for (GameWindow* window : std::initializer_list<GameWindow*>{&main, &title, &msg, &name, &selling,
-                                                               &service, &horseData, &farmData,
-                                                               &program, &old, &oldStart, &race}) {
-    registry.Register(*window);
-  }
+    : session_(session), registry_(registry) {
+  registry.Provide(FormId::Main, [this]() -> GameWindow& { return main(); });
+  registry.Provide(FormId::Title, [this]() -> GameWindow& { return title(); });
+  registry.Provide(FormId::Msg, [this]() -> GameWindow& { return msg(); });
+  registry.Provide(FormId::Name, [this]() -> GameWindow& { return name(); });
+  registry.Provide(FormId::Selling, [this]() -> GameWindow& { return selling(); });
+  registry.Provide(FormId::Service, [this]() -> GameWindow& { return service(); });
+  registry.Provide(FormId::HorseData, [this]() -> GameWindow& { return horseData(); });
+  registry.Provide(FormId::FarmData, [this]() -> GameWindow& { return farmData(); });
+  registry.Provide(FormId::Program, [this]() -> GameWindow& { return program(); });
+  registry.Provide(FormId::Old, [this]() -> GameWindow& { return old(); });
+  registry.Provide(FormId::OldStart, [this]() -> GameWindow& { return oldStart(); });
+  registry.Provide(FormId::Race, [this]() -> GameWindow& { return race(); });
+}
+
+MainWindow& GameWindows::main() {
+  return Made(main_, session_.main);
+}
+TitleWindow& GameWindows::title() {
+  return Made(title_, session_.title);
+}
+MsgWindow& GameWindows::msg() {
+  return Made(msg_, session_.msg, &main());
+}
+NameWindow& GameWindows::name() {
+  return Made(name_, session_.name, &main());
+}
+SellingWindow& GameWindows::selling() {
+  return Made(selling_, session_.selling, &main());
+}
+ServiceWindow& GameWindows::service() {
+  return Made(service_, session_.service, &main());
+}
+HorseDataWindow& GameWindows::horseData() {
+  return Made(horseData_, session_.horseData, &main());
+}
+FarmDataWindow& GameWindows::farmData() {
+  return Made(farmData_, session_.farmData, &main());
+}
+ProgramWindow& GameWindows::program() {
+  return Made(program_, session_.program, &main());
+}
+OldWindow& GameWindows::old() {
+  return Made(old_, session_.old);
+}
+OldStartWindow& GameWindows::oldStart() {
+  return Made(oldStart_, session_.oldStart, &old());
+}
+RaceWindow& GameWindows::race() {
+  return Made(race_, session_.race, session_.game.platform, &main());
 }
 
 }  // namespace pg

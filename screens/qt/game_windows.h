@@ -1,5 +1,8 @@
 #pragma once
-// Every Qt window of the game, made for a session and registered with the platform.
+// Every Qt window of the game, made for a session when its form is first shown (or when a
+// caller asks for it) and registered with the platform then.
+
+#include <optional>
 
 #include "exhibition/qt/old_start_window.h"
 #include "exhibition/qt/old_window.h"
@@ -24,19 +27,41 @@ class GameWindows {
   GameWindows(const GameWindows&) = delete;
   GameWindows& operator=(const GameWindows&) = delete;
 
-  // The stable window owns the dialogs opened over it, so it is made first and goes last.
-  MainWindow main;
-  TitleWindow title;
-  MsgWindow msg;
-  NameWindow name;
-  SellingWindow selling;
-  ServiceWindow service;
-  HorseDataWindow horseData;
-  FarmDataWindow farmData;
-  ProgramWindow program;
-  OldWindow old;
-  OldStartWindow oldStart;
-  RaceWindow race;
+  MainWindow& main();
+  TitleWindow& title();
+  MsgWindow& msg();
+  NameWindow& name();
+  SellingWindow& selling();
+  ServiceWindow& service();
+  HorseDataWindow& horseData();
+  FarmDataWindow& farmData();
+  ProgramWindow& program();
+  OldWindow& old();
+  OldStartWindow& oldStart();
+  RaceWindow& race();
+
+ private:
+  template <typename Window, typename... Args>
+  Window& Made(std::optional<Window>& window, Args&&... args) {
+    if (!window) registry_.Register(window.emplace(std::forward<Args>(args)...));
+    return *window;
+  }
+
+  Session& session_;
+  QtWindows& registry_;
+  // The stable window owns the dialogs opened over it, so it comes first and goes last.
+  std::optional<MainWindow> main_;
+  std::optional<TitleWindow> title_;
+  std::optional<MsgWindow> msg_;
+  std::optional<NameWindow> name_;
+  std::optional<SellingWindow> selling_;
+  std::optional<ServiceWindow> service_;
+  std::optional<HorseDataWindow> horseData_;
+  std::optional<FarmDataWindow> farmData_;
+  std::optional<ProgramWindow> program_;
+  std::optional<OldWindow> old_;
+  std::optional<OldStartWindow> oldStart_;
+  std::optional<RaceWindow> race_;
 };
 
 }  // namespace pg

@@ -72,20 +72,21 @@ class ExhibitionWindowsTest : public QObject {
     state.Farm.Week = 5;
     SaveGame(game_->session.game);
     game_->session.game.Show(FormId::Title);
-    QTest::mouseClick(Child<QLabel>(game_->ui.title, "lblMode0"), Qt::LeftButton);
-    QVERIFY(game_->ui.main.isVisible());
+    QTest::mouseClick(Child<QLabel>(game_->ui.title(), "lblMode0"), Qt::LeftButton);
+    QVERIFY(game_->ui.main().isVisible());
   }
   void SelectRow(int row) {
-    QTest::mouseClick(Child<QPushButton>(game_->ui.main, ("cmdName" + std::to_string(row)).c_str()),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        Child<QPushButton>(game_->ui.main(), ("cmdName" + std::to_string(row)).c_str()),
+        Qt::LeftButton);
   }
   void Retire(std::initializer_list<bool> answers) {
     game_->dialogs.answers.assign(answers);
-    Child<QAction>(game_->ui.main, "mnuRetire")->trigger();
+    Child<QAction>(game_->ui.main(), "mnuRetire")->trigger();
     QVERIFY(game_->dialogs.answers.empty());
   }
   QString RowName(int row) {
-    return Child<QPushButton>(game_->ui.main, ("cmdName" + std::to_string(row)).c_str())->text();
+    return Child<QPushButton>(game_->ui.main(), ("cmdName" + std::to_string(row)).c_str())->text();
   }
 
  private slots:
@@ -107,9 +108,9 @@ class ExhibitionWindowsTest : public QObject {
     SelectRow(2);
     Retire({true, true, true});  // stored, then sold to stud
     QCOMPARE(g.dialogs.transcript.back(), std::string("Notify: 30000万円で売却しました。"));
-    QCOMPARE(Text(g.ui.main, "lblMoney"), QString::number(money + 30000));
+    QCOMPARE(Text(g.ui.main(), "lblMoney"), QString::number(money + 30000));
     QCOMPARE(RowName(2), QStringLiteral("シロ"));
-    QVERIFY(!Child<QPushButton>(g.ui.main, "cmdName5")->isVisible());
+    QVERIFY(!Child<QPushButton>(g.ui.main(), "cmdName5")->isVisible());
 
     Retire({true, true, false});  // シロ, no G1 win: given away
     QCOMPARE(g.dialogs.transcript.back(), std::string("Notify: 乗馬として無償で譲渡しました。"));
@@ -118,12 +119,12 @@ class ExhibitionWindowsTest : public QObject {
     Retire({true, true, true, true});  // ハナコ stored and kept as a broodmare in row 1
     QCOMPARE(RowName(1), QStringLiteral("ハナコ"));
     QCOMPARE(RowName(2), QStringLiteral("アオバ"));
-    QCOMPARE(Text(g.ui.main, "lblHorseName"), QStringLiteral("ハナコ"));
+    QCOMPARE(Text(g.ui.main(), "lblHorseName"), QStringLiteral("ハナコ"));
 
     SelectRow(2);
     Retire({true, true});  // the foal simply leaves
     QCOMPARE(RowName(2), QStringLiteral("モモ"));
-    QVERIFY(!Child<QPushButton>(g.ui.main, "cmdName3")->isVisible());
+    QVERIFY(!Child<QPushButton>(g.ui.main(), "cmdName3")->isVisible());
 
     const auto stored = LoadStoredHorses(g.session.game);
     QVERIFY(stored.has_value());
@@ -145,29 +146,29 @@ class ExhibitionWindowsTest : public QObject {
     }
     g.files.ReplaceAll(g.session.game.OldPath(), bytes);
     g.windows.hands[FormId::OldStart] = [&](Form&) {
-      QVERIFY(g.ui.oldStart.isVisible());
-      QLineEdit* box = Child<QLineEdit>(g.ui.oldStart, "txtDistance");
+      QVERIFY(g.ui.oldStart().isVisible());
+      QLineEdit* box = Child<QLineEdit>(g.ui.oldStart(), "txtDistance");
       QCOMPARE(box->text(), QStringLiteral("0"));
       box->selectAll();
       QTest::keyClicks(box, QStringLiteral("41"));
-      Click(g.ui.oldStart, "cmdStart");  // refused: the dialog stays
-      QVERIFY(g.ui.oldStart.isVisible());
+      Click(g.ui.oldStart(), "cmdStart");  // refused: the dialog stays
+      QVERIFY(g.ui.oldStart().isVisible());
       box->selectAll();
       QTest::keyClicks(box, QStringLiteral("12"));
       QTest::keyClick(box, Qt::Key_Return);
     };
 
     g.session.game.Show(FormId::Title);
-    QTest::mouseClick(Child<QLabel>(g.ui.title, "lblMode1"), Qt::LeftButton);
-    QVERIFY(g.ui.old.isVisible());
-    QVERIFY(!g.ui.title.isVisible());
-    QListWidget* stored = Child<QListWidget>(g.ui.old, "lstOld");
-    QListWidget* entrants = Child<QListWidget>(g.ui.old, "lstRace");
+    QTest::mouseClick(Child<QLabel>(g.ui.title(), "lblMode1"), Qt::LeftButton);
+    QVERIFY(g.ui.old().isVisible());
+    QVERIFY(!g.ui.title().isVisible());
+    QListWidget* stored = Child<QListWidget>(g.ui.old(), "lstOld");
+    QListWidget* entrants = Child<QListWidget>(g.ui.old(), "lstRace");
     QCOMPARE(stored->count(), 9);
-    QPushButton* start = Child<QPushButton>(g.ui.old, "cmdStart");
+    QPushButton* start = Child<QPushButton>(g.ui.old(), "cmdStart");
     for (int line : {0, 8, 1, 2, 3, 4, 5, 6}) {  // line 8 shares line 0's Id
       ClickLine(stored, line);
-      Click(g.ui.old, "cmdEnter");
+      Click(g.ui.old(), "cmdEnter");
       QVERIFY(!start->isEnabled());
     }
     ClickLine(stored, 7);
@@ -176,21 +177,21 @@ class ExhibitionWindowsTest : public QObject {
     QVERIFY(start->isEnabled());
     ClickLine(stored, 7);
     // 1120 points: eleven stars, none white.
-    QCOMPARE(Text(g.ui.old, "lblSP"), QString(11, QChar(0x2605)));
+    QCOMPARE(Text(g.ui.old(), "lblSP"), QString(11, QChar(0x2605)));
     ClickLine(entrants, 2);
-    QCOMPARE(Text(g.ui.old, "lblHorseName"), QStringLiteral("サクラ"));
-    QCOMPARE(Text(g.ui.old, "lblRace"), QStringLiteral("14"));
-    Screenshot(g.ui.old, "exhibition-window.png");
+    QCOMPARE(Text(g.ui.old(), "lblHorseName"), QStringLiteral("サクラ"));
+    QCOMPARE(Text(g.ui.old(), "lblRace"), QStringLiteral("14"));
+    Screenshot(g.ui.old(), "exhibition-window.png");
 
-    Click(g.ui.old, "cmdStart");
+    Click(g.ui.old(), "cmdStart");
     QCOMPARE(g.session.race.State().Finished, std::int16_t{8});
     QCOMPARE(g.session.race.State().RaceDistance, std::int16_t{12});
-    QVERIFY(g.ui.old.isVisible());
+    QVERIFY(g.ui.old().isVisible());
     QVERIFY(!g.session.game.platform.files.Exists(g.session.game.FarmPath()));
 
-    Click(g.ui.old, "cmdCancel");
-    QVERIFY(g.ui.title.isVisible());
-    QVERIFY(!g.ui.old.isVisible());
+    Click(g.ui.old(), "cmdCancel");
+    QVERIFY(g.ui.title().isVisible());
+    QVERIFY(!g.ui.old().isVisible());
   }
 
   void careerDialogsAndCalendar() {
@@ -202,31 +203,31 @@ class ExhibitionWindowsTest : public QObject {
     g.session.game.state.Farm.Year = 6;
     OpenStable({Horse("クロオー", state::kRacehorse, 1, 3)});
     g.windows.hands[FormId::FarmData] = [&](Form&) {
-      QCOMPARE(Text(g.ui.farmData, "lblRate"), QStringLiteral(".250"));
-      QCOMPARE(Text(g.ui.farmData, "lblCheck0"), QStringLiteral("★"));
-      QCOMPARE(Text(g.ui.farmData, "lblCheck1"), QStringLiteral("☆"));
-      Screenshot(g.ui.farmData, "farm-career.png");
-      Click(g.ui.farmData, "cmdEnter");
+      QCOMPARE(Text(g.ui.farmData(), "lblRate"), QStringLiteral(".250"));
+      QCOMPARE(Text(g.ui.farmData(), "lblCheck0"), QStringLiteral("★"));
+      QCOMPARE(Text(g.ui.farmData(), "lblCheck1"), QStringLiteral("☆"));
+      Screenshot(g.ui.farmData(), "farm-career.png");
+      Click(g.ui.farmData(), "cmdEnter");
     };
-    Child<QAction>(g.ui.main, "mnuFarmData")->trigger();
-    QVERIFY(!g.ui.farmData.isVisible());
+    Child<QAction>(g.ui.main(), "mnuFarmData")->trigger();
+    QVERIFY(!g.ui.farmData().isVisible());
 
     g.windows.hands[FormId::Program] = [&](Form&) {
-      QCOMPARE(Text(g.ui.program, "lblDispMonth"), QStringLiteral("2"));
-      Click(g.ui.program, "CmdPrev");
-      Click(g.ui.program, "CmdPrev");
-      Click(g.ui.program, "CmdPrev");
-      Click(g.ui.program, "CmdPrev");
-      Click(g.ui.program, "CmdPrev");
-      Click(g.ui.program, "CmdPrev");
-      QCOMPARE(Text(g.ui.program, "lblDispMonth"), QStringLiteral("12"));
-      QCOMPARE(Text(g.ui.program, "lblDispWeek"), QStringLiteral("4"));
-      Click(g.ui.program, "cmdNext");
-      Screenshot(g.ui.program, "calendar.png");
-      Click(g.ui.program, "CmdCancel");
+      QCOMPARE(Text(g.ui.program(), "lblDispMonth"), QStringLiteral("2"));
+      Click(g.ui.program(), "CmdPrev");
+      Click(g.ui.program(), "CmdPrev");
+      Click(g.ui.program(), "CmdPrev");
+      Click(g.ui.program(), "CmdPrev");
+      Click(g.ui.program(), "CmdPrev");
+      Click(g.ui.program(), "CmdPrev");
+      QCOMPARE(Text(g.ui.program(), "lblDispMonth"), QStringLiteral("12"));
+      QCOMPARE(Text(g.ui.program(), "lblDispWeek"), QStringLiteral("4"));
+      Click(g.ui.program(), "cmdNext");
+      Screenshot(g.ui.program(), "calendar.png");
+      Click(g.ui.program(), "CmdCancel");
     };
-    Child<QAction>(g.ui.main, "mnuProgram")->trigger();
-    QVERIFY(!g.ui.program.isVisible());
+    Child<QAction>(g.ui.main(), "mnuProgram")->trigger();
+    QVERIFY(!g.ui.program().isVisible());
   }
 };
 

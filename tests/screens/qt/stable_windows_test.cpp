@@ -73,8 +73,8 @@ class StableWindowsTest : public QObject {
     state.Farm.Week = week;
     SaveGame(game_->session.game);
     game_->session.game.Show(FormId::Title);
-    QTest::mouseClick(Child<QLabel>(game_->ui.title, "lblMode0"), Qt::LeftButton);
-    QVERIFY(game_->ui.main.isVisible());
+    QTest::mouseClick(Child<QLabel>(game_->ui.title(), "lblMode0"), Qt::LeftButton);
+    QVERIFY(game_->ui.main().isVisible());
   }
 
  private slots:
@@ -94,16 +94,16 @@ class StableWindowsTest : public QObject {
     };
     int namingTries = 0;
     g.windows.hands[FormId::Name] = [&](Form&) {
-      QVERIFY(g.ui.name.isVisible());
-      QCOMPARE(Child<QLineEdit>(g.ui.name, "txtName")->text(), QStringLiteral("（未命名）"));
+      QVERIFY(g.ui.name().isVisible());
+      QCOMPARE(Child<QLineEdit>(g.ui.name(), "txtName")->text(), QStringLiteral("（未命名）"));
       ++namingTries;
-      TypeName(g.ui.name, QStringLiteral("さくら"), /*withEnter=*/true);
-      QVERIFY(g.ui.name.isVisible());
-      TypeName(g.ui.name, QStringLiteral("ハヤテオー"), /*withEnter=*/false);
+      TypeName(g.ui.name(), QStringLiteral("さくら"), /*withEnter=*/true);
+      QVERIFY(g.ui.name().isVisible());
+      TypeName(g.ui.name(), QStringLiteral("ハヤテオー"), /*withEnter=*/false);
     };
     g.session.game.Show(FormId::Title);
-    QVERIFY(g.ui.title.isVisible());
-    QTest::mouseClick(Child<QLabel>(g.ui.title, "lblMode0"), Qt::LeftButton);
+    QVERIFY(g.ui.title().isVisible());
+    QTest::mouseClick(Child<QLabel>(g.ui.title(), "lblMode0"), Qt::LeftButton);
 
     const auto& messages = g.dialogs.transcript;
     QVERIFY(messages.size() >= 3);
@@ -113,26 +113,26 @@ class StableWindowsTest : public QObject {
                        "Notify: 全角カタカナ９文字以下で命名して下さい。") == 1);
     QVERIFY(namingTries >= 1);
 
-    QVERIFY(g.ui.main.isVisible());
-    QVERIFY(!g.ui.title.isVisible());
-    QVERIFY(!g.ui.name.isVisible());
-    QCOMPARE(Text(g.ui.main, "lblHorseName"), QStringLiteral("ハヤテオー"));
-    QCOMPARE(Text(g.ui.main, "lblYear"), QStringLiteral("1"));
-    QCOMPARE(Text(g.ui.main, "lblMonth"), QStringLiteral("1"));
-    QPushButton* row1 = Child<QPushButton>(g.ui.main, "cmdName1");
+    QVERIFY(g.ui.main().isVisible());
+    QVERIFY(!g.ui.title().isVisible());
+    QVERIFY(!g.ui.name().isVisible());
+    QCOMPARE(Text(g.ui.main(), "lblHorseName"), QStringLiteral("ハヤテオー"));
+    QCOMPARE(Text(g.ui.main(), "lblYear"), QStringLiteral("1"));
+    QCOMPARE(Text(g.ui.main(), "lblMonth"), QStringLiteral("1"));
+    QPushButton* row1 = Child<QPushButton>(g.ui.main(), "cmdName1");
     QVERIFY(row1->isVisible());
     QCOMPARE(row1->text(), QStringLiteral("ハヤテオー"));
-    QVERIFY(!Child<QPushButton>(g.ui.main, "cmdName2")->isVisible());
-    QCOMPARE(Text(g.ui.main, "lblCommand1"), QStringLiteral("休養"));
+    QVERIFY(!Child<QPushButton>(g.ui.main(), "cmdName2")->isVisible());
+    QCOMPARE(Text(g.ui.main(), "lblCommand1"), QStringLiteral("休養"));
     // Week 0: the auction is open; the name menu is for foals only.
-    QVERIFY(Child<QAction>(g.ui.main, "mnuSelling")->isEnabled());
-    QVERIFY(!Child<QAction>(g.ui.main, "mnuChangeName")->isEnabled());
+    QVERIFY(Child<QAction>(g.ui.main(), "mnuSelling")->isEnabled());
+    QVERIFY(!Child<QAction>(g.ui.main(), "mnuChangeName")->isEnabled());
   }
 
   void commandsAndTheirRefusals() {
     Desk& g = *game_;
     OpenStable({Racehorse("ハヤテオー", 2), Racehorse("イナズマ", 3)}, 5);
-    QComboBox* selector = Child<QComboBox>(g.ui.main, "CboCommand");
+    QComboBox* selector = Child<QComboBox>(g.ui.main(), "CboCommand");
     QCOMPARE(selector->count(), kCommandCount);
     QVERIFY(selector->isEnabled());
 
@@ -142,16 +142,16 @@ class StableWindowsTest : public QObject {
     QCOMPARE(g.dialogs.transcript,
              std::vector<std::string>{"Notify: ２歳馬は７月からしかレースに出走させられません。"});
     QCOMPARE(selector->currentIndex(), 0);
-    QCOMPARE(Text(g.ui.main, "lblCommand1"), QStringLiteral("休養"));
+    QCOMPARE(Text(g.ui.main(), "lblCommand1"), QStringLiteral("休養"));
 
     selector->activated(6);
-    QCOMPARE(Text(g.ui.main, "lblCommand1"), QStringLiteral("ＳＰ(強)"));
+    QCOMPARE(Text(g.ui.main(), "lblCommand1"), QStringLiteral("ＳＰ(強)"));
 
     // Selecting the second horse shows its own command.
-    QTest::mouseClick(Child<QPushButton>(g.ui.main, "cmdName2"), Qt::LeftButton);
-    QCOMPARE(Text(g.ui.main, "lblHorseName"), QStringLiteral("イナズマ"));
+    QTest::mouseClick(Child<QPushButton>(g.ui.main(), "cmdName2"), Qt::LeftButton);
+    QCOMPARE(Text(g.ui.main(), "lblHorseName"), QStringLiteral("イナズマ"));
     QCOMPARE(selector->currentIndex(), 0);
-    QVERIFY(g.ui.main.findChild<QWidget*>(QStringLiteral("PicMsg"))->isVisible());
+    QVERIFY(g.ui.main().findChild<QWidget*>(QStringLiteral("PicMsg"))->isVisible());
   }
 
   void weekAdvancesMoveTheCalendarAndApplyTraining() {
@@ -159,7 +159,7 @@ class StableWindowsTest : public QObject {
     HorseRecord horse = Racehorse("ハヤテオー", 3);
     horse.Command = 4;
     OpenStable({horse, Racehorse("イナズマ", 3)}, 10);
-    QPushButton* next = Child<QPushButton>(g.ui.main, "cmdWeek");
+    QPushButton* next = Child<QPushButton>(g.ui.main(), "cmdWeek");
     // A click on another horse during the advance's pauses is not taken.
     bool clickedDuringAdvance = false;
     g.clock.onEvents = [&] {
@@ -167,24 +167,24 @@ class StableWindowsTest : public QObject {
       QCoreApplication::processEvents();
       if (g.session.main.AdvancingWeek() && !clickedDuringAdvance) {
         clickedDuringAdvance = true;
-        QTest::mouseClick(Child<QPushButton>(g.ui.main, "cmdName2"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(g.ui.main(), "cmdName2"), Qt::LeftButton);
       }
     };
     const std::int32_t moneyBefore = g.session.game.state.Farm.Money;
     for (int week = 11; week <= 13; ++week) {
       QTest::mouseClick(next, Qt::LeftButton);
       QCOMPARE(g.session.game.state.Farm.Week, week);
-      QCOMPARE(Text(g.ui.main, "lblMonth"), QString::number(week / 4 + 1));
-      QCOMPARE(Text(g.ui.main, "lblWeek"), QString::number(week % 4 + 1));
+      QCOMPARE(Text(g.ui.main(), "lblMonth"), QString::number(week / 4 + 1));
+      QCOMPARE(Text(g.ui.main(), "lblWeek"), QString::number(week % 4 + 1));
       // The pause box came and went by itself.
-      QVERIFY(!g.ui.msg.isVisible());
+      QVERIFY(!g.ui.msg().isVisible());
     }
     QVERIFY(g.session.game.state.Farm.Money < moneyBefore);
-    QCOMPARE(Text(g.ui.main, "lblMoney"), QString::number(g.session.game.state.Farm.Money));
-    QCOMPARE(Text(g.ui.main, "lblCommand1"), QStringLiteral("ＳＰ(弱)"));
+    QCOMPARE(Text(g.ui.main(), "lblMoney"), QString::number(g.session.game.state.Farm.Money));
+    QCOMPARE(Text(g.ui.main(), "lblCommand1"), QStringLiteral("ＳＰ(弱)"));
     QVERIFY(clickedDuringAdvance);
     QCOMPARE(g.session.game.state.Farm.NowHorse, std::int16_t{1});
-    QCOMPARE(Text(g.ui.main, "lblHorseName"), QStringLiteral("ハヤテオー"));
+    QCOMPARE(Text(g.ui.main(), "lblHorseName"), QStringLiteral("ハヤテオー"));
   }
 
   void aFoalIsRenamedFromTheHorseMenu() {
@@ -192,17 +192,17 @@ class StableWindowsTest : public QObject {
     HorseRecord foal = Racehorse("コウマ", 1);
     foal.State = state::kFoal;
     OpenStable({Racehorse("ハヤテオー", 3), foal}, 10);
-    QTest::mouseClick(Child<QPushButton>(g.ui.main, "cmdName2"), Qt::LeftButton);
-    QCOMPARE(Text(g.ui.main, "lblWeight"), QStringLiteral("---"));
-    QVERIFY(!Child<QComboBox>(g.ui.main, "CboCommand")->isEnabled());
-    QAction* rename = Child<QAction>(g.ui.main, "mnuChangeName");
+    QTest::mouseClick(Child<QPushButton>(g.ui.main(), "cmdName2"), Qt::LeftButton);
+    QCOMPARE(Text(g.ui.main(), "lblWeight"), QStringLiteral("---"));
+    QVERIFY(!Child<QComboBox>(g.ui.main(), "CboCommand")->isEnabled());
+    QAction* rename = Child<QAction>(g.ui.main(), "mnuChangeName");
     QVERIFY(rename->isEnabled());
     g.windows.hands[FormId::Name] = [&](Form&) {
-      TypeName(g.ui.name, QStringLiteral("ミライ"), /*withEnter=*/true);
+      TypeName(g.ui.name(), QStringLiteral("ミライ"), /*withEnter=*/true);
     };
     rename->trigger();
-    QCOMPARE(Text(g.ui.main, "lblHorseName"), QStringLiteral("ミライ"));
-    QCOMPARE(Child<QPushButton>(g.ui.main, "cmdName2")->text(), QStringLiteral("ミライ"));
+    QCOMPARE(Text(g.ui.main(), "lblHorseName"), QStringLiteral("ミライ"));
+    QCOMPARE(Child<QPushButton>(g.ui.main(), "cmdName2")->text(), QStringLiteral("ミライ"));
   }
 };
 
