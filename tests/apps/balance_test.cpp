@@ -4,7 +4,9 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <regex>
 #include <string>
 
 namespace pg {
@@ -33,6 +35,31 @@ TEST(BalanceTest, APassiveOwnerGoesBankrupt) {
   EXPECT_NE(run.output.find("bankrupt within 20 years: 2 of 2 (100%)"), std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find("first G1 win: median year never"), std::string::npos) << run.output;
+}
+
+// The count N of "<label>N of" in the report, or -1 when the report does not hold it.
+int CountAfter(const std::string& report, const std::string& label) {
+  std::smatch match;
+  const std::regex pattern(label + "([0-9]+) of ");
+  return std::regex_search(report, match, pattern) ? std::stoi(match[1]) : -1;
+}
+
+// The bundled calendar, rival fields and stallions against the bounds the game is tuned for,
+// on a fixed set of farms: a change of data or rules that makes the game unwinnable, or a
+// walkover, shows here before a player meets it.
+TEST(BalanceTest, TheBundledDataKeepsTheGameFairAndWinnable) {
+  const BalanceRun run = RunBalance("--policy sensible --years 25 --seeds 20 --jobs 2");
+  ASSERT_EQ(run.exitCode, 0);
+  const int bankrupt = CountAfter(run.output, "bankrupt within 20 years: ");
+  const int firstG1InYears3To6 = CountAfter(run.output, "in years 3\\.\\.6: ");
+  const int sweptWithin5 = CountAfter(run.output, "within 5 years: ");
+  const int sweptWithin25 =
+      CountAfter(run.output, "within 5 years: [0-9]+ of 20 \\([0-9]+%\\); within 25: ");
+  ASSERT_GE(std::min({bankrupt, firstG1InYears3To6, sweptWithin5, sweptWithin25}), 0) << run.output;
+  EXPECT_LT(bankrupt, 2) << run.output;
+  EXPECT_GT(firstG1InYears3To6, 10) << run.output;
+  EXPECT_EQ(sweptWithin5, 0) << run.output;
+  EXPECT_GT(sweptWithin25, 10) << run.output;
 }
 
 TEST(BalanceTest, TheReportIsTheSameOnOneThreadOrTwo) {
