@@ -19,23 +19,23 @@ import random
 CLASS_BONUS = {0: 115, 1: 95, 2: 80, 3: 70, 4: 55}
 
 # Field strength by the last digit of the file number, following the calendar's use of
-# RivalSet (Data/README.md): RivalSet r reads NPxr with x turning over each year, RivalSet 0 one
-# of NP01..NP03, RivalSet 4 NP04.
+# RivalSet (Data/README.md): RivalSet r reads NPxr with x turning over each year (10 and 14 read
+# the files ending in 0 and 4), RivalSet 0 one of NP01..NP03, RivalSet 4 NP04.
 #   tier: (race class the field is sized for, mean effective speed at the first difficulty
 #          level, stamina against speed, tempers of the seven)
 TIERS = {
-    "maiden": (4, 46, 0, (0, 1, 1, 2, 2, 3, 1)),        # NP01..NP03: maiden races
-    "juvenile": (3, 60, 0, (1, 2, 2, 3, 1, 2, 3)),      # NP04: two-year-old stakes
-    0: (1, 80, -15, (0, 1, 2, 2, 1, 3, 0)),               # the classics
-    1: (3, 64, 0, (1, 2, 2, 3, 1, 2, 3)),               # one-win class
-    2: (0, 88, -10, (2, 1, 2, 3, 2, 1, 3)),              # older champions up to 2200 m
-    3: (0, 84, -10, (1, 2, 3, 2, 2, 3, 1)),               # older champions beyond
-    4: (1, 66, 0, (2, 3, 3, 2, 4, 1, 3)),               # the two-year-olds' championships
-    5: (2, 80, -5, (2, 2, 3, 1, 3, 2, 4)),              # two-win class, up to a mile
-    6: (2, 80, 10, (2, 3, 1, 3, 2, 4, 3)),              # two-win class, longer
-    7: (1, 100, -5, (3, 4, 2, 3, 4, 2, 3)),             # championships up to a mile
-    8: (1, 90, -5, (4, 3, 3, 2, 4, 3, 2)),              # championships up to 2400 m
-    9: (1, 85, 0, (3, 4, 4, 3, 2, 4, 3)),               # championships over longer trips
+    "maiden": (4, 46, 0, (0, 1, 1, 2, 2, 3, 1)),  # NP01..NP03: maiden races
+    "juvenile": (3, 60, 0, (1, 2, 2, 3, 1, 2, 3)),  # NP04: two-year-old stakes
+    0: (1, 80, -15, (0, 1, 2, 2, 1, 3, 0)),  # the classics
+    1: (3, 64, 0, (1, 2, 2, 3, 1, 2, 3)),  # one-win class
+    2: (0, 88, -10, (2, 1, 2, 3, 2, 1, 3)),  # older champions up to 2200 m
+    3: (0, 84, -10, (1, 2, 3, 2, 2, 3, 1)),  # older champions beyond
+    4: (1, 66, 0, (2, 3, 3, 2, 4, 1, 3)),  # the two-year-olds' championships
+    5: (2, 80, -5, (2, 2, 3, 1, 3, 2, 4)),  # two-win class, up to a mile
+    6: (2, 80, 10, (2, 3, 1, 3, 2, 4, 3)),  # two-win class, longer
+    7: (1, 100, -5, (3, 4, 2, 3, 4, 2, 3)),  # open championships up to a mile
+    8: (1, 90, -5, (4, 3, 3, 2, 4, 3, 2)),  # open championships up to 2400 m
+    9: (1, 85, 0, (3, 4, 4, 3, 2, 4, 3)),  # open championships over longer trips
 }
 
 # The young championship fields come in crops that turn over with the four-year cycle of the
