@@ -2,70 +2,25 @@
 // with recorded message boxes and a clock on which the pause box costs no time.
 
 #include <QApplication>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-#include <QTest>
-#include <filesystem>
 
-#include "market/qt/selling_window.h"
-#include "market/qt/service_window.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/scripted_platform.h"
-#include "screens/session.h"
-#include "testing/temp_dir.h"
+#include "testing/qt/window_desk.h"
 
 namespace pg {
 namespace {
 
-struct Desk {
+using testing::Child;
+using testing::ClickLine;
+using testing::Text;
+
+struct Desk : testing::WindowDesk {
   // Opens a window as the game does; the event loop then brings it up to date.
   void Open(FormId form) {
     session.game.Show(form);
-    windows.RefreshVisible();
+    qtWindows.RefreshVisible();
   }
-
-  Desk() {
-    std::filesystem::create_directories(dir.path() / "Save");
-    clock.onEvents = [this] { windows.RefreshVisible(); };
-    windows.Register(selling);
-    windows.Register(service);
-  }
-
-  testing::TempDir dir;
-  SeededRandom random{std::uint64_t{5}};
-  VirtualClock clock;
-  ScriptedDialogs dialogs;
-  QtWindows windows;
-  DiskFiles files;
-  ScriptedLifetime lifetime;
-  Platform platform{random,
-                    clock,
-                    dialogs,
-                    windows,
-                    files,
-                    lifetime,
-                    GamePaths{testing::BundledDataDir(), dir.path() / "Save"}};
-  Session session{platform};
-  SellingWindow selling{session.selling, nullptr};
-  ServiceWindow service{session.service, nullptr};
+  SellingWindow& selling = ui.selling();
+  ServiceWindow& service = ui.service();
 };
-
-template <typename T>
-T* Child(QWidget& window, const QString& name) {
-  T* child = window.findChild<T*>(name);
-  if (child == nullptr) qFatal("no control %s", qPrintable(name));
-  return child;
-}
-
-QString Text(QWidget& window, const QString& label) {
-  return Child<QLabel>(window, label)->text();
-}
-
-void ClickLine(QListWidget* list, int line) {
-  const QRect rect = list->visualItemRect(list->item(line));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-}
 
 // Nothing the window shows may be cut off: every label and button holds its text, and the
 // list shows its longest line whole.
