@@ -121,7 +121,9 @@ QWidget* MainWindow::BuildClientArea() {
   wins_ = AddLabel(client, {}, 5760, 1800, 240, Qt::AlignRight);
   AddLabel(client, QStringLiteral("勝"), 6000, 1800, 240);
   AddLabel(client, QStringLiteral("体重："), 6480, 1800, 720);
-  weight_ = AddLabel(client, {}, 7200, 1800, 360, Qt::AlignRight);
+  // A sign and two digits ("+20" after the debut) need more than the room between 7200 and
+  // "kg": the value reaches back into the blank end of the caption's box.
+  weight_ = AddLabel(client, {}, 7020, 1800, 540, Qt::AlignRight);
   AddLabel(client, QStringLiteral("kg"), 7560, 1800, 300);
 
   command_ = new QComboBox(client);

@@ -187,6 +187,24 @@ class StableWindowsTest : public QObject {
     QCOMPARE(Text(g.ui.main(), "lblHorseName"), QStringLiteral("ハヤテオー"));
   }
 
+  void theSelectedHorsesWeightIsShownWhole() {
+    Desk& g = *game_;
+    std::vector<HorseRecord> horses;
+    for (const std::int16_t weight : {20, -12, 0, 99}) {
+      horses.push_back(Racehorse("ハヤテオー", 3));
+      horses.back().Weight = weight;
+    }
+    OpenStable(horses, 10);
+    auto* weight = Child<QLabel>(g.ui.main(), "lblWeight");
+    for (int row = 1; row <= 4; ++row) {
+      QTest::mouseClick(Child<QPushButton>(g.ui.main(), ("cmdName" + std::to_string(row)).c_str()),
+                        Qt::LeftButton);
+      QVERIFY2(weight->fontMetrics().horizontalAdvance(weight->text()) <= weight->width(),
+               qPrintable(weight->text()));
+    }
+    QCOMPARE(weight->text(), QStringLiteral("+99"));
+  }
+
   void aFoalIsRenamedFromTheHorseMenu() {
     Desk& g = *game_;
     HorseRecord foal = Racehorse("コウマ", 1);
