@@ -38,6 +38,8 @@ FarmDataWindow::FarmDataWindow(FarmDataForm& form, QWidget* owner)
   setFont(GameFont(11.25));
   setFixedSize(Px(7095), Px(3735));
 
+  // The career lines fill the left half: a long game's record runs to four-digit figures.
+  constexpr int kLinesLeft = 240, kLinesWidth = 3000;
   auto* title = Label(QStringLiteral("通算成績"), this, QStringLiteral("lblTitle"));
   title->setGeometry(TwipRect(120, 240, 3000, 300));
   title->setAlignment(Qt::AlignCenter);
@@ -48,18 +50,19 @@ FarmDataWindow::FarmDataWindow(FarmDataForm& form, QWidget* owner)
   for (std::size_t i = 0; i < wins_.size(); ++i) {
     wins_[i] = Label({}, this, QStringLiteral("lblWin%1").arg(i));
   }
-  Line(this, TwipRect(360, 720, 2880, 300),
+  Line(this, TwipRect(kLinesLeft, 720, kLinesWidth, 300),
        {Label(QStringLiteral("プレイ年数："), this), year_, Label(QStringLiteral("年目"), this)});
-  Line(this, TwipRect(360, 1080, 2880, 300),
+  Line(this, TwipRect(kLinesLeft, 1080, kLinesWidth, 300),
        {Label(QStringLiteral("獲得賞金："), this), price_, Label(QStringLiteral("万円"), this)});
-  Line(this, TwipRect(360, 1440, 2880, 300),
+  Line(this, TwipRect(kLinesLeft, 1440, kLinesWidth, 300),
        {Label(QStringLiteral("成績：("), this), races_, Label(QStringLiteral("-"), this), wins_[1],
         Label(QStringLiteral("-"), this), wins_[2], Label(QStringLiteral("-"), this), wins_[3],
         Label(QStringLiteral("）"), this)});
   Line(
-      this, TwipRect(360, 1800, 2880, 300),
+      this, TwipRect(kLinesLeft, 1800, kLinesWidth, 300),
       {Label(QStringLiteral("（うちＧ１："), this), wins_[0], Label(QStringLiteral("勝）"), this)});
-  Line(this, TwipRect(360, 2160, 2880, 300), {Label(QStringLiteral("勝率："), this), rate_});
+  Line(this, TwipRect(kLinesLeft, 2160, kLinesWidth, 300),
+       {Label(QStringLiteral("勝率："), this), rate_});
 
   // The checklist: two pairs on top, then three columns of seven.
   constexpr int kLeft = 3240, kTop = 240, kColumnWidth = 1260, kLineHeight = 300;

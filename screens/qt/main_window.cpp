@@ -86,15 +86,17 @@ QWidget* MainWindow::BuildClientArea() {
   client->setFixedSize(Px(kClientWidth), Px(kClientHeight));
 
   // Date and funds.
-  year_ = AddLabel(client, {}, 120, 120, 300, Qt::AlignRight);
+  // Right-aligned figures reach left (the year) or right (funds, prizes) beyond their boxes of
+  // the first years, so the tenth year and the millions of a long game still show whole.
+  year_ = AddLabel(client, {}, 0, 120, 420, Qt::AlignRight);
   AddLabel(client, QStringLiteral("年"), 435, 120, 240);
   month_ = AddLabel(client, {}, 675, 120, 300, Qt::AlignRight);
   AddLabel(client, QStringLiteral("月"), 990, 120, 240);
   week_ = AddLabel(client, {}, 1230, 120, 150, Qt::AlignRight);
   AddLabel(client, QStringLiteral("週"), 1395, 120, 240);
   AddLabel(client, QStringLiteral("資産："), 1800, 120, 720);
-  money_ = AddLabel(client, {}, 2520, 120, 975, Qt::AlignRight);
-  AddLabel(client, QStringLiteral("万円"), 3510, 120, 480);
+  money_ = AddLabel(client, {}, 2490, 120, 1125, Qt::AlignRight);
+  AddLabel(client, QStringLiteral("万円"), 3630, 120, 450);
 
   // This week's races.
   for (int slot = 1; slot <= kRaceSlots; ++slot) {
@@ -114,12 +116,12 @@ QWidget* MainWindow::BuildClientArea() {
   horseSex_ = AddLabel(client, {}, 2175, 1800, 465, Qt::AlignHCenter);
   horseAge_ = AddLabel(client, {}, 2640, 1800, 240, Qt::AlignHCenter);
   AddLabel(client, QStringLiteral("総賞金："), 2880, 1800, 840);
-  price_ = AddLabel(client, {}, 3720, 1800, 840, Qt::AlignRight);
-  AddLabel(client, QStringLiteral("万円"), 4560, 1800, 480);
+  price_ = AddLabel(client, {}, 3720, 1800, 900, Qt::AlignRight);
+  AddLabel(client, QStringLiteral("万円"), 4620, 1800, 420);
   races_ = AddLabel(client, {}, 5040, 1800, 480, Qt::AlignRight);
   AddLabel(client, QStringLiteral("戦"), 5520, 1800, 240);
-  wins_ = AddLabel(client, {}, 5760, 1800, 240, Qt::AlignRight);
-  AddLabel(client, QStringLiteral("勝"), 6000, 1800, 240);
+  wins_ = AddLabel(client, {}, 5745, 1800, 315, Qt::AlignRight);
+  AddLabel(client, QStringLiteral("勝"), 6060, 1800, 240);
   AddLabel(client, QStringLiteral("体重："), 6480, 1800, 720);
   // A sign and two digits ("+20" after the debut) need more than the room between 7200 and
   // "kg": the value reaches back into the blank end of the caption's box.

@@ -1,6 +1,8 @@
 // The real windows of the raising mode, driven as a player would: on the offscreen platform,
 // with recorded message boxes and a clock on which pauses cost no time.
 
+#include <algorithm>
+
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -27,6 +29,7 @@ namespace pg {
 namespace {
 
 using testing::Child;
+using testing::Click;
 using testing::Text;
 using Desk = testing::WindowDesk;
 
@@ -55,6 +58,27 @@ HorseRecord Racehorse(const std::string& name, std::int16_t age) {
   horse.SP = 420;
   horse.ST = 380;
   return horse;
+}
+
+// Every figure a window shows fits its label. Only texts in ASCII are measured: for Japanese
+// text the font's advances run wider than what it draws.
+void ExpectFiguresWhole(QWidget& window) {
+  QCoreApplication::processEvents();  // lays out a dialog just shown
+  QStringList cut;
+  for (QLabel* label : window.findChildren<QLabel*>()) {
+    const QString text = label->text();
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
+    if (!label->isVisible() || text.isEmpty() || !ascii) continue;
+    const int needed = label->fontMetrics().horizontalAdvance(text);
+    if (needed > label->width()) {
+      cut << QStringLiteral("%1 \"%2\" %3 > %4 px")
+                 .arg(label->objectName(), text)
+                 .arg(needed)
+                 .arg(label->width());
+    }
+  }
+  QVERIFY2(cut.isEmpty(), qPrintable(window.objectName() + ": " + cut.join(QStringLiteral("; "))));
 }
 
 }  // namespace
@@ -187,22 +211,50 @@ class StableWindowsTest : public QObject {
     QCOMPARE(Text(g.ui.main(), "lblHorseName"), QStringLiteral("ハヤテオー"));
   }
 
-  void theSelectedHorsesWeightIsShownWhole() {
+  // A farm twenty years on: funds and prizes in the millions, a horse with a long record and
+  // weights of every shape. Every label of the stable window and of the career dialogs holds
+  // its text whole.
+  void theFiguresOfALongGameAreShownWhole() {
     Desk& g = *game_;
+    FarmState& farm = g.session.game.state.Farm;
+    farm.Year = 25;
+    farm.Money = 9876543;
+    farm.TotalPrize = 98765432;
+    farm.TotalRaces = 1234;
+    farm.FarmResults = {123, 456, 234, 198};
     std::vector<HorseRecord> horses;
     for (const std::int16_t weight : {20, -12, 0, 99}) {
-      horses.push_back(Racehorse("ハヤテオー", 3));
-      horses.back().Weight = weight;
+      horses.push_back(Racehorse("ハヤテオーカイザー", 5));
+      HorseRecord& horse = horses.back();
+      horse.Weight = weight;
+      horse.Prize = 987654;
+      horse.Races = 99;
+      horse.Results = {23, 45, 12, 9};
     }
     OpenStable(horses, 10);
-    auto* weight = Child<QLabel>(g.ui.main(), "lblWeight");
     for (int row = 1; row <= 4; ++row) {
       QTest::mouseClick(Child<QPushButton>(g.ui.main(), ("cmdName" + std::to_string(row)).c_str()),
                         Qt::LeftButton);
-      QVERIFY2(weight->fontMetrics().horizontalAdvance(weight->text()) <= weight->width(),
-               qPrintable(weight->text()));
+      ExpectFiguresWhole(g.ui.main());
     }
-    QCOMPARE(weight->text(), QStringLiteral("+99"));
+    QCOMPARE(Text(g.ui.main(), "lblWeight"), QStringLiteral("+99"));
+    int dialogsSeen = 0;
+    for (const char* menu : {"mnuFarmData", "mnuHorseData"}) {
+      g.windows.hands[FormId::FarmData] = [&](Form&) {
+        ++dialogsSeen;
+        ExpectFiguresWhole(g.ui.farmData());
+        Click(g.ui.farmData(), "cmdEnter");
+      };
+      g.windows.hands[FormId::HorseData] = [&](Form&) {
+        ++dialogsSeen;
+        ExpectFiguresWhole(g.ui.horseData());
+        Click(g.ui.horseData(), "cmdEnter");
+      };
+      Child<QAction>(g.ui.main(), menu)->trigger();
+    }
+    QCOMPARE(dialogsSeen, 2);
+    QVERIFY(!g.ui.farmData().isVisible());
+    QVERIFY(!g.ui.horseData().isVisible());
   }
 
   void aFoalIsRenamedFromTheHorseMenu() {
