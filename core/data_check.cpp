@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <span>
 
+#include "core/data_files.h"
+#include "core/farm_state.h"
 #include "core/genes.h"
 #include "core/horse_record.h"
 #include "core/program_entry.h"
+#include "core/race_calendar.h"
 #include "core/record_format.h"
+#include "core/runner_record.h"
 
 namespace pg {
 namespace {
@@ -58,7 +61,7 @@ constexpr Field kFarmFields[] = {
     Int16("FarmResults[1]", 0),
     Int16("FarmResults[2]", 0),
     Int16("FarmResults[3]", 0),
-    Int32("G1Flags", 0, 8388607),
+    Int32("G1Flags", 0, kAllG1Flags),
     Int16("Stage", 1),
 };
 
@@ -85,7 +88,7 @@ constexpr Field kHorseFields[] = {
     Int16("Decline"),
     Int16("SPGrowth", 6, 10),
     Int16("STGrowth", 6, 10),
-    Int16("AwayReason", 0, 5),
+    Int16("AwayReason", away::kNone, away::kHealing),
     Int16("Generation", 1),
     Int16("AwayWeeks", 0),
     Int16("GrowthLeft", 0),
@@ -139,9 +142,7 @@ class FileChecker {
     }
     ++report_.filesChecked;
     try {
-      const std::optional<std::string> bytes = files_.ReadAll(path);
-      if (!bytes) throw DataFileError(name, 0, "the file cannot be read");
-      RecordReader reader(name, *bytes);
+      RecordReader reader(name, ReadWholeFile(files_, path));
       int records = 0;
       while (!reader.AtEnd()) {
         if (layout.maxRecords > 0 && records == layout.maxRecords) {
@@ -190,16 +191,16 @@ std::string RivalFileName(int number) {
 DataCheckReport CheckGameFiles(FileInterface& files, const GamePaths& paths) {
   DataCheckReport report;
   FileChecker checker(files, report);
-  const int races = kRaceSlots * kWeeksPerYear;
-  checker.Check(paths.Data("Program.txt"), {kProgramFields, races, races}, /*required=*/true);
+  checker.Check(paths.ProgramPath(), {kProgramFields, kCalendarRaces, kCalendarRaces},
+                /*required=*/true);
   for (int number = 1; number <= 49; ++number) {
     if (number > 4 && number < 10) continue;
-    checker.Check(paths.Data(RivalFileName(number)), {kRivalFields, 0, 7}, false);
+    checker.Check(paths.Data(RivalFileName(number)), {kRivalFields, 0, kRunners - 1}, false);
   }
-  checker.Check(paths.Data("Stallion.txt"), {kStallionFields, 1, 9}, false);
-  checker.Check(paths.Save("Farm.txt"), {kFarmFields, 1, 1}, false);
-  checker.Check(paths.Save("Horse.txt"), {kHorseFields, 0, kMaxHorses}, false);
-  checker.Check(paths.Save("Old.txt"), {kOldFields, 0, 0}, false);
+  checker.Check(paths.StallionPath(), {kStallionFields, 1, 9}, false);
+  checker.Check(paths.FarmPath(), {kFarmFields, 1, 1}, false);
+  checker.Check(paths.HorsePath(), {kHorseFields, 0, kMaxHorses}, false);
+  checker.Check(paths.OldPath(), {kOldFields, 0, 0}, false);
   return report;
 }
 

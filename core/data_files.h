@@ -3,6 +3,7 @@
 // it tells the player which file and which line, and ends without writing anything.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,8 +20,8 @@ std::string ReadWholeFile(FileInterface& files, const std::filesystem::path& pat
 [[noreturn]] void EndOnBadDataFile(Game& game, const DataFileError& error);
 
 // Parses the file at `path` with parse(RecordReader&) and returns its result; a bad file
-// ends the program through EndOnBadDataFile. The caller tests Exists first where a missing
-// file has a meaning of its own.
+// ends the program through EndOnBadDataFile. A missing file cannot be read, so it is bad
+// too: a file the game can do without is read through ReadDataFileIfExists.
 template <typename Parse>
 auto ReadDataFile(Game& game, const std::filesystem::path& path, Parse&& parse) {
   try {
@@ -29,6 +30,14 @@ auto ReadDataFile(Game& game, const std::filesystem::path& path, Parse&& parse) 
   } catch (const DataFileError& error) {
     EndOnBadDataFile(game, error);
   }
+}
+
+// As ReadDataFile, but a missing file gives nothing, for the caller to decide what that means.
+template <typename Parse>
+auto ReadDataFileIfExists(Game& game, const std::filesystem::path& path, Parse&& parse) {
+  using Result = decltype(ReadDataFile(game, path, std::forward<Parse>(parse)));
+  if (!game.platform.files.Exists(path)) return std::optional<Result>();
+  return std::optional<Result>(ReadDataFile(game, path, std::forward<Parse>(parse)));
 }
 
 }  // namespace pg

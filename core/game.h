@@ -46,10 +46,10 @@ struct Game {
   bool AskYesNo(const std::string& text) { return platform.dialogs.AskYesNo(text); }
   [[noreturn]] void EndProgram();
 
-  std::filesystem::path FarmPath() const { return platform.paths.Save("Farm.txt"); }
-  std::filesystem::path HorsePath() const { return platform.paths.Save("Horse.txt"); }
-  std::filesystem::path OldPath() const { return platform.paths.Save("Old.txt"); }
-  std::filesystem::path ProgramPath() const { return platform.paths.Data("Program.txt"); }
+  std::filesystem::path FarmPath() const { return platform.paths.FarmPath(); }
+  std::filesystem::path HorsePath() const { return platform.paths.HorsePath(); }
+  std::filesystem::path OldPath() const { return platform.paths.OldPath(); }
+  std::filesystem::path ProgramPath() const { return platform.paths.ProgramPath(); }
 
   // Shows `form` modally over `owner`: its activation runs, the caller resumes once it has
   // hidden itself, and the owner's activation then runs again. The window system's own

@@ -8,6 +8,8 @@
 namespace pg {
 
 inline constexpr int kMaxHorses = 12;
+// The refusal whenever a horse would join a stable that already holds kMaxHorses.
+inline constexpr const char* kStableFull = "13頭以上の馬を育てることはできません。";
 // The placeholder name of every bought horse and foal until the player names it.
 inline constexpr const char* kUnnamed = "（未命名）";
 

@@ -19,4 +19,12 @@ std::int32_t RoundEven32(double x);
 std::int16_t Clamp16(std::int64_t value);
 std::int32_t Clamp32(std::int64_t value);
 
+// Add `amount` to a 16-bit or 32-bit field, the sum clamped to the field's range.
+inline void AddClamped(std::int16_t& field, std::int64_t amount) {
+  field = Clamp16(field + amount);
+}
+inline void AddClamped(std::int32_t& field, std::int64_t amount) {
+  field = Clamp32(field + amount);
+}
+
 }  // namespace pg

@@ -45,9 +45,7 @@ std::string StoredRecord(const HorseRecord& horse, const std::string& fileName) 
 }
 
 std::optional<std::vector<HorseRecord>> LoadStoredHorses(Game& game) {
-  const auto path = game.OldPath();
-  if (!game.platform.files.Exists(path)) return std::nullopt;
-  return ReadDataFile(game, path, ParseOldFile);
+  return ReadDataFileIfExists(game, game.OldPath(), ParseOldFile);
 }
 
 void StoreHorse(Game& game, const HorseRecord& horse) {

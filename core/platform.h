@@ -59,6 +59,13 @@ struct GamePaths {
 
   std::filesystem::path Data(const std::string& name) const { return dataDir / name; }
   std::filesystem::path Save(const std::string& name) const { return saveDir / name; }
+
+  // The files the game itself reads and writes, named here once.
+  std::filesystem::path ProgramPath() const { return Data("Program.txt"); }
+  std::filesystem::path StallionPath() const { return Data("Stallion.txt"); }
+  std::filesystem::path FarmPath() const { return Save("Farm.txt"); }
+  std::filesystem::path HorsePath() const { return Save("Horse.txt"); }
+  std::filesystem::path OldPath() const { return Save("Old.txt"); }
 };
 
 class FileInterface {

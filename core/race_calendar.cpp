@@ -52,8 +52,8 @@ std::string ProgramFileBytes(const RaceCalendar& calendar, const std::string& fi
 }
 
 void LoadProgram(Game& game) {
-  if (!game.platform.files.Exists(game.ProgramPath())) return;
-  game.state.Program = ReadDataFile(game, game.ProgramPath(), ParseProgramFile);
+  if (auto calendar = ReadDataFileIfExists(game, game.ProgramPath(), ParseProgramFile))
+    game.state.Program = std::move(*calendar);
 }
 
 }  // namespace pg

@@ -145,9 +145,9 @@ FarmState ReadFarmRecord(RecordReader& r) {
   return f;
 }
 
-std::string HorseFileBytes(const GameState& state, const std::string& fileName) {
+std::string HorseFileBytes(std::span<const HorseRecord> horses, const std::string& fileName) {
   RecordWriter writer(fileName);
-  for (int row = 1; row <= state.HorseCount; ++row) WriteHorseRecord(writer, state.Horses[row]);
+  for (const HorseRecord& horse : horses) WriteHorseRecord(writer, horse);
   return writer.Bytes();
 }
 
@@ -165,7 +165,8 @@ std::vector<HorseRecord> ParseHorseFile(RecordReader& r) {
 void SaveGame(Game& game) {
   game.WaitMs(100);
   const std::string farm = FarmFileBytes(game.state.Farm, game.FarmPath().string());
-  const std::string horses = HorseFileBytes(game.state, game.HorsePath().string());
+  const std::string horses = HorseFileBytes(
+      std::span(game.state.Horses).subspan(1, game.state.HorseCount), game.HorsePath().string());
   // Each file is replaced atomically, but the pair is not: a crash between the two would
   // leave the new farm beside the old stable. Both texts go first into one pending file,
   // which the next load finishes writing if the program stopped before the pair was whole.
@@ -183,9 +184,8 @@ void FinishInterruptedSave(Game& game) {
   // The farm record, then the stable; both are read whole before either file is touched.
   const auto [farm, horses] = ReadDataFile(game, pending, [&](RecordReader& reader) {
     const FarmState farmRecord = ReadFarmRecord(reader);
-    RecordWriter stable(game.HorsePath().string());
-    for (const HorseRecord& horse : ParseHorseFile(reader)) WriteHorseRecord(stable, horse);
-    return std::pair(FarmFileBytes(farmRecord, game.FarmPath().string()), stable.Bytes());
+    std::string stable = HorseFileBytes(ParseHorseFile(reader), game.HorsePath().string());
+    return std::pair(FarmFileBytes(farmRecord, game.FarmPath().string()), std::move(stable));
   });
   files.ReplaceAll(game.FarmPath(), farm);
   files.ReplaceAll(game.HorsePath(), horses);

@@ -2,6 +2,7 @@
 // The saved game: Save/Farm.txt (one record of the 14 farm fields) and Save/Horse.txt (one
 // record of 29 fields per horse, in stable order), with the loan and the fatal data check.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,7 @@ namespace pg {
 // The texts of the two files, and back. Parsing either file checks it whole: a bad field,
 // a truncated record, extra data or a thirteenth horse throws DataFileError.
 std::string FarmFileBytes(const FarmState& farm, const std::string& fileName);
-std::string HorseFileBytes(const GameState& state, const std::string& fileName);
+std::string HorseFileBytes(std::span<const HorseRecord> horses, const std::string& fileName);
 FarmState ParseFarmFile(RecordReader& reader);
 std::vector<HorseRecord> ParseHorseFile(RecordReader& reader);
 

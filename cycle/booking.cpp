@@ -3,17 +3,6 @@
 #include "core/numeric.h"
 
 namespace pg {
-namespace {
-
-void Increment(std::int16_t& tally) {
-  tally = Clamp16(tally + 1);
-}
-
-void AddMoney(std::int32_t& total, std::int64_t amount) {
-  total = Clamp32(total + amount);
-}
-
-}  // namespace
 
 void BookResults(GameState& state) {
   FarmState& farm = state.Farm;
@@ -22,20 +11,20 @@ void BookResults(GameState& state) {
     if (row == 0) continue;
     HorseRecord& horse = state.Horses[row];
     const std::int16_t prize = state.RacePrize[slot];
-    AddMoney(farm.Money, prize);
-    AddMoney(farm.TotalPrize, prize);
-    AddMoney(horse.Prize, prize);
-    Increment(horse.Races);
-    Increment(farm.TotalRaces);
+    AddClamped(farm.Money, prize);
+    AddClamped(farm.TotalPrize, prize);
+    AddClamped(horse.Prize, prize);
+    AddClamped(horse.Races, 1);
+    AddClamped(farm.TotalRaces, 1);
     const std::int16_t rank = state.RaceRank[slot];
     if (rank == 0) {
-      Increment(horse.Results[0]);
-      Increment(horse.Results[1]);
-      Increment(farm.FarmResults[0]);
-      Increment(farm.FarmResults[1]);
+      AddClamped(horse.Results[0], 1);
+      AddClamped(horse.Results[1], 1);
+      AddClamped(farm.FarmResults[0], 1);
+      AddClamped(farm.FarmResults[1], 1);
     } else if (rank >= 1 && rank <= 3) {
-      Increment(horse.Results[rank]);
-      Increment(farm.FarmResults[rank]);
+      AddClamped(horse.Results[rank], 1);
+      AddClamped(farm.FarmResults[rank], 1);
     }
     state.RaceHorse[slot] = 0;
     state.RaceRank[slot] = 0;
@@ -55,7 +44,7 @@ void SweepG1(Game& game) {
     game.Notify("では、飽きるまでお楽しみ下さい！");
     game.Notify("それにしてもあなた…相当の暇人ですね？(笑)");
   }
-  farm.Stage = Clamp16(farm.Stage + 1);
+  AddClamped(farm.Stage, 1);
 }
 
 }  // namespace pg

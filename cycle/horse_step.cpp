@@ -15,10 +15,6 @@ constexpr std::int16_t kMaidenAwayWeeks = 200;
 constexpr std::int32_t kRaceFee = 50;
 constexpr std::int32_t kTrainingFee = 10;
 
-void AddTo(std::int16_t& field, std::int64_t amount) {
-  field = Clamp16(field + amount);
-}
-
 void Charge(FarmState& farm, std::int32_t feePerStage) {
   farm.Money = Clamp32(static_cast<std::int64_t>(farm.Money) -
                        static_cast<std::int64_t>(feePerStage) * farm.Stage);
@@ -32,12 +28,12 @@ std::int64_t Gain(std::int16_t factor, double efficiency, std::int16_t growth) {
 void Train(Game& game, std::int16_t row, std::int16_t level, bool speed, double efficiency) {
   HorseRecord& horse = game.state.Horses[row];
   if (speed) {
-    AddTo(horse.SP, Gain(level, efficiency, horse.SPGrowth));
+    AddClamped(horse.SP, Gain(level, efficiency, horse.SPGrowth));
   } else {
-    AddTo(horse.ST, Gain(level, efficiency, horse.STGrowth));
+    AddClamped(horse.ST, Gain(level, efficiency, horse.STGrowth));
   }
-  AddTo(horse.Weight, -2 * level);
-  AddTo(horse.Fatigue, 5 * level);
+  AddClamped(horse.Weight, -2 * level);
+  AddClamped(horse.Fatigue, 5 * level);
   RollInjury(game, row, level);
   Charge(game.state.Farm, kTrainingFee);
 }
@@ -48,9 +44,9 @@ void ApplyCommand(Game& game, std::int16_t row, double efficiency) {
     case 1:
     case 2:
     case 3:
-      AddTo(horse.SP, Gain(3, efficiency, horse.SPGrowth));
-      AddTo(horse.Weight, -8);
-      AddTo(horse.Fatigue, 60);
+      AddClamped(horse.SP, Gain(3, efficiency, horse.SPGrowth));
+      AddClamped(horse.Weight, -8);
+      AddClamped(horse.Fatigue, 60);
       horse.Command = 0;
       Charge(game.state.Farm, kRaceFee);
       break;
@@ -78,11 +74,11 @@ void ApplyCommand(Game& game, std::int16_t row, double efficiency) {
 void DriftWeight(Game& game, HorseRecord& horse) {
   std::int64_t gain = 1;
   for (int draw = 0; draw < 4; ++draw) gain += Int(2.0 * game.RandomUnit());
-  AddTo(horse.Weight, gain);
+  AddClamped(horse.Weight, gain);
 }
 
 void RecoverAndRest(HorseRecord& horse) {
-  AddTo(horse.Fatigue, -Int(10 + 1.25 * horse.Health));
+  AddClamped(horse.Fatigue, -Int(10 + 1.25 * horse.Health));
   if (horse.Fatigue < 0) {
     horse.Fatigue = 0;
   } else if (horse.Fatigue > kForcedRestFatigue) {
@@ -113,14 +109,14 @@ void GrowOrDecline(HorseRecord& horse, std::int16_t week) {
   if (week % 12 == 0) {
     if (horse.GrowthLeft != 0) {
       horse.Decline = horse.GrowthLeft == 1 ? std::int16_t{4} : Clamp16(horse.Decline - 1);
-      AddTo(horse.GrowthLeft, -1);
+      AddClamped(horse.GrowthLeft, -1);
     } else {
-      AddTo(horse.Decline, 2);
+      AddClamped(horse.Decline, 2);
     }
   }
   if (horse.GrowthLeft == 0) {
-    AddTo(horse.SP, -10);
-    AddTo(horse.ST, -10);
+    AddClamped(horse.SP, -10);
+    AddClamped(horse.ST, -10);
   }
   if (horse.SP < 0) horse.SP = 0;
   if (horse.ST < 0) horse.ST = 0;

@@ -15,13 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   pg::fuzz::Check(horses.size() <= pg::kMaxHorses, "more horses than stable rows");
-  pg::GameState state;
-  for (std::size_t i = 0; i < horses.size(); ++i) state.Horses[i + 1] = horses[i];
-  state.HorseCount = static_cast<std::int16_t>(horses.size());
   // A stable that loaded must save: the game saves it at once.
   std::string bytes;
   try {
-    bytes = pg::HorseFileBytes(state, "Horse.txt");
+    bytes = pg::HorseFileBytes(horses, "Horse.txt");
   } catch (const pg::DataFileError&) {
     // Only a name read without quotes can hold what a quoted field cannot carry.
     bool quoteInName = false;

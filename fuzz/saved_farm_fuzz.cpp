@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t farmEnd = std::min(bytes.find('\n'), bytes.size());
 
   pg::fuzz::MemoryFiles files = bundled;
-  files.ReplaceAll(kPaths.Save("Farm.txt"), std::string(bytes.substr(0, farmEnd)));
-  files.ReplaceAll(kPaths.Save("Horse.txt"),
+  files.ReplaceAll(kPaths.FarmPath(), std::string(bytes.substr(0, farmEnd)));
+  files.ReplaceAll(kPaths.HorsePath(),
                    std::string(bytes.substr(std::min(farmEnd + 1, bytes.size()))));
 
   pg::SeededRandom random(1);

@@ -19,11 +19,6 @@ std::int16_t GrowthJitterBase(std::int16_t growthGrade) {
   return 7;
 }
 
-// -1 for a draw below one half, else 0.
-std::int64_t JitterTerm(RandomInterface& random) {
-  return Int(random.RandomUnit() * 2.0 - 1.0);
-}
-
 }  // namespace
 
 std::int32_t LotPrice(std::int32_t base, std::int16_t points, std::int16_t year,
@@ -66,26 +61,21 @@ std::string LotLine(const AuctionLot& lot) {
 HorseRecord BoughtHorse(const AuctionLot& lot, std::int16_t id, RandomInterface& random) {
   const std::int16_t growth = GradeOf(lot.Genes, gene::kGrowthType);
   HorseRecord horse;
+  horse.Genes = lot.Genes;
+  SetTraitsFromGenes(horse);
   horse.Id = id;
   horse.Name = kUnnamed;
   horse.Command = 0;
-  horse.SPGrowth = static_cast<std::int16_t>(GradeOf(lot.Genes, gene::kSpeed) + 6);
-  horse.STGrowth = static_cast<std::int16_t>(GradeOf(lot.Genes, gene::kStamina) + 6);
   horse.SP = static_cast<std::int16_t>(100 + growth * 2 * horse.SPGrowth);
   horse.ST = static_cast<std::int16_t>(100 + growth * 2 * horse.STGrowth);
-  horse.Temper = GradeOf(lot.Genes, gene::kTemper);
-  horse.Guts = GradeOf(lot.Genes, gene::kGuts);
-  horse.Style = GradeOf(lot.Genes, gene::kStyle);
   horse.Weight = 20;
   horse.Sex = lot.Sex;
   horse.Age = 2;
-  horse.Health = GradeOf(lot.Genes, gene::kHealth);
   horse.Generation = 1;
-  const std::int64_t first = JitterTerm(random);
-  const std::int64_t second = JitterTerm(random);
+  const std::int64_t first = DrawJitter(random);
+  const std::int64_t second = DrawJitter(random);
   horse.GrowthLeft = RoundEven(static_cast<double>(GrowthJitterBase(growth) + first + second));
   horse.Decline = static_cast<std::int16_t>(horse.GrowthLeft - 1);
-  horse.Genes = lot.Genes;
   horse.State = state::kRacehorse;
   return horse;
 }

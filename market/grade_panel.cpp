@@ -1,5 +1,9 @@
 #include "market/grade_panel.h"
 
+#include "core/horse_record.h"
+#include "core/numeric.h"
+#include "core/platform.h"
+
 namespace pg {
 
 GradePanel PanelOf(const GeneWords& genes) {
@@ -11,6 +15,19 @@ GradePanel PanelOf(const GeneWords& genes) {
   }
   panel.growth = GrowthTypeName(GradeOf(genes, gene::kGrowthType));
   return panel;
+}
+
+void SetTraitsFromGenes(HorseRecord& horse) {
+  horse.SPGrowth = static_cast<std::int16_t>(GradeOf(horse.Genes, gene::kSpeed) + 6);
+  horse.STGrowth = static_cast<std::int16_t>(GradeOf(horse.Genes, gene::kStamina) + 6);
+  horse.Temper = GradeOf(horse.Genes, gene::kTemper);
+  horse.Guts = GradeOf(horse.Genes, gene::kGuts);
+  horse.Style = GradeOf(horse.Genes, gene::kStyle);
+  horse.Health = GradeOf(horse.Genes, gene::kHealth);
+}
+
+std::int64_t DrawJitter(RandomInterface& random) {
+  return Int(random.RandomUnit() * 2.0 - 1.0);
 }
 
 }  // namespace pg

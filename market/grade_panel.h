@@ -1,6 +1,6 @@
 #pragma once
-// The grade letters and growth type that the auction and the stud-service window show for a
-// pair of gene words.
+// What the auction and the stud service read from a pair of gene words: the grade letters and
+// growth type their windows show, and the traits of a horse that joins the farm.
 
 #include <array>
 #include <cstdint>
@@ -9,6 +9,9 @@
 #include "core/genes.h"
 
 namespace pg {
+
+struct HorseRecord;
+class RandomInterface;
 
 using GeneWords = std::array<std::int32_t, 2>;
 
@@ -26,5 +29,12 @@ struct GradePanel {
 };
 
 GradePanel PanelOf(const GeneWords& genes);
+
+// Sets the traits that follow from `horse.Genes` alone: SPGrowth, STGrowth, Temper, Guts,
+// Style and Health.
+void SetTraitsFromGenes(HorseRecord& horse);
+
+// One term of a new horse's growth jitter: -1 for a draw below one half, else 0.
+std::int64_t DrawJitter(RandomInterface& random);
 
 }  // namespace pg

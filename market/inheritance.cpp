@@ -11,11 +11,6 @@ std::int16_t FoalGrowthBase(std::int16_t growthGrade) {
   return 18;
 }
 
-// -1 for a draw below one half, else 0.
-std::int64_t JitterFactor(RandomInterface& random) {
-  return Int(random.RandomUnit() * 2.0 - 1.0);
-}
-
 // A foal's starting ability: its growth type times the growth factor, plus a bonus that
 // grows with the square of its generation in the farm's own line.
 std::int16_t StartingAbility(std::int16_t growthGrade, std::int16_t growthFactor,
@@ -50,21 +45,16 @@ HorseRecord ConceiveFoal(const GeneWords& sire, const HorseRecord& dam, std::int
   foal.Id = id;
   foal.Name = kUnnamed;
   foal.Generation = Clamp16(std::int64_t{dam.Generation} + 1);
-  foal.SPGrowth = static_cast<std::int16_t>(GradeOf(foal.Genes, gene::kSpeed) + 6);
-  foal.STGrowth = static_cast<std::int16_t>(GradeOf(foal.Genes, gene::kStamina) + 6);
+  SetTraitsFromGenes(foal);
   foal.SP = StartingAbility(growth, foal.SPGrowth, foal.Generation);
   foal.ST = StartingAbility(growth, foal.STGrowth, foal.Generation);
-  foal.Temper = GradeOf(foal.Genes, gene::kTemper);
-  foal.Guts = GradeOf(foal.Genes, gene::kGuts);
-  foal.Style = GradeOf(foal.Genes, gene::kStyle);
-  foal.Health = GradeOf(foal.Genes, gene::kHealth);
   foal.Weight = 0;
   foal.Sex = static_cast<std::int16_t>(Int(random.RandomUnit() * 2.0));
   foal.Age = -1;
   // Unlike the auction's two added terms, the two factors multiply: one more quarter of
   // growth with a chance of one in four.
-  const std::int64_t first = JitterFactor(random);
-  const std::int64_t second = JitterFactor(random);
+  const std::int64_t first = DrawJitter(random);
+  const std::int64_t second = DrawJitter(random);
   foal.GrowthLeft = RoundEven(static_cast<double>(FoalGrowthBase(growth) + first * second));
   foal.Decline = static_cast<std::int16_t>(foal.GrowthLeft - 1);
   foal.State = state::kUnborn;

@@ -35,7 +35,7 @@ void SellingForm::ClickBuy() {
   // The farm menu refuses a thirteenth horse before the auction opens; a full table here
   // would have no row to take the new horse.
   if (state.HorseCount >= kMaxHorses) {
-    game_.Notify("13頭以上の馬を育てることはできません。");
+    game_.Notify(kStableFull);
     return;
   }
   const std::int32_t price = lot.Price;

@@ -10,12 +10,8 @@ namespace pg {
 
 void ServiceForm::Activate() {
   GameState& state = game_.state;
-  const auto path = game_.platform.paths.Data("Stallion.txt");
-  stallions_.clear();
-  if (game_.platform.files.Exists(path)) {
-    stallions_ =
-        ReadDataFile(game_, path, [](RecordReader& reader) { return ParseStallions(reader); });
-  }
+  stallions_ = ReadDataFileIfExists(game_, game_.platform.paths.StallionPath(), ParseStallions)
+                   .value_or(std::vector<StallionEntry>());
   view.lines.clear();
   for (StallionEntry& stallion : stallions_) {
     stallion.Fee = ScaledFee(stallion.Fee, state.Farm.Stage);
@@ -48,7 +44,7 @@ void ServiceForm::ClickService() {
   // The horse menu refuses a thirteenth horse before the window opens; a full table here
   // would have no row for the foal.
   if (state.HorseCount >= kMaxHorses) {
-    game_.Notify("13頭以上の馬を育てることはできません。");
+    game_.Notify(kStableFull);
     return;
   }
   if (farm.NowHorse < 1 || farm.NowHorse > state.HorseCount) return;  // no mare selected

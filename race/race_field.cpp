@@ -21,17 +21,20 @@ std::int16_t ClassBonus(std::int16_t raceClass) {
   }
 }
 
-std::filesystem::path RivalPath(const GamePaths& paths, std::int16_t rivalSet, std::int16_t year,
-                                RandomInterface& random) {
-  if (rivalSet == 0) {
-    const auto general = Int(random.RandomUnit() * 3.0) + 1;
-    return paths.Data("NP0" + std::to_string(general) + ".txt");
-  }
-  if (rivalSet == 4) return paths.Data("NP04.txt");
+std::string RivalFileName(std::int16_t rivalSet, std::int16_t year, int generalFile) {
+  if (rivalSet == 0) return "NP0" + std::to_string(generalFile) + ".txt";
+  if (rivalSet == 4) return "NP04.txt";
   // The remainder keeps the sign of the dividend, so an odd negative set names a file that
   // does not exist, which a race treats as a missing file.
   const std::int32_t number = (std::int32_t{year} * 10 + rivalSet) % 40 + 10;
-  return paths.Data("NP" + std::to_string(number) + ".txt");
+  return "NP" + std::to_string(number) + ".txt";
+}
+
+std::filesystem::path RivalPath(const GamePaths& paths, std::int16_t rivalSet, std::int16_t year,
+                                RandomInterface& random) {
+  // Only the general files are drawn: any other set leaves the random sequence alone.
+  const int generalFile = rivalSet == 0 ? static_cast<int>(Int(random.RandomUnit() * 3.0)) + 1 : 0;
+  return paths.Data(RivalFileName(rivalSet, year, generalFile));
 }
 
 std::vector<RivalRecord> ParseRivalFile(RecordReader& reader) {

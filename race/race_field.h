@@ -28,6 +28,11 @@ struct RivalRecord {
 // Added to every phase value of every rival, times the difficulty level; 0 for an unknown class.
 std::int16_t ClassBonus(std::int16_t raceClass);
 
+// The name of a race's rival file: set 0 takes general file `generalFile` (1..3; other sets
+// ignore it), set 4 is one fixed file, any other set names a file that turns over in a
+// four-year cycle.
+std::string RivalFileName(std::int16_t rivalSet, std::int16_t year, int generalFile);
+
 // The rival file of a race: set 0 draws one of three general files, set 4 is one fixed file,
 // any other set names a file that turns over in a four-year cycle.
 std::filesystem::path RivalPath(const GamePaths& paths, std::int16_t rivalSet, std::int16_t year,

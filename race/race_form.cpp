@@ -1,9 +1,12 @@
 #include "race/race_form.h"
 
+#include <array>
+#include <filesystem>
 #include <string>
 
 #include "core/data_files.h"
 #include "core/numeric.h"
+#include "core/race_calendar.h"
 #include "core/save_game.h"
 #include "race/race_field.h"
 #include "race/race_result.h"
@@ -33,13 +36,14 @@ void RaceForm::Activate() {
       race_.RaceWeek = kWeeksPerYear - 1;
     }
     view.lblYear.text = std::to_string(race_.RaceYear);
-    view.lblMonth.text = std::to_string(race_.RaceWeek / 4 + 1);
-    view.lblWeek.text = std::to_string(race_.RaceWeek % 4 + 1);
+    view.lblMonth.text = std::to_string(MonthOf(race_.RaceWeek));
+    view.lblWeek.text = std::to_string(WeekOfMonth(race_.RaceWeek));
     view.lblMoney.text = std::to_string(farm.Money);
-    for (int slot = 1; slot <= kRaceSlots; ++slot) savedRunners_[slot] = game_.state.Runners[slot];
+    std::array<RunnerRecord, kRaceSlots + 1> savedRunners{};
+    for (int slot = 1; slot <= kRaceSlots; ++slot) savedRunners[slot] = game_.state.Runners[slot];
     for (std::int16_t slot = kRaceSlots; slot >= 1; --slot) {
       if (game_.state.RaceHorse[slot] == 0) continue;
-      game_.state.Runners[1] = savedRunners_[slot];
+      game_.state.Runners[1] = savedRunners[slot];
       Race(slot);
       game_.WaitMs(100);
     }
@@ -96,11 +100,11 @@ void RaceForm::SetUpRace(std::int16_t raceNo) {
 
   if (!Exhibition()) {
     const ProgramEntry& entry = Entry();
-    race_.RivalPath =
+    const std::filesystem::path rivalPath =
         RivalPath(game_.platform.paths, entry.RivalSet, state.Farm.Year, game_.platform.random);
     // A missing file leaves rows 2..8 as the last race left them; the bonus goes on anyway.
-    if (game_.platform.files.Exists(race_.RivalPath)) {
-      PlaceRivals(runners, ReadDataFile(game_, race_.RivalPath, ParseRivalFile));
+    if (auto rivals = ReadDataFileIfExists(game_, rivalPath, ParseRivalFile)) {
+      PlaceRivals(runners, *rivals);
     }
     AddClassBonus(runners, entry.RaceClass, state.Farm.Stage);
   }

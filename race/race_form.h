@@ -3,7 +3,6 @@
 // set-up to the result. The simulation lives here; what is seen and heard is a RaceShow
 // attached by the Qt window, and a race runs the same without one.
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -53,7 +52,6 @@ class RaceForm : public Form {
 
   const RunnerTable& Runners() const { return game_.state.Runners; }
   const RaceState& State() const { return race_; }
-  GameMode Mode() const { return game_.state.Mode; }
   bool Exhibition() const { return static_cast<int>(game_.state.Mode) % 2 != 0; }
 
   RaceView view;
@@ -74,7 +72,6 @@ class RaceForm : public Form {
 
   Game& game_;
   RaceState race_;
-  std::array<RunnerRecord, kRaceSlots + 1> savedRunners_{};
   RaceShow silent_;
   RaceShow* show_ = &silent_;
   bool running_ = false;

@@ -6,7 +6,7 @@
 //
 // The hooks read the race through the form: RaceForm::Runners() and RaceForm::State()
 // (Order, Gap, Placing, Finished, StepCount, Tracked, LateStart, RaceNo, RaceName,
-// RaceDistance, CommentLine) and RaceForm::Mode().
+// RaceDistance, CommentLine) and RaceForm::Exhibition().
 
 #include <cstdint>
 

@@ -3,12 +3,15 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "core/runner_record.h"
 
 namespace pg {
+
+// The leader's last 200 m are shown close up: the camera follows the leader, the commentary
+// strip stops moving and the radar and the strip are wiped black.
+inline constexpr std::int32_t kCloseUpMm = 200000;
 
 // One entry of the running order: a runner row and where it stood at the sort.
 struct SortEntry {
@@ -24,7 +27,6 @@ struct RaceState {
   std::int16_t RaceNo = 0;    // race slot 1..3; 1 in an exhibition
   std::string RaceName;
   std::int16_t RaceDistance = 0;  // hundreds of metres
-  std::filesystem::path RivalPath;
   // The row whose progress ends the phases and places the camera.
   std::int16_t Tracked = 0;
 

@@ -2,6 +2,7 @@
 // the moments at which the field is sorted for the announcer.
 
 #include "core/numeric.h"
+#include "race/commentary.h"
 #include "race/race_form.h"
 #include "race/race_steps.h"
 
@@ -9,7 +10,6 @@ namespace pg {
 namespace {
 
 constexpr std::int32_t kStepMs = 100;
-constexpr std::int16_t kLastLine = 30;  // the commentary table's last line
 
 // Whether a distance left in millimetres, read in metres, is below `metres`.
 bool BelowMetres(std::int32_t remaining, double metres) {
@@ -75,7 +75,7 @@ void RaceForm::PaceStep(std::uint32_t stepStart) {
 }
 
 void RaceForm::AdvanceCommentary() {
-  if (race_.CommentLine >= kLastLine) return;
+  if (race_.CommentLine >= kMsgLines) return;
   show_->DispMsg(*this, race_.CommentLine);
   ++race_.CommentLine;
 }
@@ -130,13 +130,12 @@ void RaceForm::HomeTurnPhase() {
 void RaceForm::StretchPhase() {
   show_->ResetMsg(*this);
   race_.CommentLine = 6;
-  constexpr std::int32_t kCloseUp = 200000;  // the leader's last 200 m are shown close up
   do {
     const std::uint32_t stepStart = game_.platform.clock.NowMs();
     MoveHorse();
     Sort();
     const std::int32_t leaderLeft = Runners()[race_.Order[1].Runner].Remaining;
-    const bool onLeader = Exhibition() || leaderLeft < kCloseUp;
+    const bool onLeader = Exhibition() || leaderLeft < kCloseUpMm;
     show_->DispHorse(*this,
                      onLeader ? race_.Order[1].Remaining : Runners()[race_.Tracked].Remaining);
     if (race_.StepCount % 10 == 0) {
@@ -150,7 +149,7 @@ void RaceForm::StretchPhase() {
         }
       }
       show_->StretchCommentary(*this, race_.CommentLine, variant);
-      if (leaderLeft > kCloseUp) AdvanceCommentary();
+      if (leaderLeft > kCloseUpMm) AdvanceCommentary();
     }
     PaceStep(stepStart);
   } while (race_.Finished < kRunners);

@@ -7,7 +7,6 @@
 namespace pg {
 namespace {
 
-constexpr int kLanes = 8;
 constexpr int kOuterRailBand = 9;
 constexpr int kCameraX = 210;       // left edge of the camera runner's sprite
 constexpr int kFinishOffset = 252;  // the line a runner's nose touches at Remaining 0
@@ -44,7 +43,7 @@ struct GateColours {
   Rgb fill;
 };
 
-constexpr std::array<GateColours, kLanes + 1> kGateColours = {{
+constexpr std::array<GateColours, kRunners + 1> kGateColours = {{
     {},
     {{0, 0, 0}, {255, 255, 255}},
     {{0, 0, 0}, {0, 0, 0}},
@@ -56,15 +55,15 @@ constexpr std::array<GateColours, kLanes + 1> kGateColours = {{
     {{255, 0, 255}, {255, 0, 255}},
 }};
 
-}  // namespace
-
-void DrawBack(DrawList& out, std::int32_t base, std::int16_t raceDistance) {
+// Turf and rails scrolling with the camera, and the distance posts: everything under the
+// runners and the lines.
+void DrawGround(DrawList& out, std::int32_t base) {
   out.emplace_back(std::in_place_type<ClearOp>, kLaneGreen);
   // The ground scrolls at half the runners' speed; the remainder keeps the dividend's sign.
   const std::int64_t scroll = Int(static_cast<double>(base) / 200);
   const int firstTile = static_cast<int>(scroll % kCell) - kCell;
   TileBand(out, kInnerRailCell, firstTile, 0);
-  for (int band = 1; band <= kLanes; ++band) TileBand(out, kTurfCell, firstTile, band);
+  for (int band = 1; band <= kRunners; ++band) TileBand(out, kTurfCell, firstTile, band);
   TileBand(out, kOuterRailCell, firstTile, kOuterRailBand);
 
   // Posts from the finish backwards, labelled 0, 2, 4, 6, 8 for the hundreds of metres to
@@ -81,7 +80,12 @@ void DrawBack(DrawList& out, std::int32_t base, std::int16_t raceDistance) {
     count += 2;
     x -= kPostSpacing;
   } while (x >= 0);
+}
 
+}  // namespace
+
+void DrawBack(DrawList& out, std::int32_t base, std::int16_t raceDistance) {
+  DrawGround(out, base);
   DrawFinishAndStartLines(out, base, raceDistance);
 }
 
@@ -109,7 +113,7 @@ int RunnerFrame(int gate, std::int32_t stepCount, std::int16_t delay) {
 
 void DrawRunners(DrawList& out, std::int32_t base, const RunnerTable& runners,
                  std::int32_t stepCount) {
-  for (int gate = kLanes; gate >= 1; --gate) {
+  for (int gate = kRunners; gate >= 1; --gate) {
     const RunnerRecord& runner = runners[static_cast<std::size_t>(gate)];
     const int offset = ViewOffset(base, runner.Remaining, kViewMmPerPixel);
     out.push_back(BlitOp{RunnerFrame(gate, stepCount, runner.Delay), kHorseFrameWidth, kCell,
@@ -123,7 +127,7 @@ DrawList RaceViewOps(std::int32_t base, std::int16_t raceDistance, const RunnerT
                      std::int32_t stepCount) {
   DrawList out;
   out.reserve(300);
-  DrawBack(out, base, raceDistance);
+  DrawGround(out, base);
   DrawRunners(out, base, runners, stepCount);
   DrawFinishAndStartLines(out, base, raceDistance);
   return out;
@@ -138,7 +142,7 @@ Rgb GateFill(int gate) {
 
 DrawList RadarOps(const RunnerTable& runners, std::int32_t reference) {
   DrawList out;
-  for (int gate = kLanes; gate >= 1; --gate) {
+  for (int gate = kRunners; gate >= 1; --gate) {
     const int x =
         kRadarCentre +
         ViewOffset(reference, runners[static_cast<std::size_t>(gate)].Remaining, kRadarMmPerPixel);

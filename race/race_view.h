@@ -38,7 +38,6 @@ inline constexpr int kOuterRailCell = 147;
 inline constexpr int kInnerRailCell = 168;
 inline constexpr int kPostCell = 189;
 inline constexpr int kBlackCell = 210;
-inline constexpr int kSheetWidth = 231;
 inline constexpr int kWipeStripWidth = 10;
 inline constexpr int kWipeColumns = 27;
 

@@ -1,11 +1,11 @@
 #include "race/race_view_show.h"
 
 #include "race/race_form.h"
+#include "race/race_state.h"
 
 namespace pg {
 namespace {
 
-constexpr std::int32_t kCloseUpMm = 200000;  // the leader's last 200 m are shown close up
 constexpr int kCloseUpWipePauseMs = 20;
 constexpr int kCurtainWipePauseMs = 25;
 
@@ -57,9 +57,9 @@ void RaceViewShow::ResetMsg(const RaceForm&) {
 }
 
 void RaceViewShow::IntroductionStart(const RaceForm& race) {
-  const std::int16_t distance = race.State().RaceDistance;
+  // The camera stands where the set-up lined the field up: every runner at the start.
   DrawList ops;
-  DrawBack(ops, static_cast<std::int32_t>(distance) * 100000, distance);
+  DrawBack(ops, race.Runners()[1].Remaining, race.State().RaceDistance);
   canvas_.Draw(Picture::Race, ops);
   canvas_.Present(Picture::Race);
   if (music_) music_->Start(platform_.paths.Data("file.wav"));

@@ -25,7 +25,6 @@ class RaceViewShow : public RaceShow {
   std::function<void(const StripLines&)> onStripShown;
   std::function<void(const std::vector<std::string>&)> onResultShown;
 
-  const Commentary& commentary() const { return commentary_; }
   // True once the close-up wipe of the last 200 m has blacked out the strips in this race.
   bool Wiped() const { return wiped_; }
 

@@ -1,3 +1,4 @@
+#include "core/race_calendar.h"
 #include "core/save_game.h"
 #include "market/service_form.h"
 #include "screens/main_form.h"
@@ -31,8 +32,8 @@ void SetStudMenuStates(MainView& view, const GameState& state, std::int16_t row)
 void MainForm::DispPlayerData() {
   const FarmState& farm = game_.state.Farm;
   view.year = std::to_string(farm.Year);
-  view.month = std::to_string(farm.Week / 4 + 1);
-  view.week = std::to_string(farm.Week % 4 + 1);
+  view.month = std::to_string(MonthOf(farm.Week));
+  view.week = std::to_string(WeekOfMonth(farm.Week));
   for (std::size_t slot = 1; slot <= kRaceSlots; ++slot) {
     const bool inCalendar = farm.Week >= 0 && farm.Week < kWeeksPerYear;
     view.raceNames[slot] =
@@ -134,7 +135,15 @@ void OpenDialog(Game& game, const MainView& view, FormId dialog) {
   if (game.forms.Find(dialog) != nullptr) game.ShowModal(dialog, FormId::Main);
 }
 
-constexpr const char* kStableFull = "13頭以上の馬を育てることはできません。";
+// The auction and stud service each add a horse: with the stable full, refuse instead.
+void OpenAddingHorse(Game& game, const MainView& view, FormId dialog) {
+  if (game.state.HorseCount >= kMaxHorses) {
+    StoreCommandAndSave(game, view);
+    game.Notify(kStableFull);
+  } else {
+    OpenDialog(game, view, dialog);
+  }
+}
 
 }  // namespace
 
@@ -149,24 +158,14 @@ void MainForm::MenuProgram() {
 }
 
 void MainForm::MenuSelling() {
-  StoreCommandAndSave(game_, view);
-  if (game_.state.HorseCount >= kMaxHorses) {
-    game_.Notify(kStableFull);
-  } else if (game_.forms.Find(FormId::Selling) != nullptr) {
-    game_.ShowModal(FormId::Selling, FormId::Main);
-  }
+  OpenAddingHorse(game_, view, FormId::Selling);
   for (std::int16_t row = 1; row <= game_.state.HorseCount; ++row) DispHorseData(row);
   // A bought horse is now selected under its placeholder name, and gets named here.
   DispMainData(game_.state.Farm.NowHorse);
 }
 
 void MainForm::MenuService() {
-  StoreCommandAndSave(game_, view);
-  if (game_.state.HorseCount >= kMaxHorses) {
-    game_.Notify(kStableFull);
-  } else if (game_.forms.Find(FormId::Service) != nullptr) {
-    game_.ShowModal(FormId::Service, FormId::Main);
-  }
+  OpenAddingHorse(game_, view, FormId::Service);
   view.mnuService = false;
 }
 

@@ -1,5 +1,7 @@
 #include "screens/program_form.h"
 
+#include "core/race_calendar.h"
+
 namespace pg {
 
 std::string ConditionText(const ProgramEntry& race) {
@@ -27,8 +29,8 @@ std::string ConditionText(const ProgramEntry& race) {
 void ProgramForm::Activate() {
   const FarmState& farm = game_.state.Farm;
   view.year = std::to_string(farm.Year);
-  view.month = std::to_string(farm.Week / 4 + 1);
-  view.week = std::to_string(farm.Week % 4 + 1);
+  view.month = std::to_string(MonthOf(farm.Week));
+  view.week = std::to_string(WeekOfMonth(farm.Week));
   ShownWeek = farm.Week;
   DispProgram();
 }
@@ -41,8 +43,8 @@ void ProgramForm::DispProgram() {
     view.raceNames[slot] = race.Name;
     view.raceCaptions[slot] = ConditionText(race);
   }
-  view.shownMonth = std::to_string(ShownWeek / 4 + 1);
-  view.shownWeek = std::to_string(ShownWeek % 4 + 1);
+  view.shownMonth = std::to_string(MonthOf(ShownWeek));
+  view.shownWeek = std::to_string(WeekOfMonth(ShownWeek));
 }
 
 void ProgramForm::ClickNext() {

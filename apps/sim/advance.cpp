@@ -90,7 +90,7 @@ bool EndedByBankruptcy(const ScriptedDialogs& dialogs, const GameState& state) {
 
 int Advance(const AdvanceOptions& options) {
   const GamePaths paths = SimPaths(options.dir);
-  if (!std::filesystem::is_regular_file(paths.Save("Farm.txt"))) {
+  if (!std::filesystem::is_regular_file(paths.FarmPath())) {
     std::fprintf(stderr, "paddock-sim advance: %s holds no saved farm (no Save/Farm.txt)\n",
                  options.dir.c_str());
     return 1;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -11,7 +10,9 @@
 #include <string_view>
 #include <thread>
 
+#include "apps/sim/parse_number.h"
 #include "apps/sim/policy.h"
+#include "platform/game_folder.h"
 #include "race/race_result.h"
 
 namespace pg::sim {
@@ -36,18 +37,6 @@ struct BalanceOptions {
   std::filesystem::path dataDir;
   std::optional<std::int32_t> funds;
 };
-
-template <typename Number>
-bool ParseNumber(std::string_view text, Number& value) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && error == std::errc{} && end == text.data() + text.size();
-}
-
-std::filesystem::path ProgramDataDir() {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::path("Data") : program.parent_path() / "Data";
-}
 
 std::optional<BalanceOptions> ParseOptions(int argc, char** argv) {
   BalanceOptions options;
@@ -86,7 +75,7 @@ std::optional<BalanceOptions> ParseOptions(int argc, char** argv) {
     }
   }
   if (options.policies.empty()) options.policies = {"sensible", "passive"};
-  if (options.dataDir.empty()) options.dataDir = ProgramDataDir();
+  if (options.dataDir.empty()) options.dataDir = ProgramFolder() / "Data";
   return options;
 }
 

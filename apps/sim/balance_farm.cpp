@@ -117,12 +117,11 @@ void BalanceFarm::Drive(Form& form) {
   }
 }
 
-void BalanceFarm::EndOfYear(FarmHistory& history, int /*year*/) const {
+void BalanceFarm::EndOfYear(FarmHistory& history) const {
   const GameState& state = session_->game.state;
   history.money.push_back(state.Farm.Money);
   history.g1Races.push_back(ChampionshipsWon(state.Farm));
   history.g1Flags.push_back(state.Farm.Stage > 1 ? kAllG1Flags : state.Farm.G1Flags);
-  history.horses.push_back(state.HorseCount);
 }
 
 FarmHistory BalanceFarm::Play(int years, std::optional<std::int32_t> funds) {
@@ -130,8 +129,8 @@ FarmHistory BalanceFarm::Play(int years, std::optional<std::int32_t> funds) {
   if (funds) {
     FarmState farm;
     farm.Money = *funds;
-    files_.ReplaceAll(platform_.paths.Save("Farm.txt"), FarmFileBytes(farm, "Farm.txt"));
-    files_.ReplaceAll(platform_.paths.Save("Horse.txt"), "");
+    files_.ReplaceAll(platform_.paths.FarmPath(), FarmFileBytes(farm, "Farm.txt"));
+    files_.ReplaceAll(platform_.paths.HorsePath(), "");
   }
   session_ = std::make_unique<Session>(platform_);
   desk_ = std::make_unique<OwnerDesk>(*session_, dialogs_, rivals_);
@@ -152,7 +151,7 @@ FarmHistory BalanceFarm::Play(int years, std::optional<std::int32_t> funds) {
       if (!history.firstWinYear && state.Farm.FarmResults[1] > 0) history.firstWinYear = raceYear;
       if (!history.firstG1Year && state.Farm.FarmResults[0] > 0) history.firstG1Year = raceYear;
       if (!history.firstSweepYear && state.Farm.Stage > stage) history.firstSweepYear = raceYear;
-      if (state.Farm.Week == 0) EndOfYear(history, raceYear);
+      if (state.Farm.Week == 0) EndOfYear(history);
       if (trace_ && state.Farm.Week == 0) Trace(raceYear);
       dialogs_.transcript.clear();
       windows_.shown.clear();

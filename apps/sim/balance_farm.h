@@ -40,7 +40,6 @@ struct FarmHistory {
   std::vector<std::int32_t> money;    // funds at the end of each year played
   std::vector<int> g1Races;           // distinct championships on the checklist
   std::vector<std::int32_t> g1Flags;  // the checklist itself (all set once swept)
-  std::vector<int> horses;            // stable size
   int weeks = 0;                      // weeks advanced
   int races = 0;                      // the farm's runs
   std::string error;                  // the game ended for another reason
@@ -59,7 +58,7 @@ class BalanceFarm {
 
  private:
   void Drive(Form& form);
-  void EndOfYear(FarmHistory& history, int year) const;
+  void EndOfYear(FarmHistory& history) const;
   // With PADDOCK_BALANCE_TRACE set, each year's end is printed with every horse.
   void Trace(int year) const;
   bool trace_ = false;

@@ -1,7 +1,6 @@
 #include "apps/sim/exhibition.h"
 #include "apps/sim/sim_paths.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -12,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "apps/sim/parse_number.h"
 #include "apps/sim/race_log.h"
 #include "exhibition/old_start_form.h"
 #include "platform/scripted_platform.h"
@@ -39,12 +39,6 @@ struct Options {
 struct Refused {
   std::string reason;
 };
-
-template <typename Number>
-bool ParseNumber(std::string_view text, Number& value) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc{} && end == text.data() + text.size() && !text.empty();
-}
 
 std::vector<int> ParseRows(std::string_view list) {
   std::vector<int> rows;
@@ -116,7 +110,7 @@ void RegisterEntrants(OldForm& old, const std::vector<int>& rows) {
 
 int Run(const Options& options) {
   const GamePaths paths = SimPaths(options.dir);
-  if (!std::filesystem::is_regular_file(paths.Save("Old.txt"))) {
+  if (!std::filesystem::is_regular_file(paths.OldPath())) {
     throw Refused{options.dir.string() + " holds no stored horses (no Save/Old.txt)"};
   }
   const auto distance = AcceptedDistance(options.distance);

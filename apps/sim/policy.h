@@ -84,7 +84,6 @@ class OwnerPolicy {
 
 // The policies by name: "sensible", "passive", "busy".
 std::unique_ptr<OwnerPolicy> MakePolicy(std::string_view name);
-std::vector<std::string> PolicyNames();
 
 std::unique_ptr<OwnerPolicy> MakeSensiblePolicy();
 std::unique_ptr<OwnerPolicy> MakePassivePolicy();

@@ -48,21 +48,19 @@ const std::vector<RivalRecord>& RivalBook::File(const std::string& name) {
 
 const std::vector<RivalRecord>& RivalBook::Field(std::int16_t rivalSet, std::int16_t year) {
   if (rivalSet == 0) {
-    const std::vector<RivalRecord>* strongest = &File("NP01.txt");
+    const std::vector<RivalRecord>* strongest = &File(RivalFileName(rivalSet, year, 1));
     auto best = [](const std::vector<RivalRecord>& field) {
       int top = 0;
       for (const RivalRecord& rival : field) top = std::max(top, rival.Speed[4] + rival.Speed[2]);
       return top;
     };
-    for (const char* name : {"NP02.txt", "NP03.txt"}) {
-      const std::vector<RivalRecord>& field = File(name);
+    for (const int generalFile : {2, 3}) {
+      const std::vector<RivalRecord>& field = File(RivalFileName(rivalSet, year, generalFile));
       if (best(field) > best(*strongest)) strongest = &field;
     }
     return *strongest;
   }
-  if (rivalSet == 4) return File("NP04.txt");
-  const std::int32_t number = (std::int32_t{year} * 10 + rivalSet) % 40 + 10;
-  return File("NP" + std::to_string(number) + ".txt");
+  return File(RivalFileName(rivalSet, year, /*generalFile=*/0));
 }
 
 double PredictedMargin(const HorseRecord& horse, const ProgramEntry& race,
@@ -125,10 +123,6 @@ std::unique_ptr<OwnerPolicy> MakePolicy(std::string_view name) {
   if (name == "passive") return MakePassivePolicy();
   if (name == "busy") return MakeBusyPolicy();
   return nullptr;
-}
-
-std::vector<std::string> PolicyNames() {
-  return {"sensible", "passive", "busy"};
 }
 
 }  // namespace pg::sim

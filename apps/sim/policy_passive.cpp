@@ -33,7 +33,8 @@ class PassivePolicy : public OwnerPolicy {
   void Service(OwnerDesk&, ServiceForm& service) override { service.ClickCancel(); }
 };
 
-class BusyPolicy : public OwnerPolicy {
+// At the auction and at stud it does what the passive owner does; only its weeks are busy.
+class BusyPolicy : public PassivePolicy {
  public:
   void PlanWeek(OwnerDesk& desk) override {
     GameState& state = desk.state();
@@ -71,15 +72,6 @@ class BusyPolicy : public OwnerPolicy {
       if (horse.Command != wanted) desk.Command(row, wanted);
     }
   }
-  void Auction(OwnerDesk& desk, SellingForm& auction) override {
-    const int line = CheapestLine(auction, desk.farm().Money);
-    if (line >= 0) {
-      auction.SelectLine(line);
-      auction.ClickBuy();
-    }
-    if (auction.Visible()) auction.ClickCancel();
-  }
-  void Service(OwnerDesk&, ServiceForm& service) override { service.ClickCancel(); }
 };
 
 }  // namespace

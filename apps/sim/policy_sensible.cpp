@@ -48,18 +48,20 @@ double PassedOn(const GeneWords& genes, int q) {
   return (bits(genes[0]) + bits(genes[1])) / 2.0;
 }
 
-// How much an owner values a set of genes: speed first, then stamina, health and an early
-// enough growth.
-double GeneScore(const GeneWords& genes) {
-  auto grade = [&](int q) { return static_cast<double>(GradeOf(genes[0], genes[1], q)); };
+// How much an owner values genes, from the grade `grade(q)` of each pair q: speed first, then
+// stamina, health and an early enough growth.
+double WeightedGrades(const auto& grade) {
   return 3.0 * grade(gene::kSpeed) + 2.0 * grade(gene::kStamina) + grade(gene::kHealth) +
          0.5 * grade(gene::kGuts) + 0.5 * grade(gene::kTemper) + 0.75 * grade(gene::kGrowthType);
 }
 
+double GeneScore(const GeneWords& genes) {
+  return WeightedGrades([&](int q) { return static_cast<double>(GradeOf(genes[0], genes[1], q)); });
+}
+
+// The value of the foal a sire and a dam are expected to have.
 double FoalScore(const GeneWords& sire, const GeneWords& dam) {
-  auto grade = [&](int q) { return PassedOn(sire, q) + PassedOn(dam, q); };
-  return 3.0 * grade(gene::kSpeed) + 2.0 * grade(gene::kStamina) + grade(gene::kHealth) +
-         0.5 * grade(gene::kGuts) + 0.5 * grade(gene::kTemper) + 0.75 * grade(gene::kGrowthType);
+  return WeightedGrades([&](int q) { return PassedOn(sire, q) + PassedOn(dam, q); });
 }
 
 // Funds kept back: a year of upkeep and training for the stable, and half a loan instalment

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "apps/sim/script_views.h"
+#include "core/race_calendar.h"
 #include "race/race_form.h"
 
 namespace pg::sim {
@@ -28,10 +29,6 @@ std::optional<int> WholeNumber(std::string_view text) {
   return value;
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
-
 // Windows that stand on their own; at most one of them is open between actions.
 constexpr std::array kTopWindows{FormId::Main, FormId::Old, FormId::Title};
 
@@ -42,8 +39,9 @@ void ScriptPlayer::RaceResults::ShowResult(const RaceForm& form) {
   std::string header = "Race " + std::to_string(race.RaceNo) + ": " + race.RaceName + " " +
                        std::to_string(race.RaceDistance * 100) + "ｍ";
   if (!form.Exhibition()) {
-    header += " (" + std::to_string(race.RaceYear) + "年 " + std::to_string(race.RaceWeek / 4 + 1) +
-              "月 " + std::to_string(race.RaceWeek % 4 + 1) + "週)";
+    header += " (" + std::to_string(race.RaceYear) + "年 " +
+              std::to_string(MonthOf(race.RaceWeek)) + "月 " +
+              std::to_string(WeekOfMonth(race.RaceWeek)) + "週)";
   }
   print_(header);
   for (int place = 1; place <= race.Finished; ++place) {
@@ -60,29 +58,29 @@ const std::vector<ScriptPlayer::Action>& ScriptPlayer::Actions() {
       {"select", FormId::Main, &ScriptPlayer::Select},
       {"command", FormId::Main, &ScriptPlayer::Command},
       {"next-week", FormId::Main, &ScriptPlayer::NextWeek},
-      {"end", FormId::Main, &ScriptPlayer::End},
+      {"end", FormId::Main, &ScriptPlayer::End, Argument::None},
       {"menu", FormId::Main, &ScriptPlayer::Menu},
       {"lot", FormId::Selling, &ScriptPlayer::Lot},
-      {"buy", FormId::Selling, &ScriptPlayer::Buy},
-      {"cancel", FormId::Selling, &ScriptPlayer::CancelAuction},
+      {"buy", FormId::Selling, &ScriptPlayer::Buy, Argument::None},
+      {"cancel", FormId::Selling, &ScriptPlayer::CancelAuction, Argument::None},
       {"stallion", FormId::Service, &ScriptPlayer::Stallion},
-      {"cover", FormId::Service, &ScriptPlayer::Cover},
-      {"cancel", FormId::Service, &ScriptPlayer::CancelService},
-      {"back", FormId::Service, &ScriptPlayer::CancelService},
+      {"cover", FormId::Service, &ScriptPlayer::Cover, Argument::None},
+      {"cancel", FormId::Service, &ScriptPlayer::CancelService, Argument::None},
+      {"back", FormId::Service, &ScriptPlayer::CancelService, Argument::None},
       {"name", FormId::Name, &ScriptPlayer::Name},
-      {"ok", FormId::HorseData, &ScriptPlayer::OkHorseData},
-      {"ok", FormId::FarmData, &ScriptPlayer::OkFarmData},
-      {"next", FormId::Program, &ScriptPlayer::ProgramNext},
-      {"prev", FormId::Program, &ScriptPlayer::ProgramPrev},
-      {"back", FormId::Program, &ScriptPlayer::ProgramBack},
+      {"ok", FormId::HorseData, &ScriptPlayer::OkHorseData, Argument::None},
+      {"ok", FormId::FarmData, &ScriptPlayer::OkFarmData, Argument::None},
+      {"next", FormId::Program, &ScriptPlayer::ProgramNext, Argument::None},
+      {"prev", FormId::Program, &ScriptPlayer::ProgramPrev, Argument::None},
+      {"back", FormId::Program, &ScriptPlayer::ProgramBack, Argument::None},
       {"stored", FormId::Old, &ScriptPlayer::Stored},
       {"entrant", FormId::Old, &ScriptPlayer::Entrant},
-      {"register", FormId::Old, &ScriptPlayer::Register},
-      {"remove", FormId::Old, &ScriptPlayer::Remove},
-      {"race", FormId::Old, &ScriptPlayer::StartRace},
-      {"quit", FormId::Old, &ScriptPlayer::Quit},
+      {"register", FormId::Old, &ScriptPlayer::Register, Argument::None},
+      {"remove", FormId::Old, &ScriptPlayer::Remove, Argument::None},
+      {"race", FormId::Old, &ScriptPlayer::StartRace, Argument::None},
+      {"quit", FormId::Old, &ScriptPlayer::Quit, Argument::None},
       {"distance", FormId::OldStart, &ScriptPlayer::Distance},
-      {"back", FormId::OldStart, &ScriptPlayer::DistanceBack},
+      {"back", FormId::OldStart, &ScriptPlayer::DistanceBack, Argument::None},
   };
   return actions;
 }
@@ -117,8 +115,6 @@ void ScriptPlayer::Play(std::istream& script) {
         print_("-- the program has ended");
       }
     }
-  } catch (const ScriptError&) {
-    throw;
   } catch (const ProgramEnded&) {
     Fail("the program ended while starting");
   } catch (const std::exception& error) {
@@ -170,6 +166,8 @@ bool ScriptPlayer::Perform(const ScriptLine& line) {
     if (line.verb != action.verb) continue;
     known = true;
     if (action.form != open) continue;
+    if (action.argument == Argument::None && !line.argument.empty())
+      Fail(std::string(action.verb) + " takes no argument");
     (this->*action.run)(line.argument);
     return true;
   }
@@ -194,8 +192,8 @@ void ScriptPlayer::Drive(Form& form) {
 }
 
 void ScriptPlayer::CheckAnswer(const std::string& message) {
-  const bool okCancel = StartsWith(message, "AskOkCancel: ");
-  if (!okCancel && !StartsWith(message, "AskYesNo: ")) return;
+  const bool okCancel = message.starts_with("AskOkCancel: ");
+  if (!okCancel && !message.starts_with("AskYesNo: ")) return;
   if (answers_.empty()) {
     Fail("the game asks a question and no answer was queued (put 'answer " +
          std::string(okCancel ? "ok' or 'answer cancel'" : "yes' or 'answer no'") +
@@ -241,14 +239,6 @@ void ScriptPlayer::Title(const std::string& argument) {
 
 // --- Stable window -------------------------------------------------------------------------
 
-namespace {
-
-void NoArgument(const std::string& argument, const char* verb, const ScriptLine& line) {
-  if (!argument.empty()) throw ScriptError{line.number, std::string(verb) + " takes no argument"};
-}
-
-}  // namespace
-
 void ScriptPlayer::Select(const std::string& argument) {
   const std::optional<int> row = WholeNumber(argument);
   if (!row || *row < 1 || *row > kMaxHorses) Fail("select needs a stable row 1..12");
@@ -287,8 +277,7 @@ void ScriptPlayer::NextWeek(const std::string& argument) {
   }
 }
 
-void ScriptPlayer::End(const std::string& argument) {
-  NoArgument(argument, "end", current_);
+void ScriptPlayer::End(const std::string& /*argument*/) {
   S().main.ClickEnd();
 }
 
@@ -326,13 +315,11 @@ void ScriptPlayer::Lot(const std::string& argument) {
   S().selling.SelectLine(*lot - 1);
 }
 
-void ScriptPlayer::Buy(const std::string& argument) {
-  NoArgument(argument, "buy", current_);
+void ScriptPlayer::Buy(const std::string& /*argument*/) {
   S().selling.ClickBuy();
 }
 
-void ScriptPlayer::CancelAuction(const std::string& argument) {
-  NoArgument(argument, "cancel", current_);
+void ScriptPlayer::CancelAuction(const std::string& /*argument*/) {
   S().selling.ClickCancel();
 }
 
@@ -346,14 +333,12 @@ void ScriptPlayer::Stallion(const std::string& argument) {
   S().service.SelectStallion(*line - 1);
 }
 
-void ScriptPlayer::Cover(const std::string& argument) {
-  NoArgument(argument, "cover", current_);
+void ScriptPlayer::Cover(const std::string& /*argument*/) {
   if (S().service.view.browsing) Fail("the stallion list has no 種付 button");
   S().service.ClickService();
 }
 
-void ScriptPlayer::CancelService(const std::string& argument) {
-  NoArgument(argument, current_.verb.c_str(), current_);
+void ScriptPlayer::CancelService(const std::string& /*argument*/) {
   const std::string& caption = S().service.view.cancelCaption;
   if ((current_.verb == "back") != (caption == "戻る"))
     Fail("the button is captioned " + caption + " here; use " +
@@ -370,28 +355,23 @@ void ScriptPlayer::Name(const std::string& argument) {
 
 // --- Career dialogs and the calendar ------------------------------------------------------
 
-void ScriptPlayer::OkHorseData(const std::string& argument) {
-  NoArgument(argument, "ok", current_);
+void ScriptPlayer::OkHorseData(const std::string& /*argument*/) {
   S().horseData.ClickOk();
 }
 
-void ScriptPlayer::OkFarmData(const std::string& argument) {
-  NoArgument(argument, "ok", current_);
+void ScriptPlayer::OkFarmData(const std::string& /*argument*/) {
   S().farmData.ClickOk();
 }
 
-void ScriptPlayer::ProgramNext(const std::string& argument) {
-  NoArgument(argument, "next", current_);
+void ScriptPlayer::ProgramNext(const std::string& /*argument*/) {
   S().program.ClickNext();
 }
 
-void ScriptPlayer::ProgramPrev(const std::string& argument) {
-  NoArgument(argument, "prev", current_);
+void ScriptPlayer::ProgramPrev(const std::string& /*argument*/) {
   S().program.ClickPrev();
 }
 
-void ScriptPlayer::ProgramBack(const std::string& argument) {
-  NoArgument(argument, "back", current_);
+void ScriptPlayer::ProgramBack(const std::string& /*argument*/) {
   S().program.ClickCancel();
 }
 
@@ -414,24 +394,20 @@ void ScriptPlayer::Entrant(const std::string& argument) {
   S().old.ClickEntrant(*line - 1);
 }
 
-void ScriptPlayer::Register(const std::string& argument) {
-  NoArgument(argument, "register", current_);
+void ScriptPlayer::Register(const std::string& /*argument*/) {
   S().old.ClickEnter();
 }
 
-void ScriptPlayer::Remove(const std::string& argument) {
-  NoArgument(argument, "remove", current_);
+void ScriptPlayer::Remove(const std::string& /*argument*/) {
   S().old.ClickQuit();
 }
 
-void ScriptPlayer::StartRace(const std::string& argument) {
-  NoArgument(argument, "race", current_);
+void ScriptPlayer::StartRace(const std::string& /*argument*/) {
   if (!S().old.view.startEnabled) Fail("the レース button is disabled until eight are registered");
   S().old.ClickStart();
 }
 
-void ScriptPlayer::Quit(const std::string& argument) {
-  NoArgument(argument, "quit", current_);
+void ScriptPlayer::Quit(const std::string& /*argument*/) {
   S().old.ClickCancel();
 }
 
@@ -440,8 +416,7 @@ void ScriptPlayer::Distance(const std::string& argument) {
   S().oldStart.ClickStart();
 }
 
-void ScriptPlayer::DistanceBack(const std::string& argument) {
-  NoArgument(argument, "back", current_);
+void ScriptPlayer::DistanceBack(const std::string& /*argument*/) {
   S().oldStart.ClickCancel();
 }
 

@@ -59,10 +59,14 @@ class ScriptPlayer {
     const Print& print_;
   };
 
+  // Whether an action takes the rest of its line; one that takes nothing fails on anything
+  // there, before it acts.
+  enum class Argument { Taken, None };
   struct Action {
     const char* verb;
     FormId form;  // the window it acts on
     void (ScriptPlayer::*run)(const std::string& argument);
+    Argument argument = Argument::Taken;
   };
   static const std::vector<Action>& Actions();
 

@@ -24,11 +24,6 @@ QHBoxLayout* Line(std::initializer_list<QWidget*> widgets) {
   return line;
 }
 
-void SetText(QLabel* label, const std::string& text) {
-  const QString value = QString::fromStdString(text);
-  if (label->text() != value) label->setText(value);
-}
-
 }  // namespace
 
 HorsePanelWidget::HorsePanelWidget(QWidget* parent) : QWidget(parent) {
@@ -64,12 +59,13 @@ HorsePanelWidget::HorsePanelWidget(QWidget* parent) : QWidget(parent) {
 }
 
 void HorsePanelWidget::Show(const HorsePanelView& view) {
-  SetText(name_, view.name);
-  SetText(sp_, view.sp);
-  SetText(st_, view.st);
-  SetText(price_, view.price);
-  SetText(races_, view.races);
-  for (std::size_t i = 0; i < wins_.size(); ++i) SetText(wins_[i], view.wins[i]);
+  name_->setText(QString::fromStdString(view.name));
+  sp_->setText(QString::fromStdString(view.sp));
+  st_->setText(QString::fromStdString(view.st));
+  price_->setText(QString::fromStdString(view.price));
+  races_->setText(QString::fromStdString(view.races));
+  for (std::size_t i = 0; i < wins_.size(); ++i)
+    wins_[i]->setText(QString::fromStdString(view.wins[i]));
 }
 
 }  // namespace pg

@@ -3,25 +3,11 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+#include "platform/qt/list_lines.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
 namespace {
-
-// Makes the list hold exactly these lines, touching only what changed.
-void SetLines(QListWidget* list, const std::vector<std::string>& lines) {
-  const QSignalBlocker quiet(list);
-  while (list->count() > static_cast<int>(lines.size())) delete list->takeItem(list->count() - 1);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const QString text = QString::fromStdString(lines[i]);
-    const int row = static_cast<int>(i);
-    if (row >= list->count()) {
-      list->addItem(text);
-    } else if (list->item(row)->text() != text) {
-      list->item(row)->setText(text);
-    }
-  }
-}
 
 bool IsEnter(QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
@@ -98,8 +84,8 @@ bool OldWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void OldWindow::Refresh() {
   const OldView& view = old_.view;
-  SetLines(stored_, view.storedLines);
-  SetLines(entrants_, view.entrantLines);
+  SetListLines(stored_, view.storedLines);
+  SetListLines(entrants_, view.entrantLines);
   if (entrants_->currentRow() != view.entrantSelection) {
     const QSignalBlocker quiet(entrants_);
     entrants_->setCurrentRow(view.entrantSelection);

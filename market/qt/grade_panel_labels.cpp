@@ -51,11 +51,9 @@ GradePanelLabels::GradePanelLabels(QWidget* parent, const QString& caption, cons
 
 void GradePanelLabels::Show(const GradePanel& panel) {
   for (std::size_t i = 0; i < letters_.size(); ++i) {
-    const QString text = QString::fromStdString(panel.letters[i]);
-    if (letters_[i]->text() != text) letters_[i]->setText(text);
+    letters_[i]->setText(QString::fromStdString(panel.letters[i]));
   }
-  const QString growth = QString::fromStdString(panel.growth);
-  if (growth_->text() != growth) growth_->setText(growth);
+  growth_->setText(QString::fromStdString(panel.growth));
 }
 
 void GradePanelLabels::SetVisible(bool visible) {

@@ -16,22 +16,18 @@ namespace pg {
 class GradePanelLabels {
  public:
   // Lays the panel out in `parent` with its top-left corner at (x, y) twips. The labels are
-  // named `name`(0), `name`(1), ... in the order of labels().
+  // named `name`(0), `name`(1), ...: the caption, each trait followed by its letter, then the
+  // growth type.
   GradePanelLabels(QWidget* parent, const QString& caption, const QString& name, int x, int y);
 
   void Show(const GradePanel& panel);
   void SetVisible(bool visible);
 
-  // Every label of the panel, caption first.
-  const std::vector<QLabel*>& labels() const { return all_; }
-  QLabel* letter(int i) const { return letters_[static_cast<std::size_t>(i)]; }
-  QLabel* growth() const { return growth_; }
-
  private:
   QFrame* box_{};  // around the two lines of grades
   std::array<QLabel*, 5> letters_{};
   QLabel* growth_{};
-  std::vector<QLabel*> all_;
+  std::vector<QLabel*> all_;  // every label, in the order of their names
 };
 
 }  // namespace pg

@@ -1,5 +1,6 @@
 #include "market/qt/market_window.h"
 
+#include "platform/qt/list_lines.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -57,16 +58,7 @@ void MarketWindow::BuildButtons(const QString& actionName, const QString& action
 
 void MarketWindow::ShowLines(const std::vector<std::string>& lines, int selected) {
   showing_ = true;
-  while (list_->count() > static_cast<int>(lines.size()))
-    delete list_->takeItem(list_->count() - 1);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const QString text = QString::fromStdString(lines[i]);
-    if (static_cast<int>(i) >= list_->count()) {
-      list_->addItem(text);
-    } else if (list_->item(static_cast<int>(i))->text() != text) {
-      list_->item(static_cast<int>(i))->setText(text);
-    }
-  }
+  SetListLines(list_, lines);
   const QList<QListWidgetItem*> shown = list_->selectedItems();
   const int shownRow = shown.isEmpty() ? -1 : list_->row(shown.front());
   if (shownRow != selected) {
@@ -80,8 +72,7 @@ void MarketWindow::ShowLines(const std::vector<std::string>& lines, int selected
 }
 
 void MarketWindow::ShowMoney(const std::string& money) {
-  const QString text = QString::fromStdString(money);
-  if (money_->text() != text) money_->setText(text);
+  money_->setText(QString::fromStdString(money));
 }
 
 void MarketWindow::keyPressEvent(QKeyEvent* event) {

@@ -18,10 +18,8 @@ class MarketWindow : public GameWindow {
  public:
   MarketWindow(Form& form, QWidget* owner);
 
-  QListWidget* list() const { return list_; }
   QPushButton* actionButton() const { return action_; }
   QPushButton* cancelButton() const { return cancel_; }
-  QLabel* money() const { return money_; }
 
  protected:
   // The controls, placed in twips. `onSelect` runs for the line the player picked (by click

@@ -13,8 +13,6 @@ class SellingWindow : public MarketWindow {
   SellingWindow(SellingForm& form, QWidget* owner);
   void Refresh() override;
 
-  const GradePanelLabels& panel() const { return panel_; }
-
  private:
   SellingForm& selling_;
   GradePanelLabels panel_;

@@ -27,8 +27,7 @@ void ServiceWindow::Refresh() {
   actionButton()->setVisible(!view.browsing);
   actionButton()->setDefault(!view.browsing);
   cancelButton()->setDefault(view.browsing);
-  const QString caption = QString::fromStdString(view.cancelCaption);
-  if (cancelButton()->text() != caption) cancelButton()->setText(caption);
+  cancelButton()->setText(QString::fromStdString(view.cancelCaption));
   ShowMoney(view.money);
 }
 

@@ -14,9 +14,6 @@ class ServiceWindow : public MarketWindow {
   ServiceWindow(ServiceForm& form, QWidget* owner);
   void Refresh() override;
 
-  const GradePanelLabels& sirePanel() const { return sire_; }
-  const GradePanelLabels& marePanel() const { return mare_; }
-
  private:
   ServiceForm& service_;
   GradePanelLabels sire_;

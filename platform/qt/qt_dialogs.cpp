@@ -8,8 +8,10 @@
 namespace pg {
 namespace {
 
-QMessageBox::StandardButton Ask(const std::string& text, QMessageBox::StandardButtons buttons,
+QMessageBox::StandardButton Ask(const std::function<void()>& beforeShow, const std::string& text,
+                                QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton defaultButton) {
+  if (beforeShow) beforeShow();
   QWidget* owner = QApplication::activeModalWidget();
   if (owner == nullptr) owner = QApplication::activeWindow();
   QMessageBox box(QMessageBox::NoIcon, kGameCaption, QString::fromStdString(text), buttons, owner);
@@ -21,18 +23,17 @@ QMessageBox::StandardButton Ask(const std::string& text, QMessageBox::StandardBu
 }  // namespace
 
 void QtDialogs::Notify(const std::string& text) {
-  if (beforeShow) beforeShow();
-  Ask(text, QMessageBox::Ok, QMessageBox::Ok);
+  Ask(beforeShow, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool QtDialogs::AskOkCancel(const std::string& text) {
-  if (beforeShow) beforeShow();
-  return Ask(text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
+  return Ask(beforeShow, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) ==
+         QMessageBox::Ok;
 }
 
 bool QtDialogs::AskYesNo(const std::string& text) {
-  if (beforeShow) beforeShow();
-  return Ask(text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+  return Ask(beforeShow, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+         QMessageBox::Yes;
 }
 
 }  // namespace pg

@@ -25,11 +25,6 @@ void Line(QWidget* parent, QRect area, std::initializer_list<QWidget*> widgets) 
   line->addStretch();
 }
 
-void SetText(QLabel* label, const std::string& text) {
-  const QString value = QString::fromStdString(text);
-  if (label->text() != value) label->setText(value);
-}
-
 }  // namespace
 
 FarmDataWindow::FarmDataWindow(FarmDataForm& form, QWidget* owner)
@@ -91,12 +86,13 @@ FarmDataWindow::FarmDataWindow(FarmDataForm& form, QWidget* owner)
 
 void FarmDataWindow::Refresh() {
   const FarmDataView& view = farmData_.view;
-  SetText(year_, view.year);
-  SetText(price_, view.price);
-  SetText(races_, view.races);
-  SetText(rate_, view.rate);
-  for (std::size_t i = 0; i < wins_.size(); ++i) SetText(wins_[i], view.wins[i]);
-  for (int k = 0; k < kG1Races; ++k) SetText(checks_[k], view.checks[k]);
+  year_->setText(QString::fromStdString(view.year));
+  price_->setText(QString::fromStdString(view.price));
+  races_->setText(QString::fromStdString(view.races));
+  rate_->setText(QString::fromStdString(view.rate));
+  for (std::size_t i = 0; i < wins_.size(); ++i)
+    wins_[i]->setText(QString::fromStdString(view.wins[i]));
+  for (int k = 0; k < kG1Races; ++k) checks_[k]->setText(QString::fromStdString(view.checks[k]));
 }
 
 }  // namespace pg

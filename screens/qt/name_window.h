@@ -13,8 +13,6 @@ class NameWindow : public GameWindow {
   NameWindow(NameForm& form, QWidget* owner);
   void Refresh() override;
 
-  QLineEdit* nameBox() const { return box_; }
-
  protected:
   // The box takes the focus with its text selected, so that typing replaces the placeholder.
   void showEvent(QShowEvent* event) override;

@@ -17,11 +17,6 @@ QLabel* Label(const QString& text, QWidget* parent, QRect area, Qt::Alignment al
   return label;
 }
 
-void SetText(QLabel* label, const std::string& text) {
-  const QString value = QString::fromStdString(text);
-  if (label->text() != value) label->setText(value);
-}
-
 }  // namespace
 
 ProgramWindow::ProgramWindow(ProgramForm& form, QWidget* owner)
@@ -87,15 +82,15 @@ ProgramWindow::ProgramWindow(ProgramForm& form, QWidget* owner)
 
 void ProgramWindow::Refresh() {
   const ProgramView& view = program_.view;
-  SetText(year_, view.year);
-  SetText(month_, view.month);
-  SetText(week_, view.week);
+  year_->setText(QString::fromStdString(view.year));
+  month_->setText(QString::fromStdString(view.month));
+  week_->setText(QString::fromStdString(view.week));
   for (int slot = 1; slot <= kRaceSlots; ++slot) {
-    SetText(names_[slot], view.raceNames[slot]);
-    SetText(captions_[slot], view.raceCaptions[slot]);
+    names_[slot]->setText(QString::fromStdString(view.raceNames[slot]));
+    captions_[slot]->setText(QString::fromStdString(view.raceCaptions[slot]));
   }
-  SetText(shownMonth_, view.shownMonth);
-  SetText(shownWeek_, view.shownWeek);
+  shownMonth_->setText(QString::fromStdString(view.shownMonth));
+  shownWeek_->setText(QString::fromStdString(view.shownWeek));
 }
 
 }  // namespace pg

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save_game.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/scripted_platform.h"
 #include "screens/qt/game_windows.h"
@@ -63,6 +64,17 @@ struct WindowDesk {
       qtWindows.RefreshVisible();
       QCoreApplication::processEvents();
     };
+  }
+
+  // Saves a stable of these horses in `week` and enters it from the title, as a player would.
+  void OpenStable(const std::vector<HorseRecord>& horses, std::int16_t week) {
+    GameState& state = session.game.state;
+    state.HorseCount = static_cast<std::int16_t>(horses.size());
+    for (std::size_t i = 0; i < horses.size(); ++i) state.Horses[i + 1] = horses[i];
+    state.Farm.Week = week;
+    SaveGame(session.game);
+    session.game.Show(FormId::Title);
+    QTest::mouseClick(ui.title().findChild<QLabel*>(QStringLiteral("lblMode0")), Qt::LeftButton);
   }
 
   TempDir dir;

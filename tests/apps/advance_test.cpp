@@ -1,7 +1,6 @@
 // paddock-sim advance, run as the player would run it on a saved farm.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -12,35 +11,11 @@
 #include "core/save_game.h"
 #include "platform/scripted_platform.h"
 #include "screens/session.h"
+#include "testing/sim_run.h"
 #include "testing/temp_dir.h"
 
 namespace pg {
 namespace {
-
-struct RunResult {
-  int exitCode = -1;
-  std::vector<std::string> lines;  // standard output
-};
-
-RunResult RunSim(const std::string& arguments) {
-  const std::string command =
-      std::string(PADDOCK_BINARY_DIR) + "/paddock-sim " + arguments + " 2>/dev/null";
-  RunResult result;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return result;
-  std::string line;
-  for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) {
-    if (c == '\n') {
-      result.lines.push_back(line);
-      line.clear();
-    } else {
-      line.push_back(static_cast<char>(c));
-    }
-  }
-  const int status = ::pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
 
 std::vector<std::string> StartingWith(const std::vector<std::string>& lines,
                                       const std::string& prefix) {
@@ -100,7 +75,7 @@ TEST_F(AdvanceToolTest, RacesInSlotsOneAndThreeRunThreeFirstAndAreBookedAndSaved
   AddHorse(2, 5);
   AddHorse(3, 3);
   Save();
-  const RunResult run = RunSim("advance " + Dir() + " --seed 7 --race-log");
+  const testing::SimRun run = testing::RunPaddockSim("advance " + Dir() + " --seed 7 --race-log");
   ASSERT_EQ(run.exitCode, 0);
   const std::vector<std::string> races = StartingWith(run.lines, "Race ");
   ASSERT_EQ(races.size(), 2u);
@@ -130,7 +105,7 @@ TEST_F(AdvanceToolTest, SeveralWeeksPrintTheSeasonNotice) {
   session.game.state.Farm.Week = 45;
   AddHorse(1, 0);
   Save();
-  const RunResult run = RunSim("advance " + Dir() + " --weeks 3 --seed 1");
+  const testing::SimRun run = testing::RunPaddockSim("advance " + Dir() + " --weeks 3 --seed 1");
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.lines,
             std::vector<std::string>{"Notify: 今週はセリ市で新しい馬を買うことができます。"});
@@ -144,7 +119,7 @@ TEST_F(AdvanceToolTest, BankruptcyEndsTheRunAsInTheGame) {
   session.game.state.Farm.Money = 5;
   AddHorse(1, 0);
   Save();
-  const RunResult run = RunSim("advance " + Dir() + " --weeks 5");
+  const testing::SimRun run = testing::RunPaddockSim("advance " + Dir() + " --weeks 5");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.lines, (std::vector<std::string>{
                            "Notify: おめでとうございます！",
@@ -176,7 +151,7 @@ TEST_F(AdvanceToolTest, RefusesWhatItCannotRun) {
       std::fputs(c.farmFile.c_str(), file);
       std::fclose(file);
     }
-    const RunResult run = RunSim("advance " + Dir() + c.arguments);
+    const testing::SimRun run = testing::RunPaddockSim("advance " + Dir() + c.arguments);
     EXPECT_EQ(run.exitCode, c.exitCode);
   }
 }
@@ -184,7 +159,7 @@ TEST_F(AdvanceToolTest, RefusesWhatItCannotRun) {
 TEST_F(AdvanceToolTest, AnUnnamedFoalStopsTheRunInsteadOfWaiting) {
   AddHorse(1, 0).Name = kUnnamed;
   Save();
-  const RunResult run = RunSim("advance " + Dir());
+  const testing::SimRun run = testing::RunPaddockSim("advance " + Dir());
   EXPECT_EQ(run.exitCode, 1);
 }
 

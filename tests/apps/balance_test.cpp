@@ -2,35 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <regex>
 #include <string>
+
+#include "testing/sim_run.h"
 
 namespace pg {
 namespace {
 
-struct BalanceRun {
-  int exitCode = -1;
-  std::string output;  // standard output: the report
-};
+using testing::SimRun;
 
-BalanceRun RunBalance(const std::string& arguments) {
-  const std::string command =
-      std::string(PADDOCK_BINARY_DIR) + "/paddock-sim balance " + arguments + " 2>/dev/null";
-  BalanceRun run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) run.output.push_back(char(c));
-  const int status = ::pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+// The report on standard output; the timing on the error stream is left out.
+SimRun RunBalance(const std::string& arguments) {
+  return testing::RunPaddockSim("balance " + arguments);
 }
 
 TEST(BalanceTest, APassiveOwnerGoesBankrupt) {
-  const BalanceRun run = RunBalance("--policy passive --years 10 --seeds 2");
+  const SimRun run = RunBalance("--policy passive --years 10 --seeds 2");
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_NE(run.output.find("bankrupt within 20 years: 2 of 2 (100%)"), std::string::npos)
       << run.output;
@@ -48,7 +37,7 @@ int CountAfter(const std::string& report, const std::string& label) {
 // on a fixed set of farms: a change of data or rules that makes the game unwinnable, or a
 // walkover, shows here before a player meets it.
 TEST(BalanceTest, TheBundledDataKeepsTheGameFairAndWinnable) {
-  const BalanceRun run = RunBalance("--policy sensible --years 25 --seeds 20 --jobs 2");
+  const SimRun run = RunBalance("--policy sensible --years 25 --seeds 20 --jobs 2");
   ASSERT_EQ(run.exitCode, 0);
   const int bankrupt = CountAfter(run.output, "bankrupt within 20 years: ");
   const int firstG1InYears3To6 = CountAfter(run.output, "in years 3\\.\\.6: ");
@@ -63,8 +52,8 @@ TEST(BalanceTest, TheBundledDataKeepsTheGameFairAndWinnable) {
 }
 
 TEST(BalanceTest, TheReportIsTheSameOnOneThreadOrTwo) {
-  const BalanceRun alone = RunBalance("--policy sensible --years 3 --seeds 3 --jobs 1");
-  const BalanceRun shared = RunBalance("--policy sensible --years 3 --seeds 3 --jobs 2");
+  const SimRun alone = RunBalance("--policy sensible --years 3 --seeds 3 --jobs 1");
+  const SimRun shared = RunBalance("--policy sensible --years 3 --seeds 3 --jobs 2");
   ASSERT_EQ(alone.exitCode, 0);
   EXPECT_NE(alone.output.find("policy sensible: 3 farms of 3 years"), std::string::npos);
   EXPECT_EQ(alone.output, shared.output);

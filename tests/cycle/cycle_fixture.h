@@ -2,7 +2,6 @@
 // A game on the scripted platform whose random draws are given by the test.
 
 #include <deque>
-#include <stdexcept>
 
 #include "core/game.h"
 #include "platform/scripted_platform.h"

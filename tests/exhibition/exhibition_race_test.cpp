@@ -1,9 +1,7 @@
 // An exhibition race run whole through the real race window, in the game and in paddock-sim.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -12,6 +10,7 @@
 #include "core/old_file.h"
 #include "platform/scripted_platform.h"
 #include "screens/session.h"
+#include "testing/sim_run.h"
 #include "testing/temp_dir.h"
 
 namespace pg::testing {
@@ -36,29 +35,10 @@ std::string StoredFile() {
   return bytes;
 }
 
-struct RunResult {
-  int exitCode = -1;
-  std::vector<std::string> lines;
-};
+using RunResult = SimRun;
 
 RunResult RunSim(const std::string& arguments) {
-  const std::string command =
-      std::string(PADDOCK_BINARY_DIR) + "/paddock-sim exhibition " + arguments + " 2>/dev/null";
-  RunResult result;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return result;
-  std::string line;
-  for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) {
-    if (c != '\n') {
-      line.push_back(static_cast<char>(c));
-      continue;
-    }
-    result.lines.push_back(line);
-    line.clear();
-  }
-  const int status = ::pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
+  return RunPaddockSim("exhibition " + arguments);
 }
 
 class ExhibitionRaceTest : public ::testing::Test {

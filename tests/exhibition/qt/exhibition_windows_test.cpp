@@ -16,7 +16,6 @@
 #include <optional>
 
 #include "core/old_file.h"
-#include "core/save_game.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/scripted_platform.h"
 #include "race/qt/race_window.h"
@@ -66,13 +65,7 @@ class ExhibitionWindowsTest : public QObject {
   std::unique_ptr<Desk> game_;
 
   void OpenStable(const std::vector<HorseRecord>& horses) {
-    GameState& state = game_->session.game.state;
-    state.HorseCount = static_cast<std::int16_t>(horses.size());
-    for (std::size_t i = 0; i < horses.size(); ++i) state.Horses[i + 1] = horses[i];
-    state.Farm.Week = 5;
-    SaveGame(game_->session.game);
-    game_->session.game.Show(FormId::Title);
-    QTest::mouseClick(Child<QLabel>(game_->ui.title(), "lblMode0"), Qt::LeftButton);
+    game_->OpenStable(horses, 5);
     QVERIFY(game_->ui.main().isVisible());
   }
   void SelectRow(int row) {

@@ -17,7 +17,6 @@
 #include <map>
 #include <memory>
 
-#include "core/save_game.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/scripted_platform.h"
 #include "screens/qt/game_windows.h"
@@ -91,13 +90,7 @@ class StableWindowsTest : public QObject {
 
   // Opens the stable from the title, with the given horses saved beforehand.
   void OpenStable(const std::vector<HorseRecord>& horses, std::int16_t week) {
-    GameState& state = game_->session.game.state;
-    state.HorseCount = static_cast<std::int16_t>(horses.size());
-    for (std::size_t i = 0; i < horses.size(); ++i) state.Horses[i + 1] = horses[i];
-    state.Farm.Week = week;
-    SaveGame(game_->session.game);
-    game_->session.game.Show(FormId::Title);
-    QTest::mouseClick(Child<QLabel>(game_->ui.title(), "lblMode0"), Qt::LeftButton);
+    game_->OpenStable(horses, week);
     QVERIFY(game_->ui.main().isVisible());
   }
 
