@@ -9,12 +9,12 @@ void AdvanceCalendar(GameState& state) {
   FarmState& farm = state.Farm;
   if (farm.Week == kWeeksPerYear - 1) {
     farm.Week = 0;
-    farm.Year = Clamp16(farm.Year + 1);
+    AddClamped(farm.Year, 1);
     for (int row = 1; row <= state.HorseCount; ++row) {
-      state.Horses[row].Age = Clamp16(state.Horses[row].Age + 1);
+      AddClamped(state.Horses[row].Age, 1);
     }
   } else {
-    farm.Week = Clamp16(farm.Week + 1);
+    AddClamped(farm.Week, 1);
   }
 }
 

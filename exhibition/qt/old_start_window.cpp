@@ -11,8 +11,6 @@ OldStartWindow::OldStartWindow(OldStartForm& form, QWidget* owner)
     // No close box: the player starts the race or gives it up.
     : GameWindow(form, owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       start_(form) {
-  setWindowTitle(kGameCaption);
-  setFont(GameFont(11.25));
   setFixedSize(Px(4560), Px(1740));
 
   auto* prompt = new QLabel(QStringLiteral("レース距離を決定して下さい。(1000ｍ～4000ｍ)"), this);

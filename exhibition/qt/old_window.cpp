@@ -18,8 +18,6 @@ bool IsEnter(QEvent* event) {
 }  // namespace
 
 OldWindow::OldWindow(OldForm& form) : GameWindow(form), old_(form) {
-  setWindowTitle(kGameCaption);
-  setFont(GameFont(11.25));
   setFixedSize(Px(8760), Px(4620));
 
   stored_ = new QListWidget(this);

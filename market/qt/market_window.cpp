@@ -6,10 +6,7 @@
 namespace pg {
 
 MarketWindow::MarketWindow(Form& form, QWidget* owner)
-    : GameWindow(form, owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setWindowTitle(kGameCaption);
-  setFont(GameFont(11.25));
-}
+    : GameWindow(form, owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {}
 
 void MarketWindow::BuildList(const QString& name, int x, int y, int width, int height,
                              std::function<void(int)> onSelect) {

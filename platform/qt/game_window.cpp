@@ -11,7 +11,12 @@
 namespace pg {
 
 GameWindow::GameWindow(Form& form, QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), form_(form) {}
+    : QWidget(parent, flags), form_(form) {
+  // Every window of the game carries its caption and its usual font; a window sets its own
+  // sizes where it differs.
+  setWindowTitle(kGameCaption);
+  setFont(GameFont(11.25));
+}
 
 void GameWindow::Forward(const std::function<void()>& handler) {
   try {

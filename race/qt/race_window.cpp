@@ -30,8 +30,6 @@ RaceWindow::RaceWindow(RaceForm& form, Platform& platform, QWidget* owner)
       picMsg_(new PictureBox(QSize(kViewWidth, kMsgHeight), this)),
       canvas_(picRace_->image(), picRader_->image(), picMsg_->image()),
       show_(platform, canvas_, &music_) {
-  setWindowTitle(kGameCaption);
-  setFont(GameFont(11.25));
   setFixedSize(529, 385);
 
   const Qt::Alignment left = Qt::AlignLeft;

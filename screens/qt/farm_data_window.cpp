@@ -29,8 +29,6 @@ void Line(QWidget* parent, QRect area, std::initializer_list<QWidget*> widgets) 
 
 FarmDataWindow::FarmDataWindow(FarmDataForm& form, QWidget* owner)
     : GameWindow(form, owner, Qt::Dialog), farmData_(form) {
-  setWindowTitle(kGameCaption);
-  setFont(GameFont(11.25));
   setFixedSize(Px(7095), Px(3735));
 
   // The career lines fill the left half: a long game's record runs to four-digit figures.

@@ -8,8 +8,6 @@ namespace pg {
 
 HorseDataWindow::HorseDataWindow(HorseDataForm& form, QWidget* owner)
     : GameWindow(form, owner, Qt::Dialog), horseData_(form) {
-  setWindowTitle(kGameCaption);
-  setFont(GameFont(11.25));
   setFixedSize(Px(3015), Px(3015));
   panel_ = new HorsePanelWidget(this);
   panel_->setGeometry(TwipRect(0, 60, 3015, 2280));

@@ -72,8 +72,6 @@ void CommentBox::paintEvent(QPaintEvent* /*event*/) {
 }
 
 MainWindow::MainWindow(MainForm& form) : GameWindow(form), main_(form) {
-  setWindowTitle(kGameCaption);
-  setFont(GameFont(11.25));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -11,8 +11,6 @@ MsgWindow::MsgWindow(MsgForm& form, QWidget* owner)
     : GameWindow(form, owner,
                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                      Qt::MSWindowsFixedSizeDialogHint) {
-  setWindowTitle(kGameCaption);
-  setFont(GameFont(11.25));
   setFixedSize(Px(2295), Px(495));
   auto* label = new QLabel(QStringLiteral("Please Wait..."), this);
   label->setAlignment(Qt::AlignCenter);

@@ -11,8 +11,6 @@ NameWindow::NameWindow(NameForm& form, QWidget* owner)
     // No close box: the dialog closes only on a valid name.
     : GameWindow(form, owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       name_(form) {
-  setWindowTitle(kGameCaption);
-  setFont(GameFont(11.25));
   setFixedSize(Px(3390), Px(1095));
 
   auto* message = new QLabel(QStringLiteral("仔馬に名前をつけて下さい。"), this);

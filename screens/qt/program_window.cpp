@@ -23,8 +23,6 @@ ProgramWindow::ProgramWindow(ProgramForm& form, QWidget* owner)
     // No close box: "戻る" is the way out. A tool window stays out of the task bar.
     : GameWindow(form, owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       program_(form) {
-  setWindowTitle(kGameCaption);
-  setFont(GameFont(11.25));
   setFixedSize(Px(4215), Px(4110));
 
   year_ = Label({}, this, TwipRect(600, 120, 480, 300), Qt::AlignRight, QStringLiteral("lblYear"));

@@ -60,8 +60,6 @@ void ModeLabel::paintEvent(QPaintEvent* event) {
 }
 
 TitleWindow::TitleWindow(TitleForm& form) : GameWindow(form), title_(form) {
-  setWindowTitle(kGameCaption);
-  setFont(GameFont(11.25));
   setFixedSize(Px(7935), Px(6780));
 
   auto* title = new QLabel(kGameCaption, this);

@@ -7,7 +7,7 @@
 
 #include "core/numeric.h"
 #include "platform/seeded_random.h"
-#include "tests/market/scripted_random.h"
+#include "testing/scripted_random.h"
 
 namespace pg {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/numeric.h"
-#include "tests/market/scripted_random.h"
+#include "testing/scripted_random.h"
 
 namespace pg {
 namespace {

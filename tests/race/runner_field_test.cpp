@@ -2,31 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <limits>
 
 #include "core/record_format.h"
 #include "race/race_field.h"
 #include "race/runner_rows.h"
+#include "testing/scripted_random.h"
 
 namespace pg {
 namespace {
 
-// Hands out the queued values in order; reseeding changes nothing.
-class QueuedRandom : public RandomInterface {
- public:
-  explicit QueuedRandom(std::deque<float> values) : values_(std::move(values)) {}
-  float RandomUnit() override {
-    if (values_.empty()) throw std::logic_error("no random value queued");
-    const float value = values_.front();
-    values_.pop_front();
-    return value;
-  }
-  void Reseed() override {}
-
- private:
-  std::deque<float> values_;
-};
+using testing::ScriptedRandom;
 
 using Speeds = std::array<std::int16_t, 6>;
 
@@ -116,7 +102,7 @@ TEST(RivalPath, FollowsTheRivalSet) {
       {10, 1, 0.5f, "NP30.txt"},
   };
   for (const Case& c : cases) {
-    QueuedRandom random({c.draw});
+    ScriptedRandom random{c.draw};
     EXPECT_EQ(RivalPath(paths, c.rivalSet, c.year, random), paths.Data(c.file))
         << "set " << c.rivalSet << " year " << c.year;
   }
@@ -169,11 +155,10 @@ TEST(ClassBonus, AddsBonusTimesStageToRivalsOnlyAndClamps) {
 TEST(RandomAdjustment, MovesTheLastThreePhasesByMinusTwoToPlusOne) {
   RunnerTable runners{};
   for (auto& row : runners) row.Speed.fill(100);
-  std::deque<float> draws;
+  ScriptedRandom random{};
   for (int row = 1; row <= kRunners; ++row) {
-    draws.insert(draws.end(), {0.0f, 0.3f, 0.9999f});
+    for (const float draw : {0.0f, 0.3f, 0.9999f}) random.Add(draw);
   }
-  QueuedRandom random(draws);
   AdjustRandomly(runners, random);
   for (int row = 1; row <= kRunners; ++row) {
     EXPECT_EQ(runners[row].Speed, (Speeds{100, 100, 100, 98, 99, 101}));
@@ -186,18 +171,16 @@ TEST(GateDraw, SwapsWholeRowsAndLeavesEqualDrawsAlone) {
   runners[1].Own = 1;
 
   // 25 equal pairs: nothing moves, the player stays in gate 1.
-  std::deque<float> same;
-  for (int draw = 0; draw < 25; ++draw) same.insert(same.end(), {0.5f, 0.5f});
-  QueuedRandom unchanged(same);
+  ScriptedRandom unchanged{};
+  unchanged.Add(0.5f, 50);
   RunnerTable kept = runners;
   DrawGates(kept, unchanged);
   for (int row = 1; row <= kRunners; ++row) EXPECT_EQ(kept[row], runners[row]);
   EXPECT_EQ(TrackedRow(kept), 1);
 
   // Gate 1 with gate 8 (0.0 -> 1, 0.99 -> 8), then 24 equal pairs.
-  std::deque<float> swapOnce = {0.0f, 0.99f};
-  for (int draw = 1; draw < 25; ++draw) swapOnce.insert(swapOnce.end(), {0.2f, 0.2f});
-  QueuedRandom random(swapOnce);
+  ScriptedRandom random{0.0f, 0.99f};
+  random.Add(0.2f, 48);
   DrawGates(runners, random);
   EXPECT_EQ(runners[1].Name, "8");
   EXPECT_EQ(runners[8].Name, "1");
