@@ -72,6 +72,9 @@ TEST(MainActivationTest, RaceEntriesAreCheckedUntilTheFirstWeekIsAdvanced) {
     Stable s;
     s.Save(c.commands);
     s.state.WeekAdvanced = c.weekAdvanced;
+    // Left over from a horse entered in every slot and retired since: the check starts afresh,
+    // or no other horse could be entered in those slots.
+    s.state.RaceHorse = {0, 7, 7, 7};
     if (c.fatal) {
       EXPECT_THROW(s.session.main.Activate(), ProgramEnded);
       EXPECT_EQ(s.scripted.dialogs.transcript.back(),

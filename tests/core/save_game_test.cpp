@@ -81,6 +81,61 @@ TEST(SaveFilesTest, HorseRecordIsOneLineOfTwentyNineFields) {
                                 .value());
 }
 
+// Every field holds a value of its own, so two fields written or read in each other's place
+// show in the bytes even when the reader makes the same mistake as the writer.
+TEST(SaveFilesTest, FarmRecordIsOneLineOfItsFourteenFieldsInOrder) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path() / "Save");
+  const FarmState farm{.NextId = 21,
+                       .Year = 7,
+                       .Week = 46,
+                       .Money = -1234567,
+                       .LoanYear = 6,
+                       .NowHorse = 3,
+                       .TotalPrize = 987654,
+                       .TotalRaces = 140,
+                       .FarmResults = {12, 34, 25, 19},
+                       .G1Flags = 8388606,
+                       .Stage = 2};
+  CoreGame saver(dir.path());
+  saver.game.state.Farm = farm;
+  SaveGame(saver.game);
+  EXPECT_EQ(ReadBytes(saver.game.FarmPath()),
+            "21,7,46,-1234567,6,3,987654,140,12,34,25,19,8388606,2\r\n");
+
+  CoreGame loader(dir.path());
+  LoadPlayerData(loader.game);
+  EXPECT_EQ(loader.game.state.Farm, farm);
+}
+
+// Clicks handled while the save pauses change the game; the files hold the game as it is
+// after them.
+TEST(SaveFilesTest, ChangesMadeDuringThePauseAreSaved) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path() / "Save");
+  CoreGame g(dir.path());
+  GameState& state = g.game.state;
+  state.Horses[1] = SampleHorse(1);
+  state.HorseCount = 1;
+  bool clicked = false;
+  g.scripted.clock.onEvents = [&] {
+    if (clicked) return;
+    clicked = true;
+    state.Farm.Money = 777;
+    state.Horses[2] = SampleHorse(2);
+    state.HorseCount = 2;
+  };
+  SaveGame(g.game);
+  ASSERT_TRUE(clicked);
+
+  CoreGame loader(dir.path());
+  LoadPlayerData(loader.game);
+  LoadHorseData(loader.game);
+  EXPECT_EQ(loader.game.state.Farm.Money, 777);
+  ASSERT_EQ(loader.game.state.HorseCount, 2);
+  EXPECT_EQ(loader.game.state.Horses[2], SampleHorse(2));
+}
+
 TEST(SaveFilesTest, MissingFilesLeaveWhatTheyShould) {
   TempDir dir;
   CoreGame g(dir.path());
