@@ -134,6 +134,33 @@ TEST_F(ServiceFormTest, CoveringChargesAnyFundsMarksTheMareAndAppendsTheFoal) {
   EXPECT_EQ(service().view.selectedLine, 1) << "the choice stays for the next opening";
 }
 
+// A mare not covered this year would have the item back at once after 中止; it comes back
+// only when the player next picks a horse.
+TEST_F(ServiceFormTest, TheStudMenuItemIsOffOnceTheWindowCloses) {
+  WriteStallions({kFast});
+  for (const bool cover : {true, false}) {
+    state() = GameState{};
+    AddMare();
+    state().Farm.Year = 2;
+    state().Farm.Week = 16;
+    session.main.view.commandIndex = 0;
+    session.main.UpdateMenuStates(1);
+    ASSERT_TRUE(session.main.view.mnuService);
+    scripted.windows.driver = [&](Form& form) {
+      ASSERT_EQ(form.Id(), FormId::Service);
+      if (cover) {
+        service().SelectStallion(0);
+        service().ClickService();
+      } else {
+        service().ClickCancel();
+      }
+    };
+    session.main.MenuService();
+    EXPECT_EQ(state().HorseCount, cover ? 3 : 2);
+    EXPECT_FALSE(session.main.view.mnuService) << (cover ? "after covering" : "after 中止");
+  }
+}
+
 TEST_F(ServiceFormTest, BrowsingHidesTheMareSideAndNamesTheCancelButtonBack) {
   WriteStallions({kFast});
   service().SetBrowsing(true);
