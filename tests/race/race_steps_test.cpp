@@ -9,11 +9,21 @@
 namespace pg {
 namespace {
 
-// Every draw is 0.5, so the wobble is 0 and each step moves exactly the step length.
-class EvenRandom : public RandomInterface {
+// Every draw is the same value.
+class SteadyRandom : public RandomInterface {
  public:
-  float RandomUnit() override { return 0.5f; }
+  explicit SteadyRandom(float value) : value_(value) {}
+  float RandomUnit() override { return value_; }
   void Reseed() override {}
+
+ private:
+  float value_;
+};
+
+// Every draw is 0.5, so the wobble is 0 and each step moves exactly the step length.
+class EvenRandom : public SteadyRandom {
+ public:
+  EvenRandom() : SteadyRandom(0.5f) {}
 };
 
 // Rows 1..8 at the given distances left, each with every phase value `speed`, running.
@@ -97,6 +107,33 @@ TEST(MoveHorse, ChoosesThePhaseValueByDistanceLeftAndCloseFight) {
   race.RaceDistance = 10;
   MoveHorse(runners, race, random);
   EXPECT_EQ(300000 - runners[1].Remaining, StepLength(500));
+}
+
+// The wobble grows with the temper, is floored, and is added to the distance left: a draw
+// above one half slows the runner.
+TEST(MoveHorse, AddsAWobbleScaledByTemperPlusOne) {
+  struct Case {
+    std::int16_t temper;
+    float draw;
+    std::int32_t wobble;
+  };
+  const Case cases[] = {
+      {0, 0.0f, -5},  {0, 0.99f, 4}, {4, 0.0f, -25}, {4, 0.99f, 24},
+      {2, 0.25f, -8}, {1, 0.75f, 5}, {3, 0.5f, 0},
+  };
+  for (const Case& c : cases) {
+    SteadyRandom random(c.draw);
+    RunnerTable runners =
+        Field({5000000, 5000000, 5000000, 5000000, 5000000, 5000000, 5000000, 5000000});
+    for (int row = 1; row <= kRunners; ++row) runners[row].Temper = c.temper;
+    RaceState race;
+    race.RaceDistance = 10;
+    MoveHorse(runners, race, random);
+    for (int row = 1; row <= kRunners; ++row) {
+      EXPECT_EQ(runners[row].Remaining, 5000000 - StepLength(0) + c.wobble)
+          << "temper " << c.temper << " draw " << c.draw << " row " << row;
+    }
+  }
 }
 
 TEST(MoveHorse, PlacesARunnerOneStepAfterItCrosses) {
