@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/record_format.h"
 #include "platform/scripted_platform.h"
 #include "race/race_result.h"
 #include "race/runner_rows.h"
@@ -121,6 +122,73 @@ TEST_F(RaceFormTest, AnExhibitionHidesTheFarmLabelsFollowsGateOneAndWritesNothin
   EXPECT_EQ(state.RaceRank, (std::array<std::int16_t, kRaceSlots + 1>{}));
   EXPECT_FALSE(std::filesystem::exists(save.path() / "Farm.txt"));
   EXPECT_FALSE(session.race.Visible());
+}
+
+// Keeps the field as it stands when the introduction starts, after the set-up.
+class FieldLog : public RaceShow {
+ public:
+  void IntroductionStart(const RaceForm& form) override { field = form.Runners(); }
+  RunnerTable field{};
+};
+
+// The races of week 47 run after the calendar has turned: their rivals come from the file of
+// the new year. A missing file leaves the last race's rivals, who gain the bonus all the same.
+TEST(RaceFieldTest, RivalsComeFromTheFileOfTheFarmsYearAndAlwaysGainTheClassBonus) {
+  struct Case {
+    std::int16_t rivalSet;
+    const char* rivals;  // the name every rival of the race starts with
+  };
+  const Case cases[] = {
+      {1, "シンネン"},  // NP11 of year 4, not NP41 of year 3
+      {2, "ゼンソウ"},  // NP12 is missing
+  };
+  for (const Case& c : cases) {
+    testing::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "Data");
+    std::filesystem::create_directories(dir.path() / "Save");
+    ScriptedPlatform platform{GamePaths{dir.path() / "Data", dir.path() / "Save"}, 5};
+    for (const auto& [file, name] :
+         {std::pair{"NP11.txt", "シンネン"}, {"NP41.txt", "キュウネン"}}) {
+      RecordWriter writer(file);
+      for (int k = 1; k < kRunners; ++k) {
+        writer.Text(name + std::to_string(k));
+        for (int phase = 1; phase <= 5; ++phase) writer.Number(100);
+        writer.Number(0);
+        writer.EndRecord();
+      }
+      platform.files.ReplaceAll(dir.path() / "Data" / file, writer.Bytes());
+    }
+    Session session{platform.platform()};
+    FieldLog log;
+    session.race.SetShow(&log);
+    GameState& state = session.game.state;
+    state.Farm.Year = 4;
+    state.Farm.Week = 0;  // the races of week 47 of year 3
+    state.Farm.Stage = 2;
+    state.Program[1][47] = {"年末特別", 10, 2, 1, 1, c.rivalSet};
+    for (int row = 2; row <= kRunners; ++row) {
+      state.Runners[row].Name = "ゼンソウ" + std::to_string(row);
+      state.Runners[row].Speed.fill(100);
+    }
+    HorseRecord horse;
+    horse.Name = "ジブンノウマ";
+    horse.Age = 3;
+    state.Runners[1] = PlayerRunner(horse);
+    state.RaceHorse[1] = 1;
+    session.game.forms[FormId::Race].SetVisible(true);
+    session.race.Activate();
+
+    int rivals = 0;
+    for (int row = 1; row <= kRunners; ++row) {
+      const RunnerRecord& runner = log.field[row];
+      if (runner.Name.rfind(c.rivals, 0) != 0) continue;
+      ++rivals;
+      // Class 2 adds 80 at each difficulty level.
+      EXPECT_EQ(runner.Speed[1], 100 + 2 * 80) << runner.Name;
+      EXPECT_EQ(runner.Speed[2], 100 + 2 * 80) << runner.Name;
+    }
+    EXPECT_EQ(rivals, kRunners - 1) << "rival set " << c.rivalSet;
+  }
 }
 
 TEST(RaceOutcome, WritesRankPrizeAndG1Bit) {
