@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "market/qt/grade_panel_labels.h"
 #include "testing/qt/window_desk.h"
 
 namespace pg {
@@ -156,6 +157,31 @@ class MarketWindowsTest : public QObject {
     QVERIFY(Child<QPushButton>(d.service, "cmdService")->isVisible());
     QVERIFY(Child<QLabel>(d.service, "lblMother(0)")->isVisible());
     QCOMPARE(Child<QPushButton>(d.service, "cmdCancel")->text(), QStringLiteral("中止"));
+  }
+
+  // A different letter for every trait: each stands right beside its own caption.
+  void theGradePanelShowsEachLetterBesideItsTrait() {
+    QWidget window;
+    GradePanelLabels labels(&window, QStringLiteral("父"), QStringLiteral("lblPanel"), 0, 0);
+    labels.Show(GradePanel{{"S", "A", "B", "C", "D"}, "早熟型"});
+    const std::pair<QString, QString> traits[] = {
+        {QStringLiteral("ＳＰ："), QStringLiteral("S")},
+        {QStringLiteral("ＳＴ："), QStringLiteral("A")},
+        {QStringLiteral("気性："), QStringLiteral("B")},
+        {QStringLiteral("根性："), QStringLiteral("C")},
+        {QStringLiteral("健康："), QStringLiteral("D")},
+    };
+    for (int i = 0; i < 5; ++i) {
+      const QLabel* trait =
+          Child<QLabel>(window, ("lblPanel(" + std::to_string(2 * i + 1) + ")").c_str());
+      const QLabel* letter =
+          Child<QLabel>(window, ("lblPanel(" + std::to_string(2 * i + 2) + ")").c_str());
+      QCOMPARE(trait->text(), traits[i].first);
+      QCOMPARE(letter->text(), traits[i].second);
+      QCOMPARE(letter->geometry().left(), trait->geometry().right() + 1);
+      QCOMPARE(letter->geometry().top(), trait->geometry().top());
+    }
+    QCOMPARE(Text(window, "lblPanel(11)"), QStringLiteral("早熟型"));
   }
 
  private:
