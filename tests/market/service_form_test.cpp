@@ -134,21 +134,35 @@ TEST_F(ServiceFormTest, CoveringChargesAnyFundsMarksTheMareAndAppendsTheFoal) {
   EXPECT_EQ(service().view.selectedLine, 1) << "the choice stays for the next opening";
 }
 
-// A mare not covered this year would have the item back at once after 中止; it comes back
-// only when the player next picks a horse.
+// A mare not covered this year would have the item back at once after 中止 or a refusal; it
+// comes back only when the player next picks a horse.
 TEST_F(ServiceFormTest, TheStudMenuItemIsOffOnceTheWindowCloses) {
   WriteStallions({kFast});
-  for (const bool cover : {true, false}) {
+  enum class Ending { kCovered, kCancelled, kStableFull };
+  const struct {
+    Ending ending;
+    std::int16_t horsesAfter;
+    const char* what;
+  } cases[] = {
+      {Ending::kCovered, 3, "after covering"},
+      {Ending::kCancelled, 2, "after 中止"},
+      {Ending::kStableFull, kMaxHorses, "with the stable full"},
+  };
+  for (const auto& c : cases) {
     state() = GameState{};
     AddMare();
+    if (c.ending == Ending::kStableFull) {
+      while (state().HorseCount < kMaxHorses) AddHorse(3, state::kRacehorse);
+    }
     state().Farm.Year = 2;
     state().Farm.Week = 16;
     session.main.view.commandIndex = 0;
     session.main.UpdateMenuStates(1);
-    ASSERT_TRUE(session.main.view.mnuService);
+    ASSERT_TRUE(session.main.view.mnuService) << c.what;
     scripted.windows.driver = [&](Form& form) {
       ASSERT_EQ(form.Id(), FormId::Service);
-      if (cover) {
+      ASSERT_NE(c.ending, Ending::kStableFull) << "the window opened with the stable full";
+      if (c.ending == Ending::kCovered) {
         service().SelectStallion(0);
         service().ClickService();
       } else {
@@ -156,8 +170,8 @@ TEST_F(ServiceFormTest, TheStudMenuItemIsOffOnceTheWindowCloses) {
       }
     };
     session.main.MenuService();
-    EXPECT_EQ(state().HorseCount, cover ? 3 : 2);
-    EXPECT_FALSE(session.main.view.mnuService) << (cover ? "after covering" : "after 中止");
+    EXPECT_EQ(state().HorseCount, c.horsesAfter) << c.what;
+    EXPECT_FALSE(session.main.view.mnuService) << c.what;
   }
 }
 
