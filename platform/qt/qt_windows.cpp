@@ -15,10 +15,21 @@ QRect ScreenArea(const QWidget& window) {
   return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
-// Centres the window's frame, title bar included once the window system has drawn one.
+// The size of the window with its title bar and border. Before its first showing a window
+// has no frame yet; the owner's frame, from the same window manager, tells how much it adds.
+QSize FrameSize(const QWidget& window) {
+  QSize size = window.frameGeometry().size();
+  const QWidget* owner = window.parentWidget();
+  if (size == window.size() && owner != nullptr && owner->isVisible()) {
+    size += owner->window()->frameGeometry().size() - owner->window()->size();
+  }
+  return size;
+}
+
+// Centres the window's frame on the area.
 void CentreOn(QWidget& window, const QRect& area) {
   if (area.isEmpty()) return;
-  QRect frame(QPoint(), window.frameGeometry().size());
+  QRect frame(QPoint(), FrameSize(window));
   frame.moveCenter(area.center());
   window.move(frame.topLeft());
 }
