@@ -56,16 +56,6 @@ void PickList::mousePressEvent(QMouseEvent* event) {
   }
 }
 
-QItemSelectionModel::SelectionFlags PickList::selectionCommand(const QModelIndex& index,
-                                                               const QEvent* event) const {
-  const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
-  // A chosen line stays chosen until another is: Ctrl+click or Space does not take it back.
-  if (index.isValid() && (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))) {
-    return QItemSelectionModel::ClearAndSelect;
-  }
-  return flags;
-}
-
 int PickList::SelectedRow() const {
   const QList<QListWidgetItem*> selected = selectedItems();
   return selected.isEmpty() ? -1 : row(selected.front());

@@ -24,8 +24,6 @@ class PickList : public QListWidget {
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
-  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
-                                                       const QEvent* event) const override;
 
  private:
   int SelectedRow() const;

@@ -237,10 +237,6 @@ class ExhibitionWindowsTest : public QObject {
     ClickLine(stored, 2);
     QTest::keyClick(stored, Qt::Key_Return);
     QCOMPARE(form.EntrantCount, std::int16_t{1});
-    // Ctrl+click does not take a chosen line back.
-    QTest::mouseClick(stored->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      stored->visualItemRect(stored->item(2)).center());
-    QCOMPARE(stored->selectedItems().size(), 1);
 
     entrants->setFocus(Qt::TabFocusReason);
     Click(old, "cmdQuit");
