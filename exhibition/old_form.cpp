@@ -15,6 +15,7 @@ void OldForm::Activate() {
     StoredHorses = std::move(*stored);
     if (StoredSel > static_cast<std::int64_t>(StoredHorses.size())) StoredSel = 0;
   }
+  view.storedSelection = StoredSel - 1;
   view.storedLines.clear();
   for (const HorseRecord& horse : StoredHorses) view.storedLines.push_back(horse.Name);
 }
@@ -22,6 +23,7 @@ void OldForm::Activate() {
 void OldForm::ClickStored(int line) {
   if (line < 0 || line >= static_cast<int>(StoredHorses.size())) return;
   StoredSel = static_cast<std::int16_t>(line + 1);
+  view.storedSelection = line;
   view.panel = PanelFor(StoredHorses[line]);
 }
 

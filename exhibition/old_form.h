@@ -16,6 +16,7 @@ namespace pg {
 
 struct OldView {
   std::vector<std::string> storedLines;   // lstOld
+  int storedSelection = -1;               // lstOld's selected line, -1 for none
   std::vector<std::string> entrantLines;  // lstRace; a removed entrant's line stays, empty
   int entrantSelection = -1;              // lstRace's selected line, -1 for none
   HorsePanelView panel;

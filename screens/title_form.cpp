@@ -13,11 +13,11 @@ void TitleForm::Activate() {
 }
 
 void TitleForm::Flash(TitleMode mode) {
-  bool& inverted = view.inverted[static_cast<std::size_t>(mode)];
+  ModeColours& colours = view.colours[static_cast<std::size_t>(mode)];
   for (int i = 0; i < kFlashes; ++i) {
-    inverted = true;
+    colours = ModeColours::WhiteOnBlack;
     game_.WaitMs(kFlashStepMs);
-    inverted = false;
+    colours = ModeColours::BlackOnWhite;
     game_.WaitMs(kFlashStepMs);
   }
 }

@@ -10,9 +10,12 @@ namespace pg {
 
 enum class TitleMode { Raising = 0, Exhibition = 1, Quit = 2 };
 
+// The colours of a mode label: the desktop's until it is first clicked; a click flashes it
+// between white on black and black on white, ending on black on white.
+enum class ModeColours { Desktop, WhiteOnBlack, BlackOnWhite };
+
 struct TitleView {
-  // lblMode(0..2): true while a label is flashed white on black.
-  std::array<bool, 3> inverted{};
+  std::array<ModeColours, 3> colours{};  // lblMode(0..2)
 };
 
 class TitleForm : public Form {

@@ -3,6 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev fonts-ipafont-gothic
           libgtest-dev libbenchmark-dev xvfb xauth
+          openbox xdotool x11-utils imagemagick  # the game driven on a real desktop
           clang libclang-rt-14-dev llvm python3)  # the hardening checks: fuzzing, symbolised reports
 missing=()
 for p in "${packages[@]}"; do

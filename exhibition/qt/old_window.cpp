@@ -1,9 +1,7 @@
 #include "exhibition/qt/old_window.h"
 
 #include <QKeyEvent>
-#include <QSignalBlocker>
 
-#include "platform/qt/list_lines.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -20,27 +18,16 @@ bool IsEnter(QEvent* event) {
 OldWindow::OldWindow(OldForm& form) : GameWindow(form), old_(form) {
   setFixedSize(Px(8760), Px(4620));
 
-  stored_ = new QListWidget(this);
-  stored_->setObjectName(QStringLiteral("lstOld"));
+  stored_ = new PickList(QStringLiteral("lstOld"), this,
+                         [this](int line) { Forward([this, line] { old_.ClickStored(line); }); });
   stored_->setGeometry(TwipRect(120, 120, 2400, 3600));
   panel_ = new HorsePanelWidget(this);
   panel_->setGeometry(TwipRect(2640, 360, 3480, 2400));
-  entrants_ = new QListWidget(this);
-  entrants_->setObjectName(QStringLiteral("lstRace"));
+  entrants_ = new PickList(QStringLiteral("lstRace"), this, [this](int line) {
+    Forward([this, line] { old_.ClickEntrant(line); });
+  });
   entrants_->setGeometry(TwipRect(6240, 120, 2400, 3600));
 
-  // Arrow keys move the selection as clicks do; a click on the line already selected shows
-  // its horse again.
-  connect(stored_, &QListWidget::currentRowChanged, this,
-          [this](int row) { Forward([this, row] { old_.ClickStored(row); }); });
-  connect(stored_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    Forward([this, row = stored_->row(item)] { old_.ClickStored(row); });
-  });
-  connect(entrants_, &QListWidget::currentRowChanged, this,
-          [this](int row) { Forward([this, row] { old_.ClickEntrant(row); }); });
-  connect(entrants_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    Forward([this, row = entrants_->row(item)] { old_.ClickEntrant(row); });
-  });
   stored_->installEventFilter(this);
   entrants_->installEventFilter(this);
 
@@ -82,13 +69,8 @@ bool OldWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void OldWindow::Refresh() {
   const OldView& view = old_.view;
-  SetListLines(stored_, view.storedLines);
-  SetListLines(entrants_, view.entrantLines);
-  if (entrants_->currentRow() != view.entrantSelection) {
-    const QSignalBlocker quiet(entrants_);
-    entrants_->setCurrentRow(view.entrantSelection);
-    if (view.entrantSelection < 0) entrants_->clearSelection();
-  }
+  stored_->Show(view.storedLines, view.storedSelection);
+  entrants_->Show(view.entrantLines, view.entrantSelection);
   panel_->Show(view.panel);
   start_->setEnabled(view.startEnabled);
 }

@@ -2,12 +2,12 @@
 // The exhibition window frmOld: stored horses, the panel and the entrants side by side, the
 // four buttons below.
 
-#include <QListWidget>
 #include <QPushButton>
 
 #include "exhibition/old_form.h"
 #include "exhibition/qt/horse_panel_widget.h"
 #include "platform/qt/game_window.h"
+#include "platform/qt/pick_list.h"
 
 namespace pg {
 
@@ -23,7 +23,7 @@ class OldWindow : public GameWindow {
 
  private:
   OldForm& old_;
-  QListWidget *stored_{}, *entrants_{};
+  PickList *stored_{}, *entrants_{};
   HorsePanelWidget* panel_{};
   QPushButton *enter_{}, *start_{}, *cancel_{}, *quit_{};
 };

@@ -1,6 +1,5 @@
 #include "market/qt/market_window.h"
 
-#include "platform/qt/list_lines.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -10,18 +9,8 @@ MarketWindow::MarketWindow(Form& form, QWidget* owner)
 
 void MarketWindow::BuildList(const QString& name, int x, int y, int width, int height,
                              std::function<void(int)> onSelect) {
-  list_ = new QListWidget(this);
-  list_->setObjectName(name);
+  list_ = new PickList(name, this, [this, onSelect](int row) { Forward([&] { onSelect(row); }); });
   list_->setGeometry(TwipRect(x, y, width, height));
-  list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  // Selection, not the current row: the list makes its first line current when it takes the
-  // focus, and that must not choose a lot or a stallion for the player.
-  connect(list_, &QListWidget::itemSelectionChanged, this, [this, onSelect] {
-    if (showing_) return;
-    const QList<QListWidgetItem*> selected = list_->selectedItems();
-    const int row = selected.isEmpty() ? -1 : list_->row(selected.front());
-    Forward([&] { onSelect(row); });
-  });
 }
 
 void MarketWindow::BuildMoney(int x, int y) {
@@ -54,18 +43,7 @@ void MarketWindow::BuildButtons(const QString& actionName, const QString& action
 }
 
 void MarketWindow::ShowLines(const std::vector<std::string>& lines, int selected) {
-  showing_ = true;
-  SetListLines(list_, lines);
-  const QList<QListWidgetItem*> shown = list_->selectedItems();
-  const int shownRow = shown.isEmpty() ? -1 : list_->row(shown.front());
-  if (shownRow != selected) {
-    if (selected < 0) {
-      list_->clearSelection();
-    } else {
-      list_->setCurrentRow(selected, QItemSelectionModel::ClearAndSelect);
-    }
-  }
-  showing_ = false;
+  list_->Show(lines, selected);
 }
 
 void MarketWindow::ShowMoney(const std::string& money) {

@@ -5,12 +5,12 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <string>
 #include <vector>
 
 #include "platform/qt/game_window.h"
+#include "platform/qt/pick_list.h"
 
 namespace pg {
 
@@ -30,19 +30,17 @@ class MarketWindow : public GameWindow {
   void BuildButtons(const QString& actionName, const QString& action,
                     std::function<void()> onAction, std::function<void()> onCancel, int x, int y);
 
-  // Brings the list up to date with the form's lines and selection without running the
-  // selection handler.
+  // Brings the list up to date with the form's lines and selection; that is no pick.
   void ShowLines(const std::vector<std::string>& lines, int selected);
   void ShowMoney(const std::string& money);
 
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QListWidget* list_{};
+  PickList* list_{};
   QPushButton* action_{};
   QPushButton* cancel_{};
   QLabel* money_{};
-  bool showing_ = false;
 };
 
 }  // namespace pg

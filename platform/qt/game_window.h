@@ -21,6 +21,10 @@ class GameWindow : public QWidget {
   // at every round of event processing.
   virtual void Refresh() = 0;
 
+  // Whether the window comes up in the middle of the screen each time it shows, rather than
+  // over its owner the first time and where the player left it afterwards.
+  virtual bool CentredOnScreenAtEveryShow() const { return false; }
+
   // Called with the refresh of all windows once the window is registered.
   void SetRefreshAll(std::function<void()> refreshAll) { refreshAll_ = std::move(refreshAll); }
 

@@ -9,24 +9,45 @@
 namespace pg {
 namespace {
 
-// A window opens centred on its owner when the owner is on screen, otherwise on the screen;
-// afterwards it stays where the player puts it.
-void PlaceOnFirstShow(QWidget& window) {
-  if (window.property("placed").toBool()) return;
-  window.setProperty("placed", true);
-  window.adjustSize();
+QRect ScreenArea(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+// The size of the window with its title bar and border. Before its first showing a window
+// has no frame yet; the owner's frame, from the same window manager, tells how much it adds.
+QSize FrameSize(const QWidget& window) {
+  QSize size = window.frameGeometry().size();
   const QWidget* owner = window.parentWidget();
-  QRect area;
-  if (owner != nullptr && owner->isVisible()) {
-    area = owner->window()->frameGeometry();
-  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    area = screen->availableGeometry();
-  } else {
-    return;
+  if (size == window.size() && owner != nullptr && owner->isVisible()) {
+    size += owner->window()->frameGeometry().size() - owner->window()->size();
   }
-  QRect frame(QPoint(), window.size());
+  return size;
+}
+
+// Centres the window's frame on the area.
+void CentreOn(QWidget& window, const QRect& area) {
+  if (area.isEmpty()) return;
+  QRect frame(QPoint(), FrameSize(window));
   frame.moveCenter(area.center());
   window.move(frame.topLeft());
+}
+
+// A window opens centred on its owner when the owner is on screen, otherwise on the screen;
+// afterwards it stays where the player puts it. A window that asks for it comes up in the
+// middle of the screen at every showing, wherever its owner stands.
+void Place(GameWindow& window) {
+  const bool first = !window.property("placed").toBool();
+  window.setProperty("placed", true);
+  if (first) window.adjustSize();
+  if (window.CentredOnScreenAtEveryShow()) {
+    CentreOn(window, ScreenArea(window));
+  } else if (first) {
+    const QWidget* owner = window.parentWidget();
+    CentreOn(window, owner != nullptr && owner->isVisible() ? owner->window()->frameGeometry()
+                                                            : ScreenArea(window));
+  }
 }
 
 }  // namespace
@@ -59,7 +80,7 @@ void QtWindows::Show(Form& form, bool modal) {
     window->setWindowModality(modality);
   }
   window->Refresh();
-  PlaceOnFirstShow(*window);
+  Place(*window);
   window->show();
   window->raise();
   window->activateWindow();

@@ -11,6 +11,8 @@ class MsgWindow : public GameWindow {
   MsgWindow(MsgForm& form, QWidget* owner);
   // The box shows a fixed text.
   void Refresh() override {}
+  // The pause box belongs to no window in particular: four different ones show it.
+  bool CentredOnScreenAtEveryShow() const override { return true; }
 };
 
 }  // namespace pg

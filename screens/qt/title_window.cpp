@@ -17,17 +17,30 @@ ModeLabel::ModeLabel(const QString& text, QWidget* parent) : QLabel(text, parent
   setAutoFillBackground(true);
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::PointingHandCursor);
-  SetInverted(false);
+  SetColours(ModeColours::Desktop);
 }
 
-void ModeLabel::SetInverted(bool inverted) {
-  if (inverted == inverted_ && testAttribute(Qt::WA_SetPalette)) return;
-  inverted_ = inverted;
-  QPalette colours = palette();
-  const QPalette system;
-  colours.setColor(QPalette::Window, inverted ? Qt::black : system.color(QPalette::Base));
-  colours.setColor(QPalette::WindowText, inverted ? Qt::white : system.color(QPalette::Text));
-  setPalette(colours);
+void ModeLabel::SetColours(ModeColours colours) {
+  if (colours == colours_) return;
+  colours_ = colours;
+  // The flash names its colours outright, so it looks the same under every desktop theme.
+  QPalette palette = this->palette();
+  const QPalette desktop;
+  switch (colours) {
+    case ModeColours::Desktop:
+      palette.setColor(QPalette::Window, desktop.color(QPalette::Base));
+      palette.setColor(QPalette::WindowText, desktop.color(QPalette::Text));
+      break;
+    case ModeColours::WhiteOnBlack:
+      palette.setColor(QPalette::Window, Qt::black);
+      palette.setColor(QPalette::WindowText, Qt::white);
+      break;
+    case ModeColours::BlackOnWhite:
+      palette.setColor(QPalette::Window, Qt::white);
+      palette.setColor(QPalette::WindowText, Qt::black);
+      break;
+  }
+  setPalette(palette);
 }
 
 void ModeLabel::mouseReleaseEvent(QMouseEvent* event) {
@@ -82,7 +95,7 @@ TitleWindow::TitleWindow(TitleForm& form) : GameWindow(form), title_(form) {
 }
 
 void TitleWindow::Refresh() {
-  for (std::size_t i = 0; i < modes_.size(); ++i) modes_[i]->SetInverted(title_.view.inverted[i]);
+  for (std::size_t i = 0; i < modes_.size(); ++i) modes_[i]->SetColours(title_.view.colours[i]);
 }
 
 }  // namespace pg

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <array>
+#include <optional>
 
 #include "platform/qt/game_window.h"
 #include "screens/title_form.h"
@@ -15,7 +16,7 @@ class ModeLabel : public QLabel {
  public:
   ModeLabel(const QString& text, QWidget* parent);
   std::function<void()> onClick;
-  void SetInverted(bool inverted);
+  void SetColours(ModeColours colours);
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -23,7 +24,7 @@ class ModeLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  bool inverted_ = false;
+  std::optional<ModeColours> colours_;
 };
 
 class TitleWindow : public GameWindow {

@@ -21,7 +21,7 @@ TEST_F(TitleTest, RaisingOpensTheStableAfterTheLabelFlashed) {
   bool sawInverted = false;
   bool mainShownDuringFlash = false;
   scripted.clock.onEvents = [&] {
-    if (!session.title.view.inverted[0]) return;
+    if (session.title.view.colours[0] != ModeColours::WhiteOnBlack) return;
     sawInverted = true;
     mainShownDuringFlash = mainShownDuringFlash || session.main.Visible();
     // A second choice while the label flashes is not taken.
@@ -30,7 +30,7 @@ TEST_F(TitleTest, RaisingOpensTheStableAfterTheLabelFlashed) {
   session.title.ClickMode(TitleMode::Raising);
   EXPECT_TRUE(sawInverted);
   EXPECT_FALSE(mainShownDuringFlash);
-  EXPECT_FALSE(session.title.view.inverted[0]);
+  EXPECT_EQ(session.title.view.colours[0], ModeColours::BlackOnWhite);
   EXPECT_TRUE(session.main.Visible());
   EXPECT_FALSE(session.title.Visible());
   EXPECT_EQ(state.Mode, GameMode::Raising);
@@ -42,7 +42,7 @@ TEST_F(TitleTest, QuitSaysGoodbyeAndEnds) {
   session.game.Show(FormId::Title);
   EXPECT_THROW(session.title.ClickMode(TitleMode::Quit), ProgramEnded);
   EXPECT_EQ(Messages(), std::vector<std::string>{"Notify: ゲームを終了します。お疲れ様でした。"});
-  EXPECT_FALSE(session.title.view.inverted[2]);
+  EXPECT_EQ(session.title.view.colours[2], ModeColours::BlackOnWhite);
 }
 
 }  // namespace

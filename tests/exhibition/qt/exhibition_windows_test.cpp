@@ -3,11 +3,13 @@
 // time. With PADDOCK_SCREENSHOTS=DIR set, the windows are also saved as pictures there.
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -185,6 +187,71 @@ class ExhibitionWindowsTest : public QObject {
     Click(g.ui.old(), "cmdCancel");
     QVERIFY(g.ui.title().isVisible());
     QVERIFY(!g.ui.old().isVisible());
+  }
+
+  // A line is chosen by a click on it or by the keys within the list, never by the list
+  // taking the focus: the window opens with nothing chosen, and the buttons act on nothing
+  // until the player picks. The title's flash ends black on white whatever the desktop's
+  // colours.
+  void listsChooseOnlyWhatThePlayerPicks() {
+    Desk& g = *game_;
+    const QPalette desktop = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+    QPalette dark = desktop;
+    dark.setColor(QPalette::Base, Qt::darkBlue);
+    dark.setColor(QPalette::Text, Qt::yellow);
+    QApplication::setPalette(dark);
+    std::string bytes;
+    const char* names[] = {"ハヤテ", "イナズマ", "サクラ"};
+    for (int i = 0; i < 3; ++i) {
+      HorseRecord horse = Horse(names[i], state::kRacehorse, 1);
+      horse.Id = static_cast<std::int16_t>(i + 1);
+      bytes += StoredRecord(horse, "Old.txt");
+    }
+    g.files.ReplaceAll(g.session.game.OldPath(), bytes);
+
+    g.session.game.Show(FormId::Title);
+    QLabel* mode = Child<QLabel>(g.ui.title(), "lblMode1");
+    QCOMPARE(mode->palette().color(QPalette::Window), QColor(Qt::darkBlue));
+    QTest::mouseClick(mode, Qt::LeftButton);
+    QCOMPARE(mode->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(mode->palette().color(QPalette::WindowText), QColor(Qt::black));
+
+    QWidget& old = g.ui.old();
+    const OldForm& form = g.session.old;
+    QListWidget* stored = Child<QListWidget>(old, "lstOld");
+    QListWidget* entrants = Child<QListWidget>(old, "lstRace");
+    QApplication::setActiveWindow(&old);
+    stored->setFocus(Qt::TabFocusReason);
+    QCOMPARE(Text(old, "lblHorseName"), QStringLiteral("馬名"));
+    QVERIFY(stored->selectedItems().isEmpty());
+    Click(old, "cmdEnter");
+    QTest::keyClick(stored, Qt::Key_Return);
+    QCOMPARE(form.EntrantCount, std::int16_t{0});
+    QCOMPARE(entrants->count(), 0);
+
+    // From no line, the first arrow key picks the first line.
+    QTest::keyClick(stored, Qt::Key_Down);
+    QCOMPARE(form.StoredSel, std::int16_t{1});
+    QCOMPARE(Text(old, "lblHorseName"), QStringLiteral("ハヤテ"));
+    ClickLine(stored, 2);
+    QTest::keyClick(stored, Qt::Key_Return);
+    QCOMPARE(form.EntrantCount, std::int16_t{1});
+
+    entrants->setFocus(Qt::TabFocusReason);
+    Click(old, "cmdQuit");
+    QCOMPARE(form.EntrantCount, std::int16_t{1});
+    QCOMPARE(Text(old, "lblHorseName"), QStringLiteral("サクラ"));
+    QTest::keyClick(entrants, Qt::Key_Down);
+    QCOMPARE(form.EntrantSel, std::int16_t{1});
+    ClickLine(stored, 0);
+    QCOMPARE(Text(old, "lblHorseName"), QStringLiteral("ハヤテ"));
+    // A click on the line already chosen shows its horse again.
+    ClickLine(entrants, 0);
+    QCOMPARE(Text(old, "lblHorseName"), QStringLiteral("サクラ"));
+    Click(old, "cmdQuit");
+    QCOMPARE(form.EntrantCount, std::int16_t{0});
+    QCOMPARE(Text(old, "lblHorseName"), QString());
   }
 
   void careerDialogsAndCalendar() {

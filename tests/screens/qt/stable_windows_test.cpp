@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -207,6 +208,35 @@ class StableWindowsTest : public QObject {
   // A farm twenty years on: funds and prizes in the millions, a horse with a long record and
   // weights of every shape. Every label of the stable window and of the career dialogs holds
   // its text whole.
+  // The pause box comes up in the middle of the screen each time, wherever the stable window
+  // has been moved.
+  void thePauseBoxIsCentredOnTheScreen() {
+    Desk& g = *game_;
+    OpenStable({Racehorse("ハヤテオー", 3)}, 10);
+    QWidget& main = g.ui.main();
+    const QPoint screenCentre = main.screen()->availableGeometry().center();
+    std::vector<QPoint> shownAt;
+    g.clock.onEvents = [&] {
+      g.qtWindows.RefreshVisible();
+      QCoreApplication::processEvents();
+      if (g.ui.msg().isVisible()) shownAt.push_back(g.ui.msg().frameGeometry().center());
+    };
+    for (const QPoint stableAt : {QPoint(0, 0), QPoint(260, 140), QPoint(40, 300)}) {
+      main.move(stableAt);
+      shownAt.clear();
+      Click(main, "cmdWeek");
+      QVERIFY(!shownAt.empty());
+      for (const QPoint centre : shownAt) {
+        QVERIFY2((centre - screenCentre).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("stable at %1,%2: box centred at %3,%4")
+                                .arg(stableAt.x())
+                                .arg(stableAt.y())
+                                .arg(centre.x())
+                                .arg(centre.y())));
+      }
+    }
+  }
+
   void theFiguresOfALongGameAreShownWhole() {
     Desk& g = *game_;
     FarmState& farm = g.session.game.state.Farm;
