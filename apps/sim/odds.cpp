@@ -20,8 +20,8 @@ namespace pg::sim {
 const char* const kOddsUsage =
     "  odds --dir DIR --mare ROW --stallion LINE\n"
     "                           the chance of each grade and growth type of a foal of the\n"
-    "                           horse in stable row ROW of the farm saved in DIR and the\n"
-    "                           stallion on line LINE of the stallion file (both from 1)\n";
+    "                           horse in row ROW of DIR/Save/Horse.txt and the stallion on\n"
+    "                           line LINE of the farm's Data/Stallion.txt (both from 1)\n";
 
 namespace {
 
