@@ -8,8 +8,7 @@ int PairBits(std::int32_t word, int q) {
   return GradeOf(word, 0, q);
 }
 
-}  // namespace
-
+// For grades 0..4, how many of the four parent-word choices give the foal that grade of pair q.
 std::array<int, 5> PairGradeChoices(const GeneWords& sire, const GeneWords& dam, int q) {
   std::array<int, 5> choices{};
   for (const std::int32_t sireWord : sire) {
@@ -17,6 +16,8 @@ std::array<int, 5> PairGradeChoices(const GeneWords& sire, const GeneWords& dam,
   }
   return choices;
 }
+
+}  // namespace
 
 BreedingOdds OddsOf(const GeneWords& sire, const GeneWords& dam) {
   struct Shown {

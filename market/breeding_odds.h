@@ -16,9 +16,6 @@ namespace pg {
 // The sire's word times the dam's word, for one pair.
 inline constexpr int kParentWordChoices = 4;
 
-// For grades 0..4, how many of the four parent-word choices give the foal that grade of pair q.
-std::array<int, 5> PairGradeChoices(const GeneWords& sire, const GeneWords& dam, int q);
-
 struct OddsBar {
   std::string label;  // a grade letter or a growth type
   int choices = 0;    // out of kParentWordChoices

@@ -32,12 +32,13 @@ QLabel* OddsPanelBars::AddLabel(QWidget* parent, const QString& text, int x, int
 }
 
 OddsPanelBars::OddsPanelBars(QWidget* parent, int x, int y) {
-  // A foal of these parents: the caption stands above the box as "父" and "母" do.
+  // The lines and their labels are the same whatever the parents.
   const BreedingOdds shape = OddsOf({0, 0}, {0, 0});
   const int lines = static_cast<int>(shape.size()) + 2;  // two lines of column heads
   box_ = new QFrame(parent);
   box_->setFrameShape(QFrame::StyledPanel);
   box_->setGeometry(TwipRect(x, y + kLineHeight, Width(), lines * kLineHeight + 120));
+  // The caption stands above the box as "父" and "母" do.
   AddLabel(parent, QStringLiteral("生まれる仔の見込み"), x, y, Width());
 
   const int barsLeft = x + kMargin + kTraitWidth + kGap;
