@@ -66,6 +66,8 @@ struct GamePaths {
   std::filesystem::path FarmPath() const { return Save("Farm.txt"); }
   std::filesystem::path HorsePath() const { return Save("Horse.txt"); }
   std::filesystem::path OldPath() const { return Save("Old.txt"); }
+  // A save in progress: the farm record followed by the stable, as one file.
+  std::filesystem::path PendingSavePath() const { return Save("Saving.txt"); }
 };
 
 class FileInterface {

@@ -12,12 +12,6 @@ constexpr std::int16_t kFirstLoanYear = 6;
 constexpr std::int16_t kLastLoanYear = 15;
 constexpr std::int16_t kLastWeek = kWeeksPerYear - 1;
 
-// A stored farm record with Year 0 and Week 0 is a bankrupt farm waiting to start over;
-// no farm in play is ever in year 0.
-bool IsBankruptMark(const FarmState& farm) {
-  return farm.Year == 0 && farm.Week == 0;
-}
-
 // Fields that the screens use to index their tables are checked on reading, so that a
 // damaged save ends with a message rather than a crash. Every other value is taken as it
 // stands.
@@ -46,12 +40,11 @@ void StartNewFarm(Game& game, FarmState fresh) {
   game.platform.windows.Show(main, /*modal=*/false);
 }
 
-// A save in progress: the farm record followed by the stable, as one file.
-std::filesystem::path PendingSavePath(const Game& game) {
-  return game.platform.paths.Save("Saving.txt");
-}
-
 }  // namespace
+
+bool IsBankruptMark(const FarmState& farm) {
+  return farm.Year == 0 && farm.Week == 0;
+}
 
 void WriteHorseRecord(RecordWriter& writer, const HorseRecord& h) {
   writer.Number(h.Id);
@@ -171,15 +164,15 @@ void SaveGame(Game& game) {
   // leave the new farm beside the old stable. Both texts go first into one pending file,
   // which the next load finishes writing if the program stopped before the pair was whole.
   FileInterface& files = game.platform.files;
-  files.ReplaceAll(PendingSavePath(game), farm + horses);
+  files.ReplaceAll(game.platform.paths.PendingSavePath(), farm + horses);
   files.ReplaceAll(game.FarmPath(), farm);
   files.ReplaceAll(game.HorsePath(), horses);
-  files.DeleteFile(PendingSavePath(game));
+  files.DeleteFile(game.platform.paths.PendingSavePath());
 }
 
 void FinishInterruptedSave(Game& game) {
   FileInterface& files = game.platform.files;
-  const std::filesystem::path pending = PendingSavePath(game);
+  const std::filesystem::path pending = game.platform.paths.PendingSavePath();
   if (!files.Exists(pending)) return;
   // The farm record, then the stable; both are read whole before either file is touched.
   const auto [farm, horses] = ReadDataFile(game, pending, [&](RecordReader& reader) {

@@ -21,6 +21,10 @@ std::string HorseFileBytes(std::span<const HorseRecord> horses, const std::strin
 FarmState ParseFarmFile(RecordReader& reader);
 std::vector<HorseRecord> ParseHorseFile(RecordReader& reader);
 
+// A stored farm record with Year 0 and Week 0 is a bankrupt farm waiting to start over;
+// no farm in play is ever in year 0.
+bool IsBankruptMark(const FarmState& farm);
+
 // One farm record, leaving the reader after it.
 FarmState ReadFarmRecord(RecordReader& reader);
 

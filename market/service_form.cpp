@@ -25,12 +25,14 @@ void ServiceForm::Activate() {
   const std::int16_t dam = state.Farm.NowHorse;
   if (dam >= 1 && dam <= state.HorseCount) view.mare = PanelOf(state.Horses[dam].Genes);
   view.money = std::to_string(state.Farm.Money);
+  ShowOdds();
 }
 
 void ServiceForm::SelectStallion(int line) {
   if (line < 0 || line >= static_cast<int>(stallions_.size())) return;
   view.selectedLine = line;
   view.sire = PanelOf(stallions_[line].Genes);
+  ShowOdds();
 }
 
 void ServiceForm::ClickService() {
@@ -80,6 +82,19 @@ void ServiceForm::ClickCancel() {
 void ServiceForm::SetBrowsing(bool browsing) {
   view.browsing = browsing;
   view.cancelCaption = browsing ? "戻る" : "中止";
+  ShowOdds();
+}
+
+void ServiceForm::ShowOdds() {
+  const GameState& state = game_.state;
+  const std::int16_t dam = state.Farm.NowHorse;
+  const bool chosen =
+      view.selectedLine >= 0 && view.selectedLine < static_cast<int>(stallions_.size());
+  if (view.browsing || !chosen || dam < 1 || dam > state.HorseCount) {
+    view.odds.reset();
+    return;
+  }
+  view.odds = OddsOf(stallions_[view.selectedLine].Genes, state.Horses[dam].Genes);
 }
 
 }  // namespace pg

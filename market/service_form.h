@@ -2,11 +2,13 @@
 // frmService: stud service for the selected broodmare, and in its browsing mode the stallion
 // list. The Qt window paints `view` and forwards the player's clicks to the handlers below.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/form.h"
 #include "core/game.h"
+#include "market/breeding_odds.h"
 #include "market/grade_panel.h"
 #include "market/stallion_file.h"
 
@@ -22,6 +24,8 @@ struct ServiceView {
   GradePanel sire;                 // under "父"
   GradePanel mare;                 // under "母"
   std::string money;               // lblMoney
+  // What a foal of the mare and the chosen stallion can be; nothing until both are there.
+  std::optional<BreedingOdds> odds;
   // The stallion list: the mare's side and "種付" hidden, "中止" captioned "戻る".
   bool browsing = false;
   std::string cancelCaption = "中止";
@@ -52,6 +56,8 @@ class ServiceForm : public Form {
   ServiceView view;
 
  private:
+  void ShowOdds();
+
   Game& game_;
   MainForm& main_;
   std::vector<StallionEntry> stallions_;

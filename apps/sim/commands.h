@@ -7,6 +7,7 @@
 #include "apps/sim/advance.h"
 #include "apps/sim/balance.h"
 #include "apps/sim/exhibition.h"
+#include "apps/sim/odds.h"
 #include "apps/sim/play.h"
 
 namespace pg::sim {
@@ -30,6 +31,7 @@ inline const Command kCommands[] = {
     {"balance", kBalanceUsage, RunBalance},
     {"exhibition", kExhibitionUsage, RunExhibition},
     {"play", kPlayUsage, RunPlay},
+    {"odds", kOddsUsage, RunOdds},
 };
 
 }  // namespace pg::sim

@@ -3,13 +3,23 @@
 #include "platform/qt/twips.h"
 
 namespace pg {
+namespace {
+
+// The stallion list's size; covering adds the odds panel on the right.
+constexpr int kListWidth = 6720;
+constexpr int kHeight = 3600;
+constexpr int kOddsLeft = 6690;
+const int kCoveringWidth = kOddsLeft + OddsPanelBars::Width() + 120;
+
+}  // namespace
 
 ServiceWindow::ServiceWindow(ServiceForm& form, QWidget* owner)
     : MarketWindow(form, owner),
       service_(form),
       sire_(this, QStringLiteral("父"), QStringLiteral("lblFather"), 3375, 120),
-      mare_(this, QStringLiteral("母"), QStringLiteral("lblMother"), 3375, 1290) {
-  setFixedSize(Px(6720), Px(3600));
+      mare_(this, QStringLiteral("母"), QStringLiteral("lblMother"), 3375, 1290),
+      odds_(this, kOddsLeft, 120) {
+  setFixedSize(Px(kCoveringWidth), Px(kHeight));
   BuildList(QStringLiteral("lstFather"), 120, 120, 3135, 3360,
             [this](int line) { service_.SelectStallion(line); });
   BuildMoney(3495, 2490);
@@ -24,6 +34,10 @@ void ServiceWindow::Refresh() {
   sire_.Show(view.sire);
   mare_.Show(view.mare);
   mare_.SetVisible(!view.browsing);
+  odds_.Show(view.odds);
+  odds_.SetVisible(!view.browsing);
+  const int width = Px(view.browsing ? kListWidth : kCoveringWidth);
+  if (this->width() != width) setFixedSize(width, Px(kHeight));
   actionButton()->setVisible(!view.browsing);
   actionButton()->setDefault(!view.browsing);
   cancelButton()->setDefault(view.browsing);

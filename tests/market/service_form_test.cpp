@@ -189,6 +189,36 @@ TEST_F(ServiceFormTest, BrowsingHidesTheMareSideAndNamesTheCancelButtonBack) {
   EXPECT_EQ(service().view.cancelCaption, "中止");
 }
 
+TEST_F(ServiceFormTest, TheOddsFollowTheChosenStallionAndTheSelectedMare) {
+  WriteStallions({kFast, kDear});
+  const HorseRecord mare = AddMare();
+  HorseRecord& other = AddHorse(9, state::kBroodmare);
+  other.Genes = {0, 0};
+  Open();
+  EXPECT_FALSE(service().view.odds) << "no stallion chosen yet";
+  service().SelectStallion(0);
+  ASSERT_TRUE(service().view.odds);
+  EXPECT_EQ(*service().view.odds, OddsOf(kFast.Genes, mare.Genes));
+  EXPECT_EQ((*service().view.odds)[0].bars[0], (OddsBar{"S", 2})) << "ＳＰ S half the time";
+  service().SelectStallion(1);
+  EXPECT_EQ(*service().view.odds, OddsOf(kDear.Genes, mare.Genes));
+  service().ClickCancel();
+
+  // The next opening keeps the stallion and reads the mare selected now.
+  state().Farm.NowHorse = 3;
+  Open();
+  ASSERT_TRUE(service().view.odds);
+  EXPECT_EQ(*service().view.odds, OddsOf(kDear.Genes, other.Genes));
+  service().ClickCancel();
+
+  // The stallion list has no mare to breed from.
+  service().SetBrowsing(true);
+  Open();
+  EXPECT_FALSE(service().view.odds);
+  service().SelectStallion(0);
+  EXPECT_FALSE(service().view.odds);
+}
+
 TEST_F(ServiceFormTest, TheStallionListMenuBrowsesAndLeavesTheWindowReadyForCoveringAgain) {
   std::filesystem::copy_file(testing::BundledDataDir() / "Stallion.txt",
                              dir.path() / "Data" / "Stallion.txt");

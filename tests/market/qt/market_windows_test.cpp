@@ -2,6 +2,7 @@
 // with recorded message boxes and a clock on which the pause box costs no time.
 
 #include <QApplication>
+#include <QProgressBar>
 
 #include "market/qt/grade_panel_labels.h"
 #include "testing/qt/window_desk.h"
@@ -33,6 +34,10 @@ void ExpectNothingCutOff(QWidget& window) {
   for (QPushButton* button : window.findChildren<QPushButton*>()) {
     QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
   }
+  for (QProgressBar* bar : window.findChildren<QProgressBar*>()) {
+    QVERIFY2(bar->fontMetrics().horizontalAdvance(bar->text()) <= bar->width(),
+             qPrintable(bar->objectName() + ": " + bar->text()));
+  }
   for (QListWidget* list : window.findChildren<QListWidget*>()) {
     for (int i = 0; i < list->count(); ++i) {
       QVERIFY2(
@@ -41,6 +46,24 @@ void ExpectNothingCutOff(QWidget& window) {
     }
     QVERIFY(list->count() == 0 || list->visualItemRect(list->item(list->count() - 1)).bottom() <=
                                       list->viewport()->height());
+  }
+}
+
+// The odds panel's bars, line by line: each filled to its chance and reading it in percent,
+// or empty and reading "-" without odds.
+void ExpectOddsBars(QWidget& window, const std::optional<BreedingOdds>& odds) {
+  int next = 0;
+  for (const OddsLine& line : odds.value_or(OddsOf({0, 0}, {0, 0}))) {
+    for (const OddsBar& outcome : line.bars) {
+      const QString name = QStringLiteral("barOdds(%1)").arg(next++);
+      auto* bar = window.findChild<QProgressBar*>(name);
+      QVERIFY2(bar != nullptr, qPrintable(name));
+      const QString where = name + " " + QString::fromStdString(line.trait + outcome.label);
+      QVERIFY2(bar->isVisible(), qPrintable(where));
+      QCOMPARE(bar->value() * 100 / bar->maximum(), odds ? PercentOf(outcome.choices) : 0);
+      QCOMPARE(bar->text(),
+               odds ? QStringLiteral("%1%").arg(PercentOf(outcome.choices)) : QStringLiteral("-"));
+    }
   }
 }
 
@@ -134,6 +157,49 @@ class MarketWindowsTest : public QObject {
     QCOMPARE(state.HorseCount, std::int16_t{2});
     QCOMPARE(state.Farm.Money, 50 - sire.Fee);
     QCOMPARE(state.Horses[1].State, std::int16_t{7});
+  }
+
+  void theOddsPanelFollowsTheStallionListBesideTheParents() {
+    Desk& d = *desk_;
+    GameState& state = d.session.game.state;
+    HorseRecord& mare = state.Horses[1];
+    mare.State = state::kBroodmare;
+    mare.Genes = {0x1FFF8, 1 << 15};
+    state.HorseCount = 1;
+    state.Farm.NowHorse = 1;
+    d.Open(FormId::Service);
+    ExpectNothingCutOff(d.service);
+    ExpectOddsBars(d.service, std::nullopt);
+    QCOMPARE(Text(d.service, "lblOdds(1)"), QStringLiteral("S"));
+
+    auto* list = Child<QListWidget>(d.service, "lstFather");
+    ClickLine(list, 0);
+    const std::vector<StallionEntry>& stallions = d.session.service.Stallions();
+    ExpectOddsBars(d.service, OddsOf(stallions[0].Genes, mare.Genes));
+    for (int line = 1; line < 3; ++line) {
+      QTest::keyClick(list, Qt::Key_Down);
+      ExpectOddsBars(d.service, OddsOf(stallions[line].Genes, mare.Genes));
+    }
+    ExpectNothingCutOff(d.service);
+
+    // Right of everything the window had, and inside it.
+    const QRect panel = d.service.findChild<QLabel*>(QStringLiteral("lblOdds(0)"))->geometry();
+    for (const char* control : {"lblMother(11)", "lblFather(11)", "cmdCancel", "lblMoney"}) {
+      QVERIFY2(Child<QWidget>(d.service, control)->geometry().right() < panel.left(), control);
+    }
+    for (QWidget* child : d.service.findChildren<QWidget*>(QRegularExpression("Odds"))) {
+      QVERIFY2(d.service.rect().contains(child->geometry()), qPrintable(child->objectName()));
+    }
+    const int coveringWidth = d.service.width();
+    QTest::keyClick(list, Qt::Key_Escape);
+
+    // The stallion list keeps its old size, without the panel.
+    d.session.service.SetBrowsing(true);
+    d.Open(FormId::Service);
+    QVERIFY(!Child<QProgressBar>(d.service, "barOdds(0)")->isVisible());
+    QVERIFY(!Child<QLabel>(d.service, "lblOdds(0)")->isVisible());
+    QVERIFY(d.service.width() < coveringWidth);
+    QVERIFY(Child<QWidget>(d.service, "lblFather(11)")->geometry().right() < d.service.width());
   }
 
   void theStallionListShowsOnlyTheSiresAndClosesWithEscape() {

@@ -1,0 +1,107 @@
+#include "market/qt/odds_panel_bars.h"
+
+#include <QPalette>
+
+#include "platform/qt/twips.h"
+
+namespace pg {
+namespace {
+
+constexpr int kTraitWidth = 705;
+constexpr int kBarWidth = 750;
+constexpr int kGap = 45;
+constexpr int kColumn = kBarWidth + kGap;
+constexpr int kGrades = 5;
+constexpr int kGrowthTypes = 3;
+constexpr int kGrowthColumn = kGrades * kColumn / kGrowthTypes;
+constexpr int kLineHeight = 330;
+constexpr int kMargin = 120;
+
+}  // namespace
+
+int OddsPanelBars::Width() {
+  return kMargin + kTraitWidth + kGap + kGrades * kColumn + kMargin / 2;
+}
+
+QLabel* OddsPanelBars::AddLabel(QWidget* parent, const QString& text, int x, int y, int width) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(TwipRect(x, y, width, kLineHeight));
+  label->setObjectName(QStringLiteral("lblOdds(%1)").arg(labels_.size()));
+  labels_.push_back(label);
+  return label;
+}
+
+OddsPanelBars::OddsPanelBars(QWidget* parent, int x, int y) {
+  // The lines and their labels are the same whatever the parents.
+  const BreedingOdds shape = OddsOf({0, 0}, {0, 0});
+  const int lines = static_cast<int>(shape.size()) + 2;  // two lines of column heads
+  box_ = new QFrame(parent);
+  box_->setFrameShape(QFrame::StyledPanel);
+  box_->setGeometry(TwipRect(x, y + kLineHeight, Width(), lines * kLineHeight + 120));
+  // The caption stands above the box as "父" and "母" do.
+  AddLabel(parent, QStringLiteral("生まれる仔の見込み"), x, y, Width());
+
+  const int barsLeft = x + kMargin + kTraitWidth + kGap;
+  int top = y + kLineHeight + 60;
+  const auto addHeads = [&](const OddsLine& line, int column) {
+    for (std::size_t i = 0; i < line.bars.size(); ++i) {
+      AddLabel(parent, QString::fromStdString(line.bars[i].label),
+               barsLeft + static_cast<int>(i) * column, top, column - kGap)
+          ->setAlignment(Qt::AlignCenter);
+    }
+    top += kLineHeight;
+  };
+  for (const OddsLine& line : shape) {
+    const bool growth = line.bars.size() == kGrowthTypes;
+    const int column = growth ? kGrowthColumn : kColumn;
+    // The grade letters head the first line; the growth types head their own.
+    if (&line == &shape.front() || growth) addHeads(line, column);
+    AddLabel(parent, QString::fromStdString(line.trait), x + kMargin, top, kTraitWidth)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (std::size_t i = 0; i < line.bars.size(); ++i) {
+      auto* bar = new QProgressBar(parent);
+      bar->setObjectName(QStringLiteral("barOdds(%1)").arg(bars_.size()));
+      bar->setGeometry(TwipRect(barsLeft + static_cast<int>(i) * column, top + 15, column - kGap,
+                                kLineHeight - 30));
+      bar->setRange(0, kParentWordChoices);
+      bar->setAlignment(Qt::AlignCenter);
+      // A light fill keeps the percentage dark and readable where the bar runs under it.
+      QPalette palette = bar->palette();
+      palette.setColor(QPalette::Highlight, QColor(140, 190, 240));
+      palette.setColor(QPalette::HighlightedText, Qt::black);
+      bar->setPalette(palette);
+      bars_.push_back(bar);
+    }
+    top += kLineHeight;
+  }
+  Show(std::nullopt);
+}
+
+void OddsPanelBars::Show(const std::optional<BreedingOdds>& odds) {
+  if (!odds) {
+    for (QProgressBar* bar : bars_) {
+      bar->setValue(0);
+      bar->setFormat(QStringLiteral("-"));
+      bar->setEnabled(false);
+    }
+    return;
+  }
+  auto bar = bars_.begin();
+  for (const OddsLine& line : *odds) {
+    for (const OddsBar& outcome : line.bars) {
+      (*bar)->setValue(outcome.choices);
+      (*bar)->setFormat(QStringLiteral("%1%").arg(PercentOf(outcome.choices)));
+      // Greyed when it cannot happen, so that what can stands out.
+      (*bar)->setEnabled(outcome.choices > 0);
+      ++bar;
+    }
+  }
+}
+
+void OddsPanelBars::SetVisible(bool visible) {
+  box_->setVisible(visible);
+  for (QLabel* label : labels_) label->setVisible(visible);
+  for (QProgressBar* bar : bars_) bar->setVisible(visible);
+}
+
+}  // namespace pg
