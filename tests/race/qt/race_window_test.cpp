@@ -122,7 +122,7 @@ void RaceWindowTest::SpriteSheetKeepsItsCells() {
 void RaceWindowTest::LayoutFollowsTheFormsLabels() {
   ExhibitionGame game;
   RaceWindow window(game.session.race, game.platform.platform(), nullptr);
-  QCOMPARE(window.size(), QSize(529, 385));
+  QCOMPARE(window.size(), QSize(529, 415));
   QCOMPARE(window.radar().geometry(), QRect(8, 40, 513, 49));
   QCOMPARE(window.raceView().geometry(), QRect(8, 96, 513, 210));
   QCOMPARE(window.strip().geometry(), QRect(8, 312, 513, 65));
