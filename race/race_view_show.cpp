@@ -169,7 +169,12 @@ void RaceViewShow::StretchCommentary(const RaceForm& race, std::int16_t line, in
 void RaceViewShow::ShowResult(const RaceForm& race) {
   // A race skipped before its close-up never wiped the strips; they end black all the same.
   if (!wiped_) {
-    for (int column = 0; column < kWipeColumns; ++column) DrawWipeColumn(column);
+    for (Picture strip : {Picture::Radar, Picture::Msg}) {
+      for (int column = 0; column < kWipeColumns; ++column) {
+        canvas_.Draw(strip, WipeColumnOps(column));
+      }
+      canvas_.Present(strip);
+    }
     wiped_ = true;
   }
   const RaceState& state = race.State();

@@ -63,6 +63,10 @@ class WatchedShow : public RaceViewShow {
     now = Moment::Introduction;
     RaceViewShow::Fanfare(race);
   }
+  void MusicStop(const RaceForm& race) override {
+    if (now == Moment::Introduction) ++introductionsSilenced;
+    RaceViewShow::MusicStop(race);
+  }
   void FirstLeaderLines(const RaceForm& race) override {
     now = Moment::Opening;
     RaceViewShow::FirstLeaderLines(race);
@@ -88,6 +92,7 @@ class WatchedShow : public RaceViewShow {
 
   Moment now = Moment::Never;
   std::vector<std::vector<std::string>> resultLists;
+  int introductionsSilenced = 0;
 };
 
 std::string Bytes(const std::filesystem::path& file) {
@@ -137,7 +142,8 @@ struct WatchedWeek {
   SavedFarm saved;
   std::vector<std::vector<std::string>> resultLists;
   int skips = 0;
-  std::uint32_t clockMs = 0;  // the week's length on the virtual clock
+  int introductionsSilenced = 0;  // races whose music stopped in their introduction
+  std::uint32_t clockMs = 0;      // the week's length on the virtual clock
 };
 
 // Plays the farm's week as the player would: watching each race at `speed` and pressing
@@ -164,6 +170,7 @@ WatchedWeek Watch(RaceSpeed speed, Moment moment) {
   session.main.ClickWeek();
   week.saved = Saved(dir.path());
   week.resultLists = show.resultLists;
+  week.introductionsSilenced = show.introductionsSilenced;
   week.clockMs = scripted.clock.NowMs();
   return week;
 }
@@ -212,6 +219,7 @@ TEST_F(RacePacingTest, EverySpeedAndSkipMomentEndsTheWeekTheSame) {
       SCOPED_TRACE(std::string(Name(moment)) + " at " + RaceSpeedText(speed) + "×");
       const WatchedWeek week = Watch(speed, moment);
       EXPECT_EQ(week.skips, moment == Moment::Never ? 0 : 2) << "each race skipped once";
+      EXPECT_EQ(week.introductionsSilenced, 2) << "the music stops with each introduction";
       EXPECT_EQ(week.saved, *headless_);
       EXPECT_EQ(week.resultLists, watched_->resultLists);
       EXPECT_LT(week.clockMs, watched_->clockMs);
