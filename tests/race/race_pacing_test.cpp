@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "core/save_game.h"
 #include "platform/scripted_platform.h"
 #include "race/race_view_show.h"
 #include "screens/session.h"
 #include "testing/memory_race_speed.h"
 #include "testing/sim_run.h"
 #include "testing/temp_dir.h"
+#include "testing/two_race_farm.h"
 
 namespace pg {
 namespace {
@@ -112,32 +112,6 @@ SavedFarm Saved(const std::filesystem::path& saveDir) {
   return {Bytes(saveDir / "Farm.txt"), Bytes(saveDir / "Horse.txt")};
 }
 
-// A farm in week 30 of its second year with horses entered in races 1 (1600 m) and 3
-// (1400 m): two races a week, each with a fast-forward and a close-up.
-void SaveFarm(const std::filesystem::path& saveDir) {
-  std::filesystem::create_directories(saveDir);
-  ScriptedPlatform scripted({testing::BundledDataDir(), saveDir});
-  Session session(scripted.platform());
-  GameState& state = session.game.state;
-  state.Farm.Year = 2;
-  state.Farm.Week = 30;
-  for (std::int16_t row = 1; row <= 3; ++row) {
-    HorseRecord& horse = state.Horses[row];
-    horse.Id = row;
-    horse.Name = "ペースホース" + std::to_string(row);
-    horse.State = state::kRacehorse;
-    horse.Age = 3;
-    horse.SP = horse.ST = static_cast<std::int16_t>(450 + 25 * row);
-    horse.SPGrowth = horse.STGrowth = 8;
-    horse.GrowthLeft = 4;
-    horse.Decline = 2;
-    horse.Results[1] = 1;
-    horse.Command = row == 2 ? 5 : row;  // races 1 and 3; the second horse trains
-  }
-  state.HorseCount = 3;
-  SaveGame(session.game);
-}
-
 struct WatchedWeek {
   SavedFarm saved;
   std::vector<std::vector<std::string>> resultLists;
@@ -150,7 +124,7 @@ struct WatchedWeek {
 // Space once in each race when `moment` comes.
 WatchedWeek Watch(RaceSpeed speed, Moment moment) {
   testing::TempDir dir;
-  SaveFarm(dir.path());
+  testing::SaveTwoRaceFarm(dir.path());
   ScriptedPlatform scripted({testing::BundledDataDir(), dir.path()}, kSeed);
   Session session(scripted.platform());
   testing::MemoryRaceSpeed setting(speed);
@@ -179,7 +153,7 @@ class RacePacingTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     testing::TempDir dir;
-    SaveFarm(dir.path() / "Save");
+    testing::SaveTwoRaceFarm(dir.path() / "Save");
     start_ = new SavedFarm(Saved(dir.path() / "Save"));
     const testing::SimRun run =
         testing::RunPaddockSim("advance --dir " + dir.path().string() + " --seed 7");
