@@ -55,7 +55,7 @@ void BM_WeekWithTwoRaces(benchmark::State& bench, Watching watching) {
     bench.ResumeTiming();
     session.main.ClickWeek();
   }
-  if (session.game.state.Farm.Week != 31) bench.SkipWithError("the week did not run");
+  if (session.game.state.Farm.Week != 32) bench.SkipWithError("the week did not run");
 }
 BENCHMARK_CAPTURE(BM_WeekWithTwoRaces, Normal, Watching::AtNormalSpeed)
     ->Unit(benchmark::kSecond)

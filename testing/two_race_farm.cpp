@@ -1,5 +1,6 @@
 #include "testing/two_race_farm.h"
 
+#include <array>
 #include <string>
 
 #include "core/save_game.h"
@@ -15,7 +16,7 @@ void SaveTwoRaceFarm(const std::filesystem::path& saveDir) {
   Session session(scripted.platform());
   GameState& state = session.game.state;
   state.Farm.Year = 2;
-  state.Farm.Week = 30;
+  state.Farm.Week = 31;
   for (std::int16_t row = 1; row <= 3; ++row) {
     HorseRecord& horse = state.Horses[row];
     horse.Id = row;
@@ -26,8 +27,8 @@ void SaveTwoRaceFarm(const std::filesystem::path& saveDir) {
     horse.SPGrowth = horse.STGrowth = 8;
     horse.GrowthLeft = 4;
     horse.Decline = 2;
-    horse.Results[1] = 1;
-    horse.Command = row == 2 ? 5 : row;  // races 1 and 3; the second horse trains
+    horse.Results[1] = 2;
+    horse.Command = std::array<std::int16_t, 4>{0, 1, 5, 2}[row];  // races 1 and 2, training
   }
   state.HorseCount = 3;
   SaveGame(session.game);

@@ -142,6 +142,7 @@ WatchedWeek Watch(RaceSpeed speed, Moment moment) {
   session.game.state.Mode = GameMode::Raising;
   session.game.Show(FormId::Main);
   session.main.ClickWeek();
+  EXPECT_EQ(scripted.dialogs.transcript, std::vector<std::string>{}) << "both entries stand";
   week.saved = Saved(dir.path());
   week.resultLists = show.resultLists;
   week.introductionsSilenced = show.introductionsSilenced;
