@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -107,6 +108,11 @@ struct SavedFarm {
   std::string horses;
   bool operator==(const SavedFarm&) const = default;
 };
+
+// The farm record in full and the size of the horse file, for a readable failure.
+void PrintTo(const SavedFarm& saved, std::ostream* out) {
+  *out << saved.farm << " with " << saved.horses.size() << " bytes of horses";
+}
 
 SavedFarm Saved(const std::filesystem::path& saveDir) {
   return {Bytes(saveDir / "Farm.txt"), Bytes(saveDir / "Horse.txt")};
