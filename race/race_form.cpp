@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/data_files.h"
@@ -13,6 +14,13 @@
 #include "race/race_steps.h"
 
 namespace pg {
+namespace {
+
+std::string SpeedLabel(RaceSpeed speed) {
+  return "速度：" + RaceSpeedText(speed) + "×";
+}
+
+}  // namespace
 
 void RaceForm::Activate() {
   // The pause box shown at the end of an exhibition activates this window again when it
@@ -74,6 +82,7 @@ void RaceForm::SetUpRace(std::int16_t raceNo) {
   GameState& state = game_.state;
   RunnerTable& runners = state.Runners;
   race_.RaceNo = raceNo;
+  pace_.BeginRace();
   show_->ClearStrips(*this);
   if (Exhibition()) {
     view.lblRaceNumber.text.clear();
@@ -127,6 +136,25 @@ void RaceForm::WriteResult() {
   if (outcome.prize) state.RacePrize[raceNo] = *outcome.prize;
   state.Farm.G1Flags = outcome.g1Flags;
   SaveGame(game_);
+}
+
+void RaceForm::SetSpeedSetting(RaceSpeedSetting* setting) {
+  speedSetting_ = setting;
+  const std::optional<RaceSpeed> kept = setting ? setting->Load() : std::nullopt;
+  pace_.SetSpeed(kept.value_or(RaceSpeed::Normal));
+  view.lblSpeed.text = SpeedLabel(pace_.Speed());
+}
+
+void RaceForm::ChooseSpeed(RaceSpeed speed) {
+  if (speed == pace_.Speed()) return;
+  pace_.SetSpeed(speed);
+  view.lblSpeed.text = SpeedLabel(speed);
+  if (speedSetting_) speedSetting_->Store(speed);
+}
+
+void RaceForm::Skip() {
+  // The music belongs to the introduction; a race skipped there goes quiet at once.
+  if (pace_.Skip()) show_->MusicStop(*this);
 }
 
 void RaceForm::MoveHorse() {

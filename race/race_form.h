@@ -10,7 +10,9 @@
 #include "core/game.h"
 #include "core/program_entry.h"
 #include "core/runner_record.h"
+#include "race/race_pace.h"
 #include "race/race_show.h"
+#include "race/race_speed.h"
 #include "race/race_state.h"
 
 namespace pg {
@@ -25,11 +27,13 @@ struct RaceView {
   RaceLabel lblYear, lblYear2{"年"}, lblMonth, lblMonth2{"月"}, lblWeek, lblWeek2{"週"};
   RaceLabel lblMoney2{"資産："}, lblMoney, lblMoney3{"万円"};
   RaceLabel lblRaceNumber, lblRaceName;
+  // The control row under the strip: the speed the race is watched at.
+  RaceLabel lblSpeed{"速度：1×"};
 };
 
 class RaceForm : public Form {
  public:
-  explicit RaceForm(Game& game) : Form(FormId::Race), game_(game) {}
+  explicit RaceForm(Game& game) : Form(FormId::Race), game_(game), pace_(game.platform) {}
 
   // Runs the entered slots 3, 2, 1 of the week just left (raising) or the one exhibition
   // race followed by the pause box, then hides the window.
@@ -50,6 +54,16 @@ class RaceForm : public Form {
   // Attaches the presentation; nullptr runs the race unseen.
   void SetShow(RaceShow* show) { show_ = show ? show : &silent_; }
 
+  // Where the chosen speed is kept between runs; the speed kept there takes effect at once.
+  // nullptr keeps the choice for this run only.
+  void SetSpeedSetting(RaceSpeedSetting* setting);
+  // The player's controls: the speed of this and the following races, and the skip of the
+  // race in hand to its result (also ending the result's wait).
+  void ChooseSpeed(RaceSpeed speed);
+  void Skip();
+  // The pauses of the race, which the show's wipes wait through as well.
+  const RacePace& Pace() const { return pace_; }
+
   const RunnerTable& Runners() const { return game_.state.Runners; }
   const RaceState& State() const { return race_; }
   bool Exhibition() const { return static_cast<int>(game_.state.Mode) % 2 != 0; }
@@ -69,8 +83,12 @@ class RaceForm : public Form {
   void PaceStep(std::uint32_t stepStart);
   void AdvanceCommentary();
   void WriteResult();
+  // The show while the race is watched; once it is skipped, nothing is drawn or said.
+  RaceShow& Seen() { return pace_.Skipped() ? silent_ : *show_; }
 
   Game& game_;
+  RacePace pace_;
+  RaceSpeedSetting* speedSetting_ = nullptr;
   RaceState race_;
   RaceShow silent_;
   RaceShow* show_ = &silent_;

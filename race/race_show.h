@@ -4,6 +4,11 @@
 // headless exactly as it runs on screen. Every sort, random draw and pause that changes the
 // outcome is made by the timeline before a hook is called, never by a hook.
 //
+// Once the player skips a race, MusicStop is called at once and then only ResetMsg and
+// ShowResult: nothing more is drawn or said until the result list. A show that pauses (the
+// wipes) waits through RaceForm::Pace(), which divides the pause by the chosen speed and ends
+// it at a skip.
+//
 // The hooks read the race through the form: RaceForm::Runners() and RaceForm::State()
 // (Order, Gap, Placing, Finished, StepCount, Tracked, LateStart, RaceNo, RaceName,
 // RaceDistance, CommentLine) and RaceForm::Exhibition().

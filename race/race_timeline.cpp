@@ -21,7 +21,7 @@ bool BelowMetres(std::int32_t remaining, double metres) {
 void RaceForm::RunRace() {
   Introduction();
   DrawStartDelays();
-  game_.WaitMs(2000);
+  pace_.Wait(2000);
   OpeningPhase();
   if (race_.RaceDistance > 10) FastForward();
   HomeTurnPhase();
@@ -29,17 +29,17 @@ void RaceForm::RunRace() {
 }
 
 void RaceForm::Introduction() {
-  show_->IntroductionStart(*this);
-  show_->Fanfare(*this);
-  game_.WaitMs(3000);
-  show_->WriteIntroduction(*this);
+  Seen().IntroductionStart(*this);
+  Seen().Fanfare(*this);
+  pace_.Wait(3000);
+  Seen().WriteIntroduction(*this);
   for (std::int16_t line = 5; line <= 20; ++line) {
-    show_->DispMsg(*this, line);
-    game_.WaitMs(800);
+    Seen().DispMsg(*this, line);
+    pace_.Wait(800);
   }
-  show_->MusicStop(*this);
-  show_->DispHorse(*this, Runners()[1].Remaining);
-  show_->GateIn(*this);
+  Seen().MusicStop(*this);
+  Seen().DispHorse(*this, Runners()[1].Remaining);
+  Seen().GateIn(*this);
   race_.CommentLine = 6;
 }
 
@@ -54,7 +54,7 @@ void RaceForm::DrawStartDelays() {
       runner.Delay = Clamp16(runner.Delay + Int(random.RandomUnit() * 5.0));
       const bool first = !race_.LateStart;
       race_.LateStart = true;
-      show_->LateStartAnnounced(*this, row, first);
+      Seen().LateStartAnnounced(*this, row, first);
     }
   }
 }
@@ -62,21 +62,20 @@ void RaceForm::DrawStartDelays() {
 void RaceForm::DisplayStep() {
   if (Exhibition()) {
     Sort();
-    show_->DispHorse(*this, race_.Order[1].Remaining);
+    Seen().DispHorse(*this, race_.Order[1].Remaining);
   } else {
-    show_->DispHorse(*this, Runners()[race_.Tracked].Remaining);
+    Seen().DispHorse(*this, Runners()[race_.Tracked].Remaining);
   }
 }
 
 void RaceForm::PaceStep(std::uint32_t stepStart) {
-  const auto elapsed = static_cast<std::int32_t>(game_.platform.clock.NowMs() - stepStart);
-  game_.WaitMs(kStepMs - elapsed);
+  pace_.WaitSince(stepStart, kStepMs);
   ++race_.StepCount;
 }
 
 void RaceForm::AdvanceCommentary() {
   if (race_.CommentLine >= kMsgLines) return;
-  show_->DispMsg(*this, race_.CommentLine);
+  Seen().DispMsg(*this, race_.CommentLine);
   ++race_.CommentLine;
 }
 
@@ -88,11 +87,11 @@ void RaceForm::OpeningPhase() {
     DisplayStep();
     if (race_.StepCount == 40) {
       Sort();
-      show_->FirstLeaderLines(*this);
+      Seen().FirstLeaderLines(*this);
     }
     if (race_.StepCount == 60) {
       Sort();
-      show_->LeaderLine(*this, static_cast<int>(Int(game_.RandomUnit() * 2.0)));
+      Seen().LeaderLine(*this, static_cast<int>(Int(game_.RandomUnit() * 2.0)));
     }
     if (race_.StepCount % 10 == 0) AdvanceCommentary();
     PaceStep(stepStart);
@@ -100,7 +99,7 @@ void RaceForm::OpeningPhase() {
 }
 
 void RaceForm::FastForward() {
-  show_->DeletePicRace(*this);
+  Seen().DeletePicRace(*this);
   do {
     MoveHorse();
     ++race_.StepCount;
@@ -120,7 +119,7 @@ void RaceForm::HomeTurnPhase() {
       int variant = 0;
       if (line == 6 || line == 18 || line == 20 || line == 27) Sort();
       if (line == 27) variant = static_cast<int>(Int(game_.RandomUnit() * 2.0));
-      show_->HomeTurnCommentary(*this, line, variant);
+      Seen().HomeTurnCommentary(*this, line, variant);
       AdvanceCommentary();
     }
     PaceStep(stepStart);
@@ -136,7 +135,7 @@ void RaceForm::StretchPhase() {
     Sort();
     const std::int32_t leaderLeft = Runners()[race_.Order[1].Runner].Remaining;
     const bool onLeader = Exhibition() || leaderLeft < kCloseUpMm;
-    show_->DispHorse(*this,
+    Seen().DispHorse(*this,
                      onLeader ? race_.Order[1].Remaining : Runners()[race_.Tracked].Remaining);
     if (race_.StepCount % 10 == 0) {
       int variant = 0;
@@ -148,7 +147,7 @@ void RaceForm::StretchPhase() {
           variant = static_cast<int>(Int(game_.RandomUnit() * 2.0));
         }
       }
-      show_->StretchCommentary(*this, race_.CommentLine, variant);
+      Seen().StretchCommentary(*this, race_.CommentLine, variant);
       if (leaderLeft > kCloseUpMm) AdvanceCommentary();
     }
     PaceStep(stepStart);
@@ -157,10 +156,12 @@ void RaceForm::StretchPhase() {
 
 void RaceForm::FinishRace() {
   show_->ResetMsg(*this);
-  game_.WaitMs(2000);
+  pace_.Wait(2000);
+  // A skipped race still shows its result list: it stays on the view until the next race.
   show_->ShowResult(*this);
   if (!Exhibition()) WriteResult();
-  game_.WaitMs(5000);
+  pace_.Wait(5000);
+  pace_.EndRace();
 }
 
 }  // namespace pg

@@ -106,16 +106,21 @@ void RaceViewShow::LateStartAnnounced(const RaceForm& race, std::int16_t row, bo
   commentary_.AnnounceLateStart(Row(race, row).Name, first);
 }
 
-void RaceViewShow::CloseUpWipe() {
-  for (int column = 0; column < kWipeColumns; ++column) {
-    const DrawList ops = WipeColumnOps(column);
-    for (Picture picture : {Picture::Race, Picture::Radar, Picture::Msg}) {
-      canvas_.Draw(picture, ops);
-      canvas_.Present(picture);
-    }
-    WaitMs(platform_, kCloseUpWipePauseMs);
+void RaceViewShow::CloseUpWipe(const RaceForm& race) {
+  // A race skipped during the wipe stops drawing it; the result blacks out what is left.
+  for (int column = 0; column < kWipeColumns && !race.Pace().Skipped(); ++column) {
+    DrawWipeColumn(column);
+    race.Pace().Wait(kCloseUpWipePauseMs);
   }
   wiped_ = true;
+}
+
+void RaceViewShow::DrawWipeColumn(int column) {
+  const DrawList ops = WipeColumnOps(column);
+  for (Picture picture : {Picture::Race, Picture::Radar, Picture::Msg}) {
+    canvas_.Draw(picture, ops);
+    canvas_.Present(picture);
+  }
 }
 
 void RaceViewShow::DispHorse(const RaceForm& race, std::int32_t base) {
@@ -131,7 +136,7 @@ void RaceViewShow::DispHorse(const RaceForm& race, std::int32_t base) {
     canvas_.Draw(Picture::Radar, RadarOps(runners, reference));
     canvas_.Present(Picture::Radar);
   } else if (!wiped_) {
-    CloseUpWipe();
+    CloseUpWipe(race);
   }
   canvas_.Draw(Picture::Race, RaceViewOps(base, state.RaceDistance, runners, state.StepCount));
   canvas_.Present(Picture::Race);
@@ -145,11 +150,11 @@ void RaceViewShow::LeaderLine(const RaceForm& race, int variant) {
   commentary_.WriteLeaderLine(StandingOf(race), variant);
 }
 
-void RaceViewShow::DeletePicRace(const RaceForm&) {
-  for (int column = 0; column < kWipeColumns; ++column) {
+void RaceViewShow::DeletePicRace(const RaceForm& race) {
+  for (int column = 0; column < kWipeColumns && !race.Pace().Skipped(); ++column) {
     canvas_.Draw(Picture::Race, WipeColumnOps(column));
     canvas_.Present(Picture::Race);
-    WaitMs(platform_, kCurtainWipePauseMs);
+    race.Pace().Wait(kCurtainWipePauseMs);
   }
 }
 
@@ -162,6 +167,16 @@ void RaceViewShow::StretchCommentary(const RaceForm& race, std::int16_t line, in
 }
 
 void RaceViewShow::ShowResult(const RaceForm& race) {
+  // A race skipped before its close-up never wiped the strips; they end black all the same.
+  if (!wiped_) {
+    for (Picture strip : {Picture::Radar, Picture::Msg}) {
+      for (int column = 0; column < kWipeColumns; ++column) {
+        canvas_.Draw(strip, WipeColumnOps(column));
+      }
+      canvas_.Present(strip);
+    }
+    wiped_ = true;
+  }
   const RaceState& state = race.State();
   DrawList ops;
   DrawBack(ops, 0, state.RaceDistance);

@@ -47,7 +47,8 @@ class RaceViewShow : public RaceShow {
 
  private:
   void ShowStrip(const StripLines& window);
-  void CloseUpWipe();
+  void CloseUpWipe(const RaceForm& race);
+  void DrawWipeColumn(int column);
 
   Platform& platform_;
   RaceCanvas& canvas_;

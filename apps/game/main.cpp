@@ -8,6 +8,7 @@
 
 #include "platform/game_folder.h"
 #include "platform/qt/qt_platform.h"
+#include "race/qt/settings_race_speed.h"
 #include "screens/qt/game_windows.h"
 #include "screens/session.h"
 
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
   pg::QtPlatform qt(pg::ResolveGamePaths(options.dir, pg::CurrentFolderEnvironment()),
                     options.seed);
   pg::Session session(qt.platform());
+  pg::SettingsRaceSpeed raceSpeed(pg::UserSettingsFile());
+  session.race.SetSpeedSetting(&raceSpeed);
   pg::GameWindows windows(session, qt.windows);
   session.game.Show(pg::FormId::Title);
   return QApplication::exec();

@@ -1,6 +1,7 @@
 #include "race/qt/race_window.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 
 #include "platform/qt/twips.h"
 
@@ -9,6 +10,24 @@ namespace {
 
 // The usual colour of a scroll bar's track, behind the "資産：" caption.
 const QColor kScrollBarGrey(200, 200, 200);
+
+// The control row sits under the commentary strip; the window grows by its height and
+// everything above keeps its place.
+constexpr int kControlRowTop = 384;
+constexpr int kWindowWidth = 529;
+constexpr int kWindowHeight = 415;
+
+struct SpeedButton {
+  RaceSpeed speed;
+  const char* name;
+  const char* text;
+  int left;
+};
+constexpr SpeedButton kSpeedButtons[] = {
+    {RaceSpeed::Normal, "cmdSpeed1", "1×", 96},
+    {RaceSpeed::Double, "cmdSpeed2", "2×", 140},
+    {RaceSpeed::Quadruple, "cmdSpeed4", "4×", 184},
+};
 
 QLabel* MakeLabel(QWidget* parent, QRect geometry, Qt::Alignment alignment) {
   auto* label = new QLabel(parent);
@@ -30,7 +49,7 @@ RaceWindow::RaceWindow(RaceForm& form, Platform& platform, QWidget* owner)
       picMsg_(new PictureBox(QSize(kViewWidth, kMsgHeight), this)),
       canvas_(picRace_->image(), picRader_->image(), picMsg_->image()),
       show_(platform, canvas_, &music_) {
-  setFixedSize(529, 385);
+  setFixedSize(kWindowWidth, kWindowHeight);
 
   const Qt::Alignment left = Qt::AlignLeft;
   const Qt::Alignment right = Qt::AlignRight;
@@ -75,7 +94,52 @@ RaceWindow::RaceWindow(RaceForm& form, Platform& platform, QWidget* owner)
         break;
     }
   };
+  MakeControlRow();
   race_.SetShow(&show_);
+}
+
+void RaceWindow::MakeControlRow() {
+  // The buttons never take the focus: the keys stay with the window, and Space never presses
+  // a button by accident.
+  setFocusPolicy(Qt::StrongFocus);
+  lblSpeed_ = new QLabel(this);
+  lblSpeed_->setObjectName(QStringLiteral("lblSpeed"));
+  lblSpeed_->setGeometry(8, kControlRowTop + 2, 81, 21);
+  lblSpeed_->setFont(GameFont(11.25));
+  lblSpeed_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  for (const SpeedButton& spec : kSpeedButtons) {
+    auto* button = new QPushButton(QString::fromUtf8(spec.text), this);
+    button->setObjectName(QLatin1String(spec.name));
+    button->setGeometry(spec.left, kControlRowTop, 41, 25);
+    button->setCheckable(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    speedButtons_.addButton(button, Factor(spec.speed));
+    connect(button, &QPushButton::clicked, this,
+            [this, speed = spec.speed] { Forward([this, speed] { race_.ChooseSpeed(speed); }); });
+  }
+  auto* skip = new QPushButton(QStringLiteral("スキップ"), this);
+  skip->setObjectName(QStringLiteral("cmdSkip"));
+  skip->setGeometry(440, kControlRowTop, 81, 25);
+  skip->setFocusPolicy(Qt::NoFocus);
+  connect(skip, &QPushButton::clicked, this, [this] { Forward([this] { race_.Skip(); }); });
+}
+
+void RaceWindow::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_4: {
+      const std::optional<RaceSpeed> speed = RaceSpeedFromDigit(event->key() - Qt::Key_0);
+      Forward([this, speed] { race_.ChooseSpeed(*speed); });
+      return;
+    }
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+      Forward([this] { race_.Skip(); });
+      return;
+    default:
+      GameWindow::keyPressEvent(event);
+  }
 }
 
 RaceWindow::~RaceWindow() {
@@ -88,6 +152,11 @@ void RaceWindow::Refresh() {
     const QString text = QString::fromStdString(source.text);
     if (binding.label->text() != text) binding.label->setText(text);
     binding.label->setVisible(source.visible);
+  }
+  const QString speed = QString::fromStdString(race_.view.lblSpeed.text);
+  if (lblSpeed_->text() != speed) lblSpeed_->setText(speed);
+  if (QAbstractButton* chosen = speedButtons_.button(Factor(race_.Pace().Speed()))) {
+    if (!chosen->isChecked()) chosen->setChecked(true);
   }
 }
 

@@ -2,7 +2,9 @@
 // frmRace: the race window. It shows the race form's labels, and the race view, radar strip
 // and commentary strip that the race draws through its show.
 
+#include <QButtonGroup>
 #include <QLabel>
+#include <QPushButton>
 #include <array>
 
 #include "core/platform.h"
@@ -28,7 +30,13 @@ class RaceWindow : public GameWindow {
   PictureBox& radar() { return *picRader_; }
   PictureBox& strip() { return *picMsg_; }
 
+ protected:
+  // 1, 2 and 4 choose the speed; Space and Escape skip the race or end the result's wait.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  void MakeControlRow();
+
   struct LabelBinding {
     QLabel* label;
     const RaceLabel RaceView::*source;
@@ -39,6 +47,8 @@ class RaceWindow : public GameWindow {
   PictureBox* picRader_;
   PictureBox* picRace_;
   PictureBox* picMsg_;
+  QLabel* lblSpeed_ = nullptr;
+  QButtonGroup speedButtons_;
   ImageCanvas canvas_;
   SoundEffectMusic music_;
   RaceViewShow show_;

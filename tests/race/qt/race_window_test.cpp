@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,9 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/scripted_platform.h"
 #include "race/qt/race_window.h"
+#include "race/qt/settings_race_speed.h"
 #include "screens/session.h"
+#include "testing/memory_race_speed.h"
 #include "testing/temp_dir.h"
 
 namespace pg {
@@ -22,11 +25,20 @@ class RaceWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { InstallGameFont(); }
+  void initTestCase() {
+    // The configuration goes to a folder of the test, never the user's.
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(configDir_.path().string()));
+    InstallGameFont();
+  }
   void SpriteSheetKeepsItsCells();
   void LayoutFollowsTheFormsLabels();
   void AWholeRaceLeavesTheResultOverBlackStrips();
   void MusicThatCannotPlayStaysSilentWithoutWaiting();
+  void KeysAndButtonsChooseTheSpeedAndSkip();
+  void TheSpeedIsKeptInTheUsersConfiguration();
+
+ private:
+  pg::testing::TempDir configDir_;
 };
 
 namespace {
@@ -122,7 +134,7 @@ void RaceWindowTest::SpriteSheetKeepsItsCells() {
 void RaceWindowTest::LayoutFollowsTheFormsLabels() {
   ExhibitionGame game;
   RaceWindow window(game.session.race, game.platform.platform(), nullptr);
-  QCOMPARE(window.size(), QSize(529, 385));
+  QCOMPARE(window.size(), QSize(529, 415));
   QCOMPARE(window.radar().geometry(), QRect(8, 40, 513, 49));
   QCOMPARE(window.raceView().geometry(), QRect(8, 96, 513, 210));
   QCOMPARE(window.strip().geometry(), QRect(8, 312, 513, 65));
@@ -221,6 +233,127 @@ void RaceWindowTest::MusicThatCannotPlayStaysSilentWithoutWaiting() {
   music.Start(pg::testing::BundledDataDir() / "file.wav");
   music.Start(pg::testing::BundledDataDir() / "file.wav");  // a new race starts it again
   music.Stop();  // returning at all is the point: nothing waits for the sound
+}
+
+void RaceWindowTest::KeysAndButtonsChooseTheSpeedAndSkip() {
+  ExhibitionGame game;
+  pg::testing::MemoryRaceSpeed setting;
+  game.session.race.SetSpeedSetting(&setting);
+  RaceWindow window(game.session.race, game.platform.platform(), nullptr);
+  window.QWidget::show();  // show() alone names the race show
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  window.Refresh();
+  auto* speedLabel = window.findChild<QLabel*>(QStringLiteral("lblSpeed"));
+  QVERIFY(speedLabel);
+  // The row lies under the commentary strip, inside the window, every control whole.
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           speedLabel, window.findChild<QPushButton*>(QStringLiteral("cmdSpeed1")),
+           window.findChild<QPushButton*>(QStringLiteral("cmdSpeed2")),
+           window.findChild<QPushButton*>(QStringLiteral("cmdSpeed4")),
+           window.findChild<QPushButton*>(QStringLiteral("cmdSkip"))}) {
+    QVERIFY(control);
+    QVERIFY(control->geometry().top() >= 312 + 65);
+    QVERIFY(window.rect().contains(control->geometry()));
+    QVERIFY(control->isVisible());
+  }
+  QCOMPARE(speedLabel->text(), QStringLiteral("速度：1×"));
+
+  struct Press {
+    std::function<void()> act;
+    const char* label;
+    const char* checked;
+  };
+  const Press presses[] = {
+      {[&] { QTest::keyClick(&window, Qt::Key_4); }, "速度：4×", "cmdSpeed4"},
+      {[&] { QTest::keyClick(&window, Qt::Key_3); }, "速度：4×", "cmdSpeed4"},
+      {[&] { QTest::keyClick(&window, Qt::Key_2); }, "速度：2×", "cmdSpeed2"},
+      {[&] { QTest::mouseClick(window.findChild<QPushButton*>("cmdSpeed1"), Qt::LeftButton); },
+       "速度：1×", "cmdSpeed1"},
+      {[&] { QTest::mouseClick(window.findChild<QPushButton*>("cmdSpeed4"), Qt::LeftButton); },
+       "速度：4×", "cmdSpeed4"},
+  };
+  for (const Press& press : presses) {
+    press.act();
+    QCOMPARE(speedLabel->text(), QString::fromUtf8(press.label));
+    QVERIFY(window.findChild<QPushButton*>(press.checked)->isChecked());
+    QCOMPARE(QApplication::focusWidget(), &window);
+  }
+  QCOMPARE(setting.stored.size(), std::size_t{4});
+  QCOMPARE(game.session.race.Pace().Speed(), RaceSpeed::Quadruple);
+
+  // Space during the introduction skips to the result, Escape on the result list ends its
+  // wait: the race ends as it would have, drawn once more only for its result.
+  const RaceState& state = game.session.race.State();
+  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Escape}) {
+    int racePresents = 0;
+    bool pressed = false;
+    std::uint32_t resultShownAt = 0;
+    auto presentOnScreen = window.canvas().present;
+    window.canvas().present = [&](Picture picture) {
+      presentOnScreen(picture);
+      if (picture != Picture::Race) return;
+      ++racePresents;
+      if (state.Finished == kRunners) resultShownAt = game.platform.clock.NowMs();
+    };
+    game.platform.clock.onEvents = [&] {
+      const bool onResult = resultShownAt != 0;
+      if (!pressed && (key == Qt::Key_Space || onResult)) {
+        pressed = true;
+        QTest::keyClick(&window, key);
+      }
+    };
+    const std::uint32_t start = game.platform.clock.NowMs();
+    game.session.race.SetVisible(true);
+    game.session.race.Activate();
+    window.canvas().present = presentOnScreen;
+    game.platform.clock.onEvents = nullptr;
+    QVERIFY(pressed);
+    QCOMPARE(state.Finished, std::int16_t{kRunners});
+    if (key == Qt::Key_Space) {
+      // The background of the set-up, then only the result list.
+      QCOMPARE(racePresents, 2);
+      QVERIFY(game.platform.clock.NowMs() - start < 3000 / 4 + 1000 + 100);
+    } else {
+      QVERIFY(racePresents > 100);
+      // The pause box's second is all that follows the result list.
+      QVERIFY(game.platform.clock.NowMs() - resultShownAt < 1000 + 200);
+    }
+    QCOMPARE(window.radar().image().pixel(256, 20), kBlack);
+    QCOMPARE(window.strip().image().pixel(256, 30), kBlack);
+    QCOMPARE(window.raceView().image().pixel(241 + 9, 12), kWhite);
+  }
+}
+
+void RaceWindowTest::TheSpeedIsKeptInTheUsersConfiguration() {
+  const QString config = configDir_.path().string().c_str();
+  QCOMPARE(UserSettingsFile(), config + QStringLiteral("/paddock-glory/paddock-glory.conf"));
+
+  pg::testing::TempDir dir;
+  const QString file = QString::fromStdString((dir.path() / "paddock-glory.conf").string());
+  QCOMPARE(SettingsRaceSpeed(file).Load(), std::nullopt);  // no configuration yet
+  for (RaceSpeed speed : {RaceSpeed::Quadruple, RaceSpeed::Double, RaceSpeed::Normal}) {
+    SettingsRaceSpeed(file).Store(speed);
+    QCOMPARE(SettingsRaceSpeed(file).Load(), std::optional<RaceSpeed>(speed));
+  }
+
+  // A damaged or foreign value, or a file that is no configuration at all, reads as 1×.
+  const std::string damaged[] = {
+      "[race]\nspeed=3\n",
+      "[race]\nspeed=fast\n",
+      "[race]\nspeed=\n",
+      "[race\nspeed=4\n",
+      std::string("\0\xff\xfe[[[=\x81", 8),
+  };
+  for (const std::string& bytes : damaged) {
+    { std::ofstream(dir.path() / "paddock-glory.conf", std::ios::binary) << bytes; }
+    SettingsRaceSpeed setting(file);
+    ExhibitionGame game;
+    game.session.race.ChooseSpeed(RaceSpeed::Quadruple);
+    game.session.race.SetSpeedSetting(&setting);
+    QCOMPARE(game.session.race.Pace().Speed(), RaceSpeed::Normal);
+    QCOMPARE(game.session.race.view.lblSpeed.text, std::string("速度：1×"));
+  }
 }
 
 }  // namespace pg
