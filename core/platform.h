@@ -66,6 +66,7 @@ struct GamePaths {
   std::filesystem::path FarmPath() const { return Save("Farm.txt"); }
   std::filesystem::path HorsePath() const { return Save("Horse.txt"); }
   std::filesystem::path OldPath() const { return Save("Old.txt"); }
+  std::filesystem::path HistoryPath() const { return Save("History.txt"); }
 };
 
 class FileInterface {

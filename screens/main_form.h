@@ -70,6 +70,7 @@ class MainForm : public Form {
   void MenuService();
   void MenuProgram();
   void MenuStallion();
+  void MenuHistory();
 
   // The week advance and what it calls.
   void Nextweek();
@@ -83,9 +84,11 @@ class MainForm : public Form {
 
  private:
   void HandleCommandSelection(std::int16_t index);
+  void RecordYearEnd();
 
   Game& game_;
   bool advancingWeek_ = false;
+  bool historyFaultTold_ = false;
 };
 
 }  // namespace pg
