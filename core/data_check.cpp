@@ -132,9 +132,9 @@ constexpr Field kOldFields[] = {
 };
 
 constexpr Field kHistoryFields[] = {
-    Int16("Year", 1),        Int32("Money"),          Int32("TotalPrize", 0),
-    Int16("TotalRaces", 0),  Int16("Wins", 0),        Int16("G1Wins", 0),
-    Int16("Checklist", 0, 23), Int16("Stage", 1),     Int16("Horses", 0, kMaxHorses),
+    Int16("Year", 1),          Int32("Money"),    Int32("TotalPrize", 0),
+    Int16("TotalRaces", 0),    Int16("Wins", 0),  Int16("G1Wins", 0),
+    Int16("Checklist", 0, 23), Int16("Stage", 1), Int16("Horses", 0, kMaxHorses),
 };
 
 class FileChecker {

@@ -22,7 +22,7 @@ struct StableRowView {
 };
 
 struct MainView {
-  std::string year, month, week, money;            // lblYear, lblMonth, lblWeek, lblMoney
+  std::string year, month, week, money;               // lblYear, lblMonth, lblWeek, lblMoney
   std::array<std::string, kRaceSlots + 1> raceNames;  // lblRaceName(1..3)
   // The selected-horse strip.
   std::string horseName, horseSex, horseAge, price, races, wins, weight;

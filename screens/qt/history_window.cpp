@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <QLineSeries>
 #include <QPushButton>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include "platform/qt/twips.h"
 #include "screens/farm_data_form.h"
@@ -100,7 +100,8 @@ void HistoryWindow::BuildChart() {
   auto* moneyAxis = new QValueAxis;
   moneyAxis->setObjectName(QStringLiteral("moneyAxis"));
   moneyAxis->setRange(static_cast<qreal>(view.money.min), static_cast<qreal>(view.money.max));
-  moneyAxis->setTickCount(static_cast<int>((view.money.max - view.money.min) / view.money.step) + 1);
+  moneyAxis->setTickCount(static_cast<int>((view.money.max - view.money.min) / view.money.step) +
+                          1);
   moneyAxis->setLabelFormat(QStringLiteral("%.0f"));
   moneyAxis->setTitleText(QStringLiteral("万円"));
   auto* checklistAxis = new QValueAxis;
@@ -111,8 +112,8 @@ void HistoryWindow::BuildChart() {
   chart->addAxis(yearAxis, Qt::AlignBottom);
   chart->addAxis(moneyAxis, Qt::AlignLeft);
   chart->addAxis(checklistAxis, Qt::AlignRight);
-  for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(bars),
-                                  static_cast<QAbstractSeries*>(funds)}) {
+  for (QAbstractSeries* series :
+       {static_cast<QAbstractSeries*>(bars), static_cast<QAbstractSeries*>(funds)}) {
     series->attachAxis(yearAxis);
     series->attachAxis(moneyAxis);
   }
