@@ -16,7 +16,7 @@ namespace pg {
 
 HistoryWindow::HistoryWindow(HistoryForm& form, QWidget* owner)
     : GameWindow(form, owner, Qt::Dialog), history_(form) {
-  resize(720, 480);
+  setFixedSize(720, 480);
   auto* layout = new QVBoxLayout(this);
 
   auto* title = new QLabel(QStringLiteral("牧場の歩み"), this);
@@ -107,6 +107,9 @@ void HistoryWindow::BuildChart() {
   auto* checklistAxis = new QValueAxis;
   checklistAxis->setObjectName(QStringLiteral("checklistAxis"));
   checklistAxis->setRange(0, kG1Races);
+  checklistAxis->setTickType(QValueAxis::TicksDynamic);
+  checklistAxis->setTickAnchor(0);
+  checklistAxis->setTickInterval(5);
   checklistAxis->setLabelFormat(QStringLiteral("%.0f"));
   checklistAxis->setTitleText(QStringLiteral("獲得したＧ１（レース数）"));
   chart->addAxis(yearAxis, Qt::AlignBottom);
