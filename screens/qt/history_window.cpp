@@ -27,6 +27,8 @@ HistoryWindow::HistoryWindow(HistoryForm& form, QWidget* owner)
   chartView_ = new QChartView(this);
   chartView_->setObjectName(QStringLiteral("chart"));
   chartView_->setRenderHint(QPainter::Antialiasing);
+  // The chart is only looked at; the keys go to the window.
+  chartView_->setFocusPolicy(Qt::NoFocus);
   chartView_->chart()->setFont(font());
   layout->addWidget(chartView_, 1);
 
@@ -44,7 +46,9 @@ HistoryWindow::HistoryWindow(HistoryForm& form, QWidget* owner)
 }
 
 void HistoryWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
+  // Enter for OK and Escape, as in the game's other dialogs.
+  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
+      event->key() == Qt::Key_Enter) {
     Forward([this] { history_.ClickOk(); });
     return;
   }

@@ -258,7 +258,8 @@ class StableWindowsTest : public QObject {
   }
 
   // 牧場の歩み from the farm menu: the years of the history file as a chart with its axes
-  // labelled, closed with Escape; a farm without a finished year gets a note instead.
+  // labelled, closed with Escape; a farm without a finished year gets a note instead, closed
+  // with Enter.
   void theHistoryChartOpensFromTheFarmMenu() {
     Desk& g = *game_;
     g.files.ReplaceAll(g.platform.paths.HistoryPath(),
@@ -313,7 +314,7 @@ class StableWindowsTest : public QObject {
       HistoryWindow& window = g.ui.history();
       QVERIFY(!Child<QChartView>(window, "chart")->isVisible());
       QVERIFY(Text(window, "lblNote").startsWith(QStringLiteral("まだ記録がありません。")));
-      Click(window, "cmdEnter");
+      QTest::keyClick(&window, Qt::Key_Return);
     };
     item->trigger();
     QVERIFY(!g.ui.history().isVisible());
