@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/data_files.h"
+#include "core/farm_history.h"
 #include "core/farm_state.h"
 #include "core/genes.h"
 #include "core/horse_record.h"
@@ -130,15 +131,23 @@ constexpr Field kOldFields[] = {
     Int32("Prize", 0),
 };
 
+constexpr Field kHistoryFields[] = {
+    Int16("Year", 1),          Int32("Money"),    Int32("TotalPrize", 0),
+    Int16("TotalRaces", 0),    Int16("Wins", 0),  Int16("G1Wins", 0),
+    Int16("Checklist", 0, 23), Int16("Stage", 1), Int16("Horses", 0, kMaxHorses),
+};
+
 class FileChecker {
  public:
   FileChecker(FileInterface& files, DataCheckReport& report) : files_(files), report_(report) {}
 
-  void Check(const std::filesystem::path& path, const Layout& layout, bool required) {
+  // True when the file is missing or has no problem.
+  bool Check(const std::filesystem::path& path, const Layout& layout, bool required) {
     const std::string name = path.string();
+    const std::size_t problemsBefore = report_.problems.size();
     if (!files_.Exists(path)) {
       if (required) report_.problems.push_back({name, 0, "the file is missing"});
-      return;
+      return !required;
     }
     ++report_.filesChecked;
     try {
@@ -159,6 +168,7 @@ class FileChecker {
     } catch (const DataFileError& error) {
       report_.problems.push_back({error.file, error.line, error.message});
     }
+    return report_.problems.size() == problemsBefore;
   }
 
  private:
@@ -201,6 +211,13 @@ DataCheckReport CheckGameFiles(FileInterface& files, const GamePaths& paths) {
   checker.Check(paths.FarmPath(), {kFarmFields, 1, 1}, false);
   checker.Check(paths.HorsePath(), {kHorseFields, 0, kMaxHorses}, false);
   checker.Check(paths.OldPath(), {kOldFields, 0, 0}, false);
+  // Beyond its fields, the history must name each year once, in order.
+  if (checker.Check(paths.HistoryPath(), {kHistoryFields, 0, 0}, false)) {
+    const HistoryContent history = ReadHistory(files, paths);
+    if (const auto* error = std::get_if<DataFileError>(&history)) {
+      report.problems.push_back({error->file, error->line, error->message});
+    }
+  }
   return report;
 }
 

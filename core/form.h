@@ -21,6 +21,7 @@ enum class FormId : std::size_t {
   Program,    // frmProgram
   Old,        // frmOld, the exhibition window
   OldStart,   // frmOldStart, the distance dialog
+  History,    // frmHistory, the farm's history chart
   Count,
 };
 

@@ -68,6 +68,7 @@ struct GamePaths {
   std::filesystem::path OldPath() const { return Save("Old.txt"); }
   // A save in progress: the farm record followed by the stable, as one file.
   std::filesystem::path PendingSavePath() const { return Save("Saving.txt"); }
+  std::filesystem::path HistoryPath() const { return Save("History.txt"); }
 };
 
 class FileInterface {

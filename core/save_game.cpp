@@ -1,6 +1,7 @@
 #include "core/save_game.h"
 
 #include "core/data_files.h"
+#include "core/farm_history.h"
 #include "core/numeric.h"
 #include "core/program_entry.h"
 
@@ -30,6 +31,7 @@ void StartNewFarm(Game& game, FarmState fresh) {
   EnterFarm(game, fresh);
   FileInterface& files = game.platform.files;
   if (!files.Exists(game.platform.paths.saveDir)) files.MakeDir(game.platform.paths.saveDir);
+  StartNewHistory(files, game.platform.paths);
   SaveGame(game);
   game.Hide(FormId::Main);
   game.Notify("まず、セリ市で最初の１頭を購入して下さい。");

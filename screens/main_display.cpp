@@ -156,6 +156,9 @@ void MainForm::MenuHorseData() {
 void MainForm::MenuProgram() {
   OpenDialog(game_, view, FormId::Program);
 }
+void MainForm::MenuHistory() {
+  OpenDialog(game_, view, FormId::History);
+}
 
 void MainForm::MenuSelling() {
   OpenAddingHorse(game_, view, FormId::Selling);

@@ -22,7 +22,7 @@ struct StableRowView {
 };
 
 struct MainView {
-  std::string year, month, week, money;            // lblYear, lblMonth, lblWeek, lblMoney
+  std::string year, month, week, money;               // lblYear, lblMonth, lblWeek, lblMoney
   std::array<std::string, kRaceSlots + 1> raceNames;  // lblRaceName(1..3)
   // The selected-horse strip.
   std::string horseName, horseSex, horseAge, price, races, wins, weight;
@@ -70,6 +70,7 @@ class MainForm : public Form {
   void MenuService();
   void MenuProgram();
   void MenuStallion();
+  void MenuHistory();
 
   // The week advance and what it calls.
   void Nextweek();
@@ -83,9 +84,11 @@ class MainForm : public Form {
 
  private:
   void HandleCommandSelection(std::int16_t index);
+  void RecordYearEnd();
 
   Game& game_;
   bool advancingWeek_ = false;
+  bool historyFaultTold_ = false;
 };
 
 }  // namespace pg

@@ -1,3 +1,4 @@
+#include "core/farm_history.h"
 #include "core/save_game.h"
 #include "cycle/booking.h"
 #include "cycle/calendar_step.h"
@@ -51,6 +52,7 @@ void MainForm::Nextweek() {
   state.WeekAdvanced = true;
 
   AdvanceCalendar(state);
+  const bool yearTurned = state.Farm.Week == 0;
   TakeRaceEntries(state);
   ChargeUpkeep(state.Farm, state.HorseCount);
   for (std::int16_t row = 1; row <= state.HorseCount; ++row) HorseStep(game_, row);
@@ -74,11 +76,26 @@ void MainForm::Nextweek() {
 
   if (state.Farm.Money < 0) GoBankrupt(game_);
 
+  if (yearTurned) RecordYearEnd();
   SaveGame(game_);
   game_.WaitMs(100);
   game_.ShowModal(FormId::Msg, FormId::Main);
   game_.WaitMs(100);
   AnnounceSeason(game_);
+}
+
+// The year's record goes in once its last races are booked and its loan is collected.
+// It adds nothing to the week a player sees, unless the history file cannot be read: the
+// file is then left for the player to repair, and the game says so once a run.
+void MainForm::RecordYearEnd() {
+  const YearRecord record = YearEndRecord(game_.state);
+  if (record.Year < 1) return;
+  const HistoryAppend outcome =
+      AppendYearRecord(game_.platform.files, game_.platform.paths, record);
+  if (outcome == HistoryAppend::Damaged && !historyFaultTold_) {
+    historyFaultTold_ = true;
+    game_.Notify(kHistoryUnreadable);
+  }
 }
 
 void MainForm::Injured(std::int16_t row, std::int16_t level) {

@@ -15,7 +15,8 @@ Session::Session(Platform& platform)
       farmData(game),
       program(game),
       old(game),
-      oldStart(game) {
+      oldStart(game),
+      history(game) {
   game.forms.Register(main);
   game.forms.Register(msg);
   game.forms.Register(title);
@@ -28,6 +29,7 @@ Session::Session(Platform& platform)
   game.forms.Register(program);
   game.forms.Register(old);
   game.forms.Register(oldStart);
+  game.forms.Register(history);
 }
 
 }  // namespace pg

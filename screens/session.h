@@ -9,6 +9,7 @@
 #include "market/service_form.h"
 #include "race/race_form.h"
 #include "screens/farm_data_form.h"
+#include "screens/history_form.h"
 #include "screens/horse_data_form.h"
 #include "screens/main_form.h"
 #include "screens/msg_form.h"
@@ -37,6 +38,7 @@ class Session {
   ProgramForm program;
   OldForm old;
   OldStartForm oldStart;
+  HistoryForm history;
 };
 
 }  // namespace pg

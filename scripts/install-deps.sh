@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game, its tests and its screenshots need, if any are missing.
 set -euo pipefail
-packages=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev fonts-ipafont-gothic
+packages=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-charts-dev fonts-ipafont-gothic
           libgtest-dev libbenchmark-dev xvfb xauth
           openbox xdotool x11-utils imagemagick  # the game driven on a real desktop
           clang libclang-rt-14-dev llvm python3)  # the hardening checks: fuzzing, symbolised reports

@@ -19,12 +19,14 @@ namespace pg::sim {
 
 const char* const kBalanceUsage =
     "  balance [--years N] [--seeds K] [--first-seed S] [--policy NAME] [--jobs J]\n"
-    "          [--funds M] [--data DIR]\n"
+    "          [--funds M] [--data DIR] [--keep DIR]\n"
     "                           owner policies (sensible, passive, busy; default the first\n"
     "                           two) play K new farms (default 50) for N years (default 25)\n"
     "                           headless; prints bankruptcies, first wins, the G1 checklist,\n"
     "                           the first full sweep and money over the years; --funds\n"
-    "                           starts each farm with M and an empty stable instead\n";
+    "                           starts each farm with M and an empty stable instead;\n"
+    "                           --keep leaves the saves of one farm (--seeds 1, one\n"
+    "                           --policy) in DIR/Save, to open in the game\n";
 
 namespace {
 
@@ -36,6 +38,7 @@ struct BalanceOptions {
   std::vector<std::string> policies;
   std::filesystem::path dataDir;
   std::optional<std::int32_t> funds;
+  std::optional<std::filesystem::path> keep;
 };
 
 std::optional<BalanceOptions> ParseOptions(int argc, char** argv) {
@@ -65,6 +68,8 @@ std::optional<BalanceOptions> ParseOptions(int argc, char** argv) {
       options.funds = funds;
     } else if (arg == "--data") {
       options.dataDir = value;
+    } else if (arg == "--keep") {
+      options.keep = value;
     } else {
       std::fprintf(stderr, "paddock-sim balance: unknown option %s\n", argv[i - 1]);
       return std::nullopt;
@@ -76,6 +81,11 @@ std::optional<BalanceOptions> ParseOptions(int argc, char** argv) {
   }
   if (options.policies.empty()) options.policies = {"sensible", "passive"};
   if (options.dataDir.empty()) options.dataDir = ProgramFolder() / "Data";
+  if (options.keep && (options.seeds != 1 || options.policies.size() != 1)) {
+    std::fprintf(stderr,
+                 "paddock-sim balance: --keep needs one farm: --seeds 1 and one --policy\n");
+    return std::nullopt;
+  }
   return options;
 }
 
@@ -203,6 +213,16 @@ int RunBalance(int argc, char** argv) {
   if (!std::filesystem::is_regular_file(options->dataDir / "Program.txt")) {
     std::fprintf(stderr, "paddock-sim balance: no game data in %s\n", options->dataDir.c_str());
     return 1;
+  }
+  if (options->keep) {
+    const std::unique_ptr<OwnerPolicy> owner = MakePolicy(options->policies[0]);
+    BalanceFarm farm(options->dataDir, options->firstSeed, *owner);
+    const FarmHistory played = farm.Play(options->years, options->funds);
+    farm.KeepSaves(*options->keep / "Save");
+    std::fputs(
+        BalanceReport(options->policies[0], {played}, options->years, options->firstSeed).c_str(),
+        stdout);
+    return 0;
   }
   for (const std::string& policy : options->policies) {
     const auto start = std::chrono::steady_clock::now();

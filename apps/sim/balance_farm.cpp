@@ -10,6 +10,7 @@
 
 #include "core/farm_state.h"
 #include "core/save_game.h"
+#include "platform/disk_files.h"
 
 namespace pg::sim {
 namespace {
@@ -122,6 +123,18 @@ void BalanceFarm::EndOfYear(FarmHistory& history) const {
   history.money.push_back(state.Farm.Money);
   history.g1Races.push_back(ChampionshipsWon(state.Farm));
   history.g1Flags.push_back(state.Farm.Stage > 1 ? kAllG1Flags : state.Farm.G1Flags);
+}
+
+void BalanceFarm::KeepSaves(const std::filesystem::path& saveDir) {
+  std::filesystem::create_directories(saveDir);
+  DiskFiles disk;
+  const GamePaths kept{platform_.paths.dataDir, saveDir};
+  for (const auto& [from, to] : {std::pair(platform_.paths.FarmPath(), kept.FarmPath()),
+                                 std::pair(platform_.paths.HorsePath(), kept.HorsePath()),
+                                 std::pair(platform_.paths.OldPath(), kept.OldPath()),
+                                 std::pair(platform_.paths.HistoryPath(), kept.HistoryPath())}) {
+    if (const std::optional<std::string> bytes = files_.ReadAll(from)) disk.ReplaceAll(to, *bytes);
+  }
 }
 
 FarmHistory BalanceFarm::Play(int years, std::optional<std::int32_t> funds) {

@@ -56,6 +56,9 @@ class BalanceFarm {
   // (for timing a full stable).
   FarmHistory Play(int years, std::optional<std::int32_t> funds = std::nullopt);
 
+  // Writes the farm's save files, kept in memory while it played, into `saveDir` on the disk.
+  void KeepSaves(const std::filesystem::path& saveDir);
+
  private:
   void Drive(Form& form);
   void EndOfYear(FarmHistory& history) const;

@@ -70,6 +70,7 @@ const std::vector<ScriptPlayer::Action>& ScriptPlayer::Actions() {
       {"name", FormId::Name, &ScriptPlayer::Name},
       {"ok", FormId::HorseData, &ScriptPlayer::OkHorseData, Argument::None},
       {"ok", FormId::FarmData, &ScriptPlayer::OkFarmData, Argument::None},
+      {"ok", FormId::History, &ScriptPlayer::OkHistory, Argument::None},
       {"next", FormId::Program, &ScriptPlayer::ProgramNext, Argument::None},
       {"prev", FormId::Program, &ScriptPlayer::ProgramPrev, Argument::None},
       {"back", FormId::Program, &ScriptPlayer::ProgramBack, Argument::None},
@@ -289,8 +290,9 @@ void ScriptPlayer::Menu(const std::string& argument) {
     bool enabled;
     void (MainForm::*handler)();
   };
-  const std::array<Item, 9> items{{
+  const std::array<Item, 10> items{{
       {"通算成績", true, &MainForm::MenuFarmData},
+      {"牧場の歩み", true, &MainForm::MenuHistory},
       {"セリ市へ", view.mnuSelling, &MainForm::MenuSelling},
       {"終了", true, &MainForm::ClickEnd},
       {"成績", true, &MainForm::MenuHorseData},
@@ -361,6 +363,10 @@ void ScriptPlayer::OkHorseData(const std::string& /*argument*/) {
 
 void ScriptPlayer::OkFarmData(const std::string& /*argument*/) {
   S().farmData.ClickOk();
+}
+
+void ScriptPlayer::OkHistory(const std::string& /*argument*/) {
+  S().history.ClickOk();
 }
 
 void ScriptPlayer::ProgramNext(const std::string& /*argument*/) {

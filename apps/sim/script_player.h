@@ -103,6 +103,7 @@ class ScriptPlayer {
   // Career dialogs and the calendar.
   void OkHorseData(const std::string& argument);
   void OkFarmData(const std::string& argument);
+  void OkHistory(const std::string& argument);
   void ProgramNext(const std::string& argument);
   void ProgramPrev(const std::string& argument);
   void ProgramBack(const std::string& argument);

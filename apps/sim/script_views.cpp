@@ -1,5 +1,6 @@
 #include "apps/sim/script_views.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -112,6 +113,22 @@ Lines FarmDataLines(const FarmDataView& v) {
   return lines;
 }
 
+Lines HistoryLines(const HistoryView& v) {
+  Lines lines{"[frmHistory] 牧場の歩み"};
+  std::size_t start = 0;
+  while (start < v.note.size()) {
+    const std::size_t end = std::min(v.note.find('\n', start), v.note.size());
+    lines.push_back("  " + v.note.substr(start, end - start));
+    start = end + 1;
+  }
+  for (const HistoryYear& year : v.years) {
+    lines.push_back("  " + std::to_string(year.year) + "年 資金" + std::to_string(year.funds) +
+                    "万円 賞金" + (year.prize ? std::to_string(*year.prize) + "万円" : "--") +
+                    " Ｇ１" + std::to_string(year.checklist));
+  }
+  return lines;
+}
+
 Lines ProgramLines(const ProgramView& v) {
   Lines lines{"[frmProgram] 番組表 今日：" + v.year + "年 " + v.month + "月 " + v.week +
               "週 表示：" + v.shownMonth + "月 " + v.shownWeek + "週"};
@@ -157,6 +174,8 @@ std::vector<std::string> ViewLines(const Session& session, FormId form) {
       return FarmDataLines(session.farmData.view);
     case FormId::Program:
       return ProgramLines(session.program.view);
+    case FormId::History:
+      return HistoryLines(session.history.view);
     case FormId::Old:
       return OldLines(session.old);
     case FormId::OldStart:

@@ -12,6 +12,7 @@ GameWindows::GameWindows(Session& session, QtWindows& registry)
   registry.Provide(FormId::Service, [this]() -> GameWindow& { return service(); });
   registry.Provide(FormId::HorseData, [this]() -> GameWindow& { return horseData(); });
   registry.Provide(FormId::FarmData, [this]() -> GameWindow& { return farmData(); });
+  registry.Provide(FormId::History, [this]() -> GameWindow& { return history(); });
   registry.Provide(FormId::Program, [this]() -> GameWindow& { return program(); });
   registry.Provide(FormId::Old, [this]() -> GameWindow& { return old(); });
   registry.Provide(FormId::OldStart, [this]() -> GameWindow& { return oldStart(); });
@@ -41,6 +42,9 @@ HorseDataWindow& GameWindows::horseData() {
 }
 FarmDataWindow& GameWindows::farmData() {
   return Made(farmData_, session_.farmData, &main());
+}
+HistoryWindow& GameWindows::history() {
+  return Made(history_, session_.history, &main());
 }
 ProgramWindow& GameWindows::program() {
   return Made(program_, session_.program, &main());

@@ -11,6 +11,7 @@
 #include "platform/qt/qt_windows.h"
 #include "race/qt/race_window.h"
 #include "screens/qt/farm_data_window.h"
+#include "screens/qt/history_window.h"
 #include "screens/qt/horse_data_window.h"
 #include "screens/qt/main_window.h"
 #include "screens/qt/msg_window.h"
@@ -35,6 +36,7 @@ class GameWindows {
   ServiceWindow& service();
   HorseDataWindow& horseData();
   FarmDataWindow& farmData();
+  HistoryWindow& history();
   ProgramWindow& program();
   OldWindow& old();
   OldStartWindow& oldStart();
@@ -58,6 +60,7 @@ class GameWindows {
   std::optional<ServiceWindow> service_;
   std::optional<HorseDataWindow> horseData_;
   std::optional<FarmDataWindow> farmData_;
+  std::optional<HistoryWindow> history_;
   std::optional<ProgramWindow> program_;
   std::optional<OldWindow> old_;
   std::optional<OldStartWindow> oldStart_;

@@ -230,6 +230,7 @@ void MainWindow::BuildMenus() {
 
   QMenu* farm = addMenu(QStringLiteral("牧場メニュー"), Qt::ALT | Qt::Key_F);
   addItem(farm, QStringLiteral("通算成績"), &MainForm::MenuFarmData, "mnuFarmData");
+  addItem(farm, QStringLiteral("牧場の歩み"), &MainForm::MenuHistory, "mnuHistory");
   selling_ = addItem(farm, QStringLiteral("セリ市へ"), &MainForm::MenuSelling, "mnuSelling");
   addItem(farm, QStringLiteral("終了"), &MainForm::ClickEnd, "mnuEnd");
 

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 
 #include "testing/sim_run.h"
+#include "testing/temp_dir.h"
 
 namespace pg {
 namespace {
@@ -59,9 +62,28 @@ TEST(BalanceTest, TheReportIsTheSameOnOneThreadOrTwo) {
   EXPECT_EQ(alone.output, shared.output);
 }
 
+// The farm an owner played, left on disk with its history: a folder the game opens as it is.
+TEST(BalanceTest, KeepLeavesTheFarmsSavesWithItsHistory) {
+  testing::TempDir dir;
+  const SimRun run =
+      RunBalance("--policy sensible --years 2 --seeds 1 --keep " + dir.path().string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::filesystem::copy(testing::BundledDataDir(), dir.path() / "Data");
+  const SimRun check = testing::RunPaddockSim("check-data --dir " + dir.path().string());
+  EXPECT_EQ(check.exitCode, 0) << check.output;
+  std::ofstream(dir.path() / "look.txt") << "title 育成\nmenu 牧場の歩み\nok\n";
+  const SimRun history = testing::RunPaddockSim("play --dir " + dir.path().string() + " " +
+                                                (dir.path() / "look.txt").string());
+  ASSERT_EQ(history.exitCode, 0) << history.output;
+  EXPECT_NE(history.output.find("[frmHistory] 牧場の歩み\n  1年 資金"), std::string::npos)
+      << history.output;
+  EXPECT_NE(history.output.find("\n  2年 資金"), std::string::npos) << history.output;
+}
+
 TEST(BalanceTest, RefusesBadOptions) {
   for (const char* arguments :
-       {"--policy nobody", "--years 0", "--seeds x", "--jobs", "--frobnicate 1"}) {
+       {"--policy nobody", "--years 0", "--seeds x", "--jobs", "--frobnicate 1",
+        "--keep /tmp/unused --policy sensible --seeds 2", "--keep /tmp/unused --seeds 1"}) {
     EXPECT_EQ(RunBalance(arguments).exitCode, 2) << arguments;
   }
 }

@@ -347,6 +347,7 @@ TEST(BankruptcyTest, TheNextStartBeginsANewFarmOnceKeepingHorseNumbersAndOldTxt)
       MarkBankrupt(bankrupt.game);
       EXPECT_FALSE(std::filesystem::exists(bankrupt.game.HorsePath()));
       if (stoppedBeforeDeleting) WriteBytes(bankrupt.game.HorsePath(), horses);
+      WriteBytes(bankrupt.game.platform.paths.HistoryPath(), "1,9000,3000,5,1,0,1,1,1\r\n");
     }
     CoreGame restart(dir.path());
     restart.BuyOnActivation();
@@ -355,6 +356,8 @@ TEST(BankruptcyTest, TheNextStartBeginsANewFarmOnceKeepingHorseNumbersAndOldTxt)
               std::vector<std::string>{"Notify: まず、セリ市で最初の１頭を購入して下さい。"});
     EXPECT_EQ(ReadBytes(restart.game.FarmPath()), "10,1,0,10000,0,1,0,0,0,0,0,0,0,1\r\n");
     EXPECT_EQ(ReadBytes(dir.path() / "Save/Old.txt"), old);
+    // The new farm's history begins at its own first year end.
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "Save/History.txt"));
 
     CoreGame later(dir.path());
     LoadPlayerData(later.game);

@@ -2,6 +2,8 @@
 """Kills paddock-sim with SIGKILL at random moments while it advances and saves a farm, and
 checks after every kill that the farm still loads and that Farm.txt and Horse.txt are a pair
 that one whole save wrote: the state before the run or one that the run saved, never a mix.
+The run crosses a year end, so History.txt, which gains the year's record there, must be the
+history before the run or one the run wrote, whole.
 
 A reference run of the same advance, with save_log.so preloaded, records every state the two
 save files pass through; a pair is whole when it stands right after Horse.txt was written (the
@@ -21,12 +23,18 @@ import time
 from pathlib import Path
 
 SAVE_FILES = ("Farm.txt", "Horse.txt")
+HISTORY = "History.txt"
 
 
 def read_pair(save: Path):
     return tuple(
         (save / name).read_bytes() if (save / name).exists() else None for name in SAVE_FILES
     )
+
+
+def read_history(save: Path):
+    path = save / HISTORY
+    return path.read_bytes() if path.exists() else None
 
 
 def fresh_farm(fixture: Path, data: Path, folder: Path) -> Path:
@@ -42,12 +50,13 @@ def advance_command(sim: Path, folder: Path, weeks: int, seed: int):
 
 
 def whole_saves(sim, fixture, data, work, weeks, seed, preload):
-    """The pairs a run may leave behind, and the span of time in which it saves."""
+    """The pairs and histories a run may leave behind, and the span of time in which it saves."""
     folder = fresh_farm(fixture, data, work / "reference")
     log = work / "save-log"
     shutil.rmtree(log, ignore_errors=True)
     log.mkdir()
     pairs = [read_pair(folder / "Save")]
+    histories = [read_history(folder / "Save")]
     environment = dict(os.environ, LD_PRELOAD=str(preload), PADDOCK_SAVE_LOG=str(log))
     start = time.time()
     subprocess.run(advance_command(sim, folder, weeks, seed), env=environment, check=True,
@@ -57,18 +66,24 @@ def whole_saves(sim, fixture, data, work, weeks, seed, preload):
     for entry in sorted(log.iterdir()):
         name = entry.name.split("-", 1)[1]
         content = None if name.endswith(".removed") else entry.read_bytes()
-        if name.startswith("Farm.txt"):
+        if name.startswith(HISTORY):
+            # The history is only ever replaced whole; a moment without it would be a lost past.
+            if content is not None:
+                histories.append(content)
+        elif name.startswith("Farm.txt"):
             farm = content
         else:
             horses = content
             pairs.append((farm, horses))
     if len(pairs) < 2:
         sys.exit(f"the reference run with seed {seed} saved nothing; pick other weeks")
-    if pairs[-1] != read_pair(folder / "Save"):
+    if len(histories) < 2:
+        sys.exit(f"the reference run with seed {seed} wrote no history; it must cross a year end")
+    if pairs[-1] != read_pair(folder / "Save") or histories[-1] != read_history(folder / "Save"):
         sys.exit("the save log does not end in the files the reference run left")
     # Kills before the first save only show the farm as it was; most go where saves happen.
     first_save = min(entry.stat().st_mtime for entry in log.iterdir()) - start
-    return pairs, (max(0.0, first_save - 0.02), duration * 1.05)
+    return pairs, (max(0.0, first_save - 0.02), duration * 1.05), histories
 
 
 def describe(pair, pairs):
@@ -82,7 +97,7 @@ def describe(pair, pairs):
 
 def kill_and_load(args, work, references, kill, game_seed, delay):
     """Kills one run after `delay` seconds; returns (failure, outcome)."""
-    pairs = references[game_seed][0]
+    pairs, _, histories = references[game_seed]
     folder = fresh_farm(args.fixture, args.data.resolve(), work / f"killed-{kill}")
     process = subprocess.Popen(advance_command(args.sim, folder, args.weeks, game_seed),
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -94,6 +109,7 @@ def kill_and_load(args, work, references, kill, game_seed, delay):
     load = subprocess.run(advance_command(args.sim, folder, 0, 1), capture_output=True,
                           text=True, timeout=60)
     pair = read_pair(folder / "Save")
+    history = read_history(folder / "Save")
     where = f"kill {kill + 1} after {delay * 1000:.1f} ms (game seed {game_seed})"
     if load.returncode != 0:
         return f"{where}: the farm does not load: {load.stderr.strip()}", None
@@ -103,6 +119,11 @@ def kill_and_load(args, work, references, kill, game_seed, delay):
         shutil.copytree(folder / "Save", keep)
         return (f"{where}: Farm.txt and Horse.txt are no pair one save wrote "
                 f"({describe(pair, pairs)}); kept in {keep}"), None
+    if history not in histories:
+        keep = Path(tempfile.gettempdir()) / f"paddock-crash-history-{kill + 1}"
+        shutil.rmtree(keep, ignore_errors=True)
+        shutil.copytree(folder / "Save", keep)
+        return f"{where}: History.txt is no history the run wrote whole; kept in {keep}", None
     shutil.rmtree(folder)
     if process.returncode != -signal.SIGKILL:
         return None, "finished"

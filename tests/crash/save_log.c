@@ -1,6 +1,6 @@
 // Preloaded into a reference run of paddock-sim: after each rename onto, or removal of,
-// Farm.txt or Horse.txt it copies what the file now holds into $PADDOCK_SAVE_LOG, numbered in
-// order, so that the crash test knows every state the two save files pass through.
+// Farm.txt, Horse.txt or History.txt it copies what the file now holds into $PADDOCK_SAVE_LOG,
+// numbered in order, so that the crash test knows every state the save files pass through.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
@@ -12,7 +12,10 @@ static int sequence;
 static const char* SaveFileName(const char* path) {
   const char* slash = strrchr(path, '/');
   const char* name = slash ? slash + 1 : path;
-  return strcmp(name, "Farm.txt") == 0 || strcmp(name, "Horse.txt") == 0 ? name : NULL;
+  return strcmp(name, "Farm.txt") == 0 || strcmp(name, "Horse.txt") == 0 ||
+                 strcmp(name, "History.txt") == 0
+             ? name
+             : NULL;
 }
 
 static void Log(const char* path, int removed) {

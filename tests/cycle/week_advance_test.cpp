@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/farm_history.h"
 #include "core/save_game.h"
 #include "race/runner_rows.h"
 #include "screens/session.h"
@@ -295,6 +296,89 @@ TEST_F(WeekAdvanceTest, ZeroFundsAfterTheWeekIsNoBankruptcy) {
   EXPECT_EQ(state().Farm.Money, 0);
   EXPECT_TRUE(Messages().empty());
   EXPECT_TRUE(Shown("frmMsg"));
+}
+
+// --- The farm's history at the turn of the year ----------------------------------------------
+
+class YearEndHistoryTest : public WeekAdvanceTest {
+ protected:
+  std::filesystem::path HistoryPath() const { return platform.paths.HistoryPath(); }
+  std::optional<std::string> History() { return scripted.files.ReadAll(HistoryPath()); }
+  void WriteHistory(const std::string& bytes) { scripted.files.ReplaceAll(HistoryPath(), bytes); }
+
+  // Week 47 of year 2 with the farm's totals so far and one horse entered in slot 2, whose
+  // win with a prize of 20000 and the checklist bit of 有馬記念 must be in the year's record.
+  void YearsLastWeek() {
+    FarmState& farm = state().Farm;
+    farm.Year = 2;
+    farm.Week = 47;
+    farm.Money = 8000;
+    farm.TotalPrize = 3000;
+    farm.TotalRaces = 9;
+    farm.FarmResults = {1, 2, 3, 1};
+    farm.G1Flags = 0b101;
+    AddHorse(1, 2);
+    AddHorse(2, 0);
+    race.rank = {0, 8, 0, 8};
+    race.prize = {0, 0, 20000, 0};
+    race.g1Bits = {0, 0, 1 << 22, 0};
+  }
+};
+
+// Funds after upkeep (20), the race fee (50) and the prize; every total with the race.
+constexpr const char* kYearTwo = "2,27930,23000,10,3,2,3,1,2\r\n";
+
+TEST_F(YearEndHistoryTest, TheTurnOfTheYearAppendsTheYearsFiguresAndNothingElseChanges) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> before;
+    std::optional<std::string> after;
+  };
+  const std::string yearOne = "1,9000,3000,5,1,0,1,1,1\r\n";
+  const Case cases[] = {
+      {"an old farm without a history starts one", std::nullopt, kYearTwo},
+      {"a history is appended to", yearOne, yearOne + kYearTwo},
+      {"a last line without its line end keeps its record", "1,9000,3000,5,1,0,1,1,1",
+       yearOne + kYearTwo},
+      {"a year already recorded is not recorded again", yearOne + kYearTwo + "",
+       yearOne + kYearTwo},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(HistoryPath());
+    if (c.before) WriteHistory(*c.before);
+    scripted.dialogs.transcript.clear();
+    YearsLastWeek();
+    AdvanceWeek();
+    EXPECT_EQ(History(), c.after);
+    // The week says what it always says at the turn of the year, and nothing more.
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Notify: 今週はセリ市で新しい馬を買うことができます。"});
+    EXPECT_EQ(Saved().first, state().Farm);
+  }
+}
+
+TEST_F(YearEndHistoryTest, OnlyTheWeekThatTurnsTheYearWritesARecord) {
+  AddHorse(1, 0);
+  for (const std::int16_t week : {std::int16_t{0}, std::int16_t{30}, std::int16_t{46}}) {
+    state().Farm.Week = week;
+    AdvanceWeek();
+    EXPECT_FALSE(History().has_value()) << week;
+  }
+}
+
+TEST_F(YearEndHistoryTest, ADamagedHistoryIsLeftAloneAndTheGameSaysSoOnce) {
+  const std::string damaged = "1,9000,x,5,1,0,1,1,1\r\n";
+  WriteHistory(damaged);
+  for (int year = 0; year < 2; ++year) {
+    YearsLastWeek();
+    AdvanceWeek();
+    EXPECT_EQ(History(), damaged);
+  }
+  const std::vector<std::string> messages = Messages();
+  EXPECT_EQ(
+      std::count(messages.begin(), messages.end(), std::string("Notify: ") + kHistoryUnreadable),
+      1);
 }
 
 }  // namespace

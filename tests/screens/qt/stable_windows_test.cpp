@@ -4,16 +4,23 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QValueAxis>
 #include <functional>
 #include <map>
 #include <memory>
@@ -278,6 +285,69 @@ class StableWindowsTest : public QObject {
     QCOMPARE(dialogsSeen, 2);
     QVERIFY(!g.ui.farmData().isVisible());
     QVERIFY(!g.ui.horseData().isVisible());
+  }
+
+  // 牧場の歩み from the farm menu: the years of the history file as a chart with its axes
+  // labelled, closed with Escape; a farm without a finished year gets a note instead, closed
+  // with Enter.
+  void theHistoryChartOpensFromTheFarmMenu() {
+    Desk& g = *game_;
+    g.files.ReplaceAll(g.platform.paths.HistoryPath(),
+                       "1,6000,2000,8,1,0,0,1,2\r\n"
+                       "2,-300,2500,15,2,0,1,1,3\r\n"
+                       "3,24000,30500,25,6,2,4,1,4\r\n");
+    OpenStable({Racehorse("ハヤテオー", 3)}, 10);
+    QAction* item = Child<QAction>(g.ui.main(), "mnuHistory");
+    QCOMPARE(item->text(), QStringLiteral("牧場の歩み"));
+    bool seen = false;
+    g.windows.hands[FormId::History] = [&](Form&) {
+      seen = true;
+      HistoryWindow& window = g.ui.history();
+      QVERIFY(Child<QChartView>(window, "chart")->isVisible());
+      QChart* chart = window.chart();
+      const auto series = chart->series();
+      QCOMPARE(series.size(), 3);
+      QBarSet* prizes = static_cast<QBarSeries*>(series[0])->barSets().at(0);
+      QCOMPARE((QList<qreal>{prizes->at(0), prizes->at(1), prizes->at(2)}),
+               (QList<qreal>{2000, 500, 28000}));
+      const QList<QPointF> funds = static_cast<QLineSeries*>(series[1])->points();
+      QCOMPARE(funds, (QList<QPointF>{{0, 6000}, {1, -300}, {2, 24000}}));
+      const QList<QPointF> checklist = static_cast<QLineSeries*>(series[2])->points();
+      QCOMPARE(checklist, (QList<QPointF>{{0, 0}, {1, 1}, {2, 4}}));
+      auto* years = static_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).at(0));
+      QCOMPARE(years->categories(), (QStringList{"1", "2", "3"}));
+      QCOMPARE(years->titleText(), QStringLiteral("年"));
+      struct AxisSeen {
+        QAbstractSeries* series;
+        QString title;
+        qreal min, max;
+      };
+      for (const AxisSeen& expected :
+           {AxisSeen{series[0], QStringLiteral("万円"), -5000, 30000},
+            AxisSeen{series[1], QStringLiteral("万円"), -5000, 30000},
+            AxisSeen{series[2], QStringLiteral("獲得したＧ１（レース数）"), 0, 23}}) {
+        const auto axes = chart->axes(Qt::Vertical, expected.series);
+        QCOMPARE(axes.size(), 1);
+        auto* value = static_cast<QValueAxis*>(axes.at(0));
+        QCOMPARE(value->titleText(), expected.title);
+        QCOMPARE(value->min(), expected.min);
+        QCOMPARE(value->max(), expected.max);
+      }
+      QTest::keyClick(&window, Qt::Key_Escape);
+    };
+    item->trigger();
+    QVERIFY(seen);
+    QVERIFY(!g.ui.history().isVisible());
+
+    g.files.DeleteFile(g.platform.paths.HistoryPath());
+    g.windows.hands[FormId::History] = [&](Form&) {
+      HistoryWindow& window = g.ui.history();
+      QVERIFY(!Child<QChartView>(window, "chart")->isVisible());
+      QVERIFY(Text(window, "lblNote").startsWith(QStringLiteral("まだ記録がありません。")));
+      QTest::keyClick(&window, Qt::Key_Return);
+    };
+    item->trigger();
+    QVERIFY(!g.ui.history().isVisible());
   }
 
   void aFoalIsRenamedFromTheHorseMenu() {

@@ -1,0 +1,78 @@
+#include "screens/history_form.h"
+
+#include <algorithm>
+#include <array>
+
+namespace pg {
+namespace {
+
+// The axis is cut into at most this many steps of 1, 2 or 5 times a power of ten.
+constexpr std::int64_t kMaxSteps = 8;
+
+std::int64_t RoundStep(std::int64_t span) {
+  for (std::int64_t power = 1;; power *= 10) {
+    for (const std::int64_t factor : std::array<std::int64_t, 3>{1, 2, 5}) {
+      if (span <= factor * power * kMaxSteps) return factor * power;
+    }
+  }
+}
+
+std::int64_t FloorTo(std::int64_t value, std::int64_t step) {
+  const std::int64_t quotient = value / step;
+  return (value % step != 0 && value < 0 ? quotient - 1 : quotient) * step;
+}
+
+std::int64_t CeilTo(std::int64_t value, std::int64_t step) {
+  return -FloorTo(-value, step);
+}
+
+}  // namespace
+
+std::vector<HistoryYear> HistoryYears(std::span<const YearRecord> records) {
+  std::vector<HistoryYear> years;
+  const YearRecord* previous = nullptr;
+  for (const YearRecord& record : records) {
+    HistoryYear year{.year = record.Year, .funds = record.Money, .checklist = record.Checklist};
+    // Every farm begins year 1 with no prize money; a later year needs the year before it.
+    if (record.Year == 1) {
+      year.prize = record.TotalPrize;
+    } else if (previous != nullptr && previous->Year == record.Year - 1) {
+      year.prize = record.TotalPrize - previous->TotalPrize;
+    }
+    years.push_back(year);
+    previous = &record;
+  }
+  return years;
+}
+
+MoneyScale MoneyScaleOf(std::span<const HistoryYear> years) {
+  std::int64_t low = 0, high = 0;
+  for (const HistoryYear& year : years) {
+    low = std::min({low, std::int64_t{year.funds}, std::int64_t{year.prize.value_or(0)}});
+    high = std::max({high, std::int64_t{year.funds}, std::int64_t{year.prize.value_or(0)}});
+  }
+  const std::int64_t step = RoundStep(std::max<std::int64_t>(high - low, 1));
+  return {FloorTo(low, step), std::max(CeilTo(high, step), FloorTo(low, step) + step), step};
+}
+
+void HistoryForm::Activate() {
+  view = {};
+  const HistoryContent content = ReadHistory(game_.platform.files, game_.platform.paths);
+  if (const auto* error = std::get_if<DataFileError>(&content)) {
+    view.note = "記録を読めません。\n" + error->file +
+                (error->line > 0 ? " の " + std::to_string(error->line) + " 行目" : "") + "\n" +
+                error->message;
+    return;
+  }
+  view.years = HistoryYears(std::get<std::vector<YearRecord>>(content));
+  view.money = MoneyScaleOf(view.years);
+  if (view.years.empty()) {
+    view.note = "まだ記録がありません。\n年が明けるたびに、その年の成績が加わります。";
+  }
+}
+
+void HistoryForm::ClickOk() {
+  game_.Hide(FormId::History);
+}
+
+}  // namespace pg

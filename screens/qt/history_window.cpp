@@ -1,0 +1,137 @@
+#include "screens/qt/history_window.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QKeyEvent>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include "platform/qt/twips.h"
+#include "screens/farm_data_form.h"
+
+namespace pg {
+
+HistoryWindow::HistoryWindow(HistoryForm& form, QWidget* owner)
+    : GameWindow(form, owner, Qt::Dialog), history_(form) {
+  setFixedSize(720, 480);
+  auto* layout = new QVBoxLayout(this);
+
+  auto* title = new QLabel(QStringLiteral("牧場の歩み"), this);
+  title->setObjectName(QStringLiteral("lblTitle"));
+  title->setAlignment(Qt::AlignCenter);
+  layout->addWidget(title);
+
+  chartView_ = new QChartView(this);
+  chartView_->setObjectName(QStringLiteral("chart"));
+  chartView_->setRenderHint(QPainter::Antialiasing);
+  // The chart is only looked at; the keys go to the window.
+  chartView_->setFocusPolicy(Qt::NoFocus);
+  chartView_->chart()->setFont(font());
+  layout->addWidget(chartView_, 1);
+
+  note_ = new QLabel(this);
+  note_->setObjectName(QStringLiteral("lblNote"));
+  note_->setAlignment(Qt::AlignCenter);
+  note_->setWordWrap(true);
+  layout->addWidget(note_, 1);
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("cmdEnter"));
+  ok->setDefault(true);
+  layout->addWidget(ok, 0, Qt::AlignHCenter);
+  connect(ok, &QPushButton::clicked, this, [this] { Forward([this] { history_.ClickOk(); }); });
+}
+
+void HistoryWindow::keyPressEvent(QKeyEvent* event) {
+  // Enter for OK and Escape, as in the game's other dialogs.
+  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
+      event->key() == Qt::Key_Enter) {
+    Forward([this] { history_.ClickOk(); });
+    return;
+  }
+  GameWindow::keyPressEvent(event);
+}
+
+void HistoryWindow::Refresh() {
+  const HistoryView& view = history_.view;
+  if (built_ && view.years == shownYears_ && view.note == shownNote_) return;
+  built_ = true;
+  shownYears_ = view.years;
+  shownNote_ = view.note;
+  note_->setText(QString::fromStdString(view.note));
+  note_->setVisible(!view.note.empty());
+  chartView_->setVisible(view.note.empty());
+  BuildChart();
+}
+
+void HistoryWindow::BuildChart() {
+  const HistoryView& view = history_.view;
+  QChart* chart = chartView_->chart();
+  chart->removeAllSeries();
+  for (QAbstractAxis* axis : chart->axes()) {
+    chart->removeAxis(axis);
+    delete axis;
+  }
+  if (view.years.empty()) return;
+
+  auto* prizes = new QBarSet(QStringLiteral("年間獲得賞金"));
+  auto* funds = new QLineSeries;
+  funds->setName(QStringLiteral("年末の資金"));
+  auto* checklist = new QLineSeries;
+  checklist->setName(QStringLiteral("獲得したＧ１"));
+  QStringList years;
+  for (std::size_t i = 0; i < view.years.size(); ++i) {
+    const HistoryYear& year = view.years[i];
+    years << QString::number(year.year);
+    // A year whose prize money is not known gets no bar rather than a wrong one.
+    *prizes << (year.prize ? *year.prize : 0);
+    funds->append(static_cast<qreal>(i), year.funds);
+    checklist->append(static_cast<qreal>(i), year.checklist);
+  }
+  auto* bars = new QBarSeries;
+  bars->append(prizes);
+  chart->addSeries(bars);
+  chart->addSeries(funds);
+  chart->addSeries(checklist);
+
+  auto* yearAxis = new QBarCategoryAxis;
+  yearAxis->setObjectName(QStringLiteral("yearAxis"));
+  yearAxis->append(years);
+  yearAxis->setTitleText(QStringLiteral("年"));
+  auto* moneyAxis = new QValueAxis;
+  moneyAxis->setObjectName(QStringLiteral("moneyAxis"));
+  moneyAxis->setRange(static_cast<qreal>(view.money.min), static_cast<qreal>(view.money.max));
+  moneyAxis->setTickCount(static_cast<int>((view.money.max - view.money.min) / view.money.step) +
+                          1);
+  moneyAxis->setLabelFormat(QStringLiteral("%.0f"));
+  moneyAxis->setTitleText(QStringLiteral("万円"));
+  auto* checklistAxis = new QValueAxis;
+  checklistAxis->setObjectName(QStringLiteral("checklistAxis"));
+  checklistAxis->setRange(0, kG1Races);
+  checklistAxis->setTickType(QValueAxis::TicksDynamic);
+  checklistAxis->setTickAnchor(0);
+  checklistAxis->setTickInterval(5);
+  checklistAxis->setLabelFormat(QStringLiteral("%.0f"));
+  checklistAxis->setTitleText(QStringLiteral("獲得したＧ１（レース数）"));
+  chart->addAxis(yearAxis, Qt::AlignBottom);
+  chart->addAxis(moneyAxis, Qt::AlignLeft);
+  chart->addAxis(checklistAxis, Qt::AlignRight);
+  for (QAbstractSeries* series :
+       {static_cast<QAbstractSeries*>(bars), static_cast<QAbstractSeries*>(funds)}) {
+    series->attachAxis(yearAxis);
+    series->attachAxis(moneyAxis);
+  }
+  checklist->attachAxis(yearAxis);
+  checklist->attachAxis(checklistAxis);
+  for (QAbstractAxis* axis : chart->axes()) {
+    axis->setLabelsFont(font());
+    axis->setTitleFont(font());
+  }
+  chart->legend()->setFont(font());
+  chart->legend()->setAlignment(Qt::AlignBottom);
+}
+
+}  // namespace pg
