@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-charts-dev fonts-ipafont-gothic
           libgtest-dev libbenchmark-dev xvfb xauth
           openbox xdotool x11-utils imagemagick  # the game driven on a real desktop
-          clang libclang-rt-14-dev llvm python3)  # the hardening checks: fuzzing, symbolised reports
+          clang libclang-rt-14-dev llvm python3  # the hardening checks: fuzzing, symbolised reports
+          dpkg-dev file librsvg2-bin lintian desktop-file-utils appstream)  # the Debian package
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,40 +1,51 @@
 // paddock-glory: the desktop game.
 
 #include <QApplication>
+#include <QStringList>
 #include <cstdio>
-#include <stdexcept>
-#include <string>
-#include <vector>
 
+#include "platform/game_command_line.h"
 #include "platform/game_folder.h"
 #include "platform/qt/qt_platform.h"
 #include "race/qt/settings_race_speed.h"
 #include "screens/qt/game_windows.h"
 #include "screens/session.h"
 
+namespace {
+
+QStringList ArgumentsOf(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]));
+  return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Help and version are answered before the windowing system is opened: they need no display.
+  if (const pg::GameCommandLine early = pg::ReadGameCommandLine(ArgumentsOf(argc, argv));
+      early.start == pg::GameStart::ShowHelp || early.start == pg::GameStart::ShowVersion) {
+    std::fputs(early.text.c_str(), stdout);
+    return 0;
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("paddock-glory"));
+  QApplication::setApplicationVersion(QStringLiteral(PADDOCK_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("paddock-glory"));
   // The program ends only through the game's own ways out, never because a window hid.
   QApplication::setQuitOnLastWindowClosed(false);
   pg::InstallGameFont();
 
-  pg::CommandLineOptions options;
-  try {
-    // Qt has taken its own options (such as -platform) out of argv by now.
-    std::vector<std::string> args;
-    for (const QString& arg : QApplication::arguments().mid(1)) args.push_back(arg.toStdString());
-    options = pg::ParseCommandLine(args);
-    if (!options.rest.empty()) throw std::invalid_argument("unknown argument: " + options.rest[0]);
-  } catch (const std::invalid_argument& error) {
-    std::fprintf(stderr, "paddock-glory: %s\nusage: paddock-glory [--dir DIR] [--seed N]\n",
-                 error.what());
-    return 2;
+  // Qt has taken its own options (such as -platform) out of the arguments by now.
+  const pg::GameCommandLine line = pg::ReadGameCommandLine(QApplication::arguments());
+  if (line.start != pg::GameStart::Play) {
+    std::fputs(line.text.c_str(), line.start == pg::GameStart::Refuse ? stderr : stdout);
+    return line.start == pg::GameStart::Refuse ? 2 : 0;
   }
 
-  pg::QtPlatform qt(pg::ResolveGamePaths(options.dir, pg::CurrentFolderEnvironment()),
-                    options.seed);
+  pg::QtPlatform qt(pg::ResolveGamePaths(line.options.dir, pg::CurrentFolderEnvironment()),
+                    line.options.seed);
   pg::Session session(qt.platform());
   pg::SettingsRaceSpeed raceSpeed(pg::UserSettingsFile());
   session.race.SetSpeedSetting(&raceSpeed);

@@ -80,7 +80,10 @@ std::optional<BalanceOptions> ParseOptions(int argc, char** argv) {
     }
   }
   if (options.policies.empty()) options.policies = {"sensible", "passive"};
-  if (options.dataDir.empty()) options.dataDir = ProgramFolder() / "Data";
+  // The game's own data: beside the program in a build, the installed data otherwise.
+  if (options.dataDir.empty()) {
+    options.dataDir = ResolveGamePaths(std::nullopt, CurrentFolderEnvironment()).dataDir;
+  }
   if (options.keep && (options.seeds != 1 || options.policies.size() != 1)) {
     std::fprintf(stderr,
                  "paddock-sim balance: --keep needs one farm: --seeds 1 and one --policy\n");

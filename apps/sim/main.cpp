@@ -1,5 +1,6 @@
 // paddock-sim: the game without windows, for checking data and advancing saved farms.
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -7,20 +8,53 @@
 
 namespace {
 
-int Usage() {
-  std::fputs("usage: paddock-sim COMMAND [OPTIONS]\ncommands:\n", stderr);
-  for (const pg::sim::Command& command : pg::sim::kCommands) std::fputs(command.usage, stderr);
-  return 2;
+bool IsHelp(std::string_view arg) {
+  return arg == "--help" || arg == "-h";
+}
+
+void PrintUsage(std::FILE* stream) {
+  std::fputs(
+      "usage: paddock-sim COMMAND [OPTIONS]\n"
+      "       paddock-sim COMMAND --help\n"
+      "       paddock-sim --help | --version\n"
+      "The game without windows: checks a game folder's files, advances and plays saved farms,\n"
+      "runs exhibition races and balance runs.\n"
+      "commands:\n",
+      stream);
+  for (const pg::sim::Command& command : pg::sim::kCommands) std::fputs(command.usage, stream);
+}
+
+// One command's usage lines, its name first.
+void PrintCommandUsage(const pg::sim::Command& command) {
+  const std::string_view usage = command.usage;
+  std::printf("usage: paddock-sim %s", usage.substr(usage.find_first_not_of(' ')).data());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return Usage();
+  if (argc < 2) {
+    PrintUsage(stderr);
+    return 2;
+  }
   const std::string_view name = argv[1];
+  if (IsHelp(name)) {
+    PrintUsage(stdout);
+    return 0;
+  }
+  if (name == "--version" || name == "-v") {
+    std::printf("paddock-sim %s\n", PADDOCK_VERSION);
+    return 0;
+  }
   for (const pg::sim::Command& command : pg::sim::kCommands) {
-    if (command.name == name) return command.run(argc - 2, argv + 2);
+    if (command.name != name) continue;
+    if (std::any_of(argv + 2, argv + argc, IsHelp)) {
+      PrintCommandUsage(command);
+      return 0;
+    }
+    return command.run(argc - 2, argv + 2);
   }
   std::fprintf(stderr, "paddock-sim: unknown command %s\n", argv[1]);
-  return Usage();
+  PrintUsage(stderr);
+  return 2;
 }
