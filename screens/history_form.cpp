@@ -32,7 +32,10 @@ std::vector<HistoryYear> HistoryYears(std::span<const YearRecord> records) {
   std::vector<HistoryYear> years;
   const YearRecord* previous = nullptr;
   for (const YearRecord& record : records) {
-    HistoryYear year{.year = record.Year, .funds = record.Money, .checklist = record.Checklist};
+    HistoryYear year{.year = record.Year,
+                     .funds = record.Money,
+                     .prize = std::nullopt,
+                     .checklist = record.Checklist};
     // Every farm begins year 1 with no prize money; a later year needs the year before it.
     if (record.Year == 1) {
       year.prize = record.TotalPrize;

@@ -85,7 +85,9 @@ TEST(MainActivationTest, RaceEntriesAreCheckedUntilTheFirstWeekIsAdvanced) {
     for (const std::string& line : s.scripted.dialogs.transcript) {
       EXPECT_EQ(line.find("データにエラー"), std::string::npos) << line;
     }
-    if (c.raceHorse) EXPECT_EQ(s.state.RaceHorse, *c.raceHorse) << c.commands.size();
+    if (c.raceHorse) {
+      EXPECT_EQ(s.state.RaceHorse, *c.raceHorse) << c.commands.size();
+    }
   }
 }
 

@@ -48,7 +48,9 @@ TEST(NewFarmTest, SavesTheFreshFarmAndAnEmptyStableBeforeSendingThePlayerToTheAu
     EXPECT_TRUE(g.main.Visible());
     EXPECT_EQ(g.main.activations, 1);  // once, when the auction closed
     EXPECT_EQ(ReadBytes(g.game.FarmPath()), "1,1,0,10000,0,1,0,0,0,0,0,0,0,1\r\n");
-    if (withOldFile) EXPECT_EQ(ReadBytes(dir.path() / "Save" / "Old.txt").size(), 29u);
+    if (withOldFile) {
+      EXPECT_EQ(ReadBytes(dir.path() / "Save" / "Old.txt").size(), 29u);
+    }
   }
 }
 
@@ -203,8 +205,9 @@ TEST(BadFilesTest, EndTheGameNamingFileAndLineWithoutWritingAnything) {
     ASSERT_EQ(Notices(g).size(), 1u) << c.file;
     EXPECT_NE(Notices(g)[0].find(where), std::string::npos) << Notices(g)[0];
     EXPECT_EQ(ReadBytes(dir.path() / c.file), c.bytes);
-    if (c.file != std::string("Save/Farm.txt"))
+    if (c.file != std::string("Save/Farm.txt")) {
       EXPECT_EQ(ReadBytes(dir.path() / "Save/Farm.txt"), farm);
+    }
     EXPECT_EQ(g.game.state.HorseCount, 0);
     EXPECT_EQ(g.game.state.Program, before.Program);
   }

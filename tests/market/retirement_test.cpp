@@ -138,7 +138,9 @@ TEST_F(RetirementTest, StoresTheHorseOnlyOnYesAlsoWhenTheMareStays) {
     Messages().clear();
     Retire(c.answers);
     EXPECT_EQ(StoredCount(), c.stored);
-    if (c.stored == 1) EXPECT_EQ((*LoadStoredHorses(session.game))[0].Prize, 4321);
+    if (c.stored == 1) {
+      EXPECT_EQ((*LoadStoredHorses(session.game))[0].Prize, 4321);
+    }
     EXPECT_EQ(Messages()[2], "AskYesNo: ハナ号のデータを保存しますか？ -> " +
                                  std::string(c.stored ? "Yes" : "No"));
     const std::vector<std::string> expected =

@@ -113,10 +113,11 @@ TEST(ConditionTextTest, AgeSexAndDistance) {
     const char* text;
   };
   for (const Case& c :
-       {Case{{.Distance = 16, .SexLimit = 0, .AgeLimit = 2}, "２歳馬限定・牝馬戦・1600ｍ"},
-        Case{{.Distance = 25, .SexLimit = 1, .AgeLimit = 1}, "年齢制限無し・2500ｍ"},
-        Case{{.Distance = 24, .SexLimit = 1, .AgeLimit = 3}, "３歳馬限定・2400ｍ"},
-        Case{{.Distance = 12, .SexLimit = 1, .AgeLimit = 4}, "３歳以下限定・1200ｍ"}}) {
+       {Case{{.Name = {}, .Distance = 16, .SexLimit = 0, .AgeLimit = 2},
+             "２歳馬限定・牝馬戦・1600ｍ"},
+        Case{{.Name = {}, .Distance = 25, .SexLimit = 1, .AgeLimit = 1}, "年齢制限無し・2500ｍ"},
+        Case{{.Name = {}, .Distance = 24, .SexLimit = 1, .AgeLimit = 3}, "３歳馬限定・2400ｍ"},
+        Case{{.Name = {}, .Distance = 12, .SexLimit = 1, .AgeLimit = 4}, "３歳以下限定・1200ｍ"}}) {
     EXPECT_EQ(ConditionText(c.race), c.text);
   }
 }
