@@ -57,6 +57,8 @@ class RaceForm : public Form {
   // Where the chosen speed is kept between runs; the speed kept there takes effect at once.
   // nullptr keeps the choice for this run only.
   void SetSpeedSetting(RaceSpeedSetting* setting);
+  // Takes the kept speed again, after the player chose another in the settings window.
+  void ReloadSpeed() { SetSpeedSetting(speedSetting_); }
   // The player's controls: the speed of this and the following races, and the skip of the
   // race in hand to its result (also ending the result's wait).
   void ChooseSpeed(RaceSpeed speed);

@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "platform/qt/qt_texts.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -232,6 +233,11 @@ void MainWindow::BuildMenus() {
   addItem(farm, QStringLiteral("通算成績"), &MainForm::MenuFarmData, "mnuFarmData");
   addItem(farm, QStringLiteral("牧場の歩み"), &MainForm::MenuHistory, "mnuHistory");
   selling_ = addItem(farm, QStringLiteral("セリ市へ"), &MainForm::MenuSelling, "mnuSelling");
+  QAction* settings = farm->addAction(QtTr("MainWindow", "設定"));
+  settings->setObjectName(QStringLiteral("mnuSettings"));
+  connect(settings, &QAction::triggered, this, [this] {
+    if (!main_.AdvancingWeek() && openSettings) openSettings();
+  });
   addItem(farm, QStringLiteral("終了"), &MainForm::ClickEnd, "mnuEnd");
 
   QMenu* horse = addMenu(QStringLiteral("馬メニュー"), Qt::ALT | Qt::Key_H);

@@ -33,6 +33,9 @@ class MainWindow : public GameWindow {
   explicit MainWindow(MainForm& form);
   void Refresh() override;
 
+  // Opens the settings window (設定) over this one.
+  std::function<void()> openSettings;
+
  protected:
   void CloseRequested() override {
     Command([this] { main_.ClickEnd(); });

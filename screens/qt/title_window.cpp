@@ -3,8 +3,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyleOptionFocusRect>
 
+#include "platform/qt/qt_texts.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -90,8 +92,16 @@ TitleWindow::TitleWindow(TitleForm& form) : GameWindow(form), title_(form) {
     const auto mode = static_cast<TitleMode>(i);
     modes_[i]->onClick = [this, mode] { Forward([this, mode] { title_.ClickMode(mode); }); };
   }
+  auto* settings = new QPushButton(QtTr("TitleWindow", "設定"), this);
+  settings->setObjectName(QStringLiteral("cmdSettings"));
+  settings->setGeometry(TwipRect(6360, 6120, 1335, 420));
+  settings->setFont(GameFont(9));
+  connect(settings, &QPushButton::clicked, this, [this] {
+    if (openSettings) openSettings();
+  });
   setTabOrder(modes_[0], modes_[1]);
   setTabOrder(modes_[1], modes_[2]);
+  setTabOrder(modes_[2], settings);
 }
 
 void TitleWindow::Refresh() {

@@ -1,0 +1,29 @@
+#include "core/texts.h"
+
+#include <QCoreApplication>
+#include <vector>
+
+namespace pg {
+
+std::string Tr(const char* context, const char* source) {
+  return QCoreApplication::translate(context, source).toStdString();
+}
+
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  const std::vector<std::string_view> numbered(values);
+  std::string text;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const bool marker = pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
+                        pattern[i + 1] <= '9' &&
+                        static_cast<std::size_t>(pattern[i + 1] - '1') < numbered.size();
+    if (!marker) {
+      text += pattern[i];
+      continue;
+    }
+    text += numbered[static_cast<std::size_t>(pattern[i + 1] - '1')];
+    ++i;
+  }
+  return text;
+}
+
+}  // namespace pg
