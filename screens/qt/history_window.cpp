@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include "platform/qt/qt_texts.h"
 #include "platform/qt/twips.h"
 #include "screens/farm_data_form.h"
 
@@ -19,7 +20,7 @@ HistoryWindow::HistoryWindow(HistoryForm& form, QWidget* owner)
   setFixedSize(720, 480);
   auto* layout = new QVBoxLayout(this);
 
-  auto* title = new QLabel(QStringLiteral("牧場の歩み"), this);
+  auto* title = new QLabel(QtTr("HistoryWindow", "牧場の歩み"), this);
   title->setObjectName(QStringLiteral("lblTitle"));
   title->setAlignment(Qt::AlignCenter);
   layout->addWidget(title);
@@ -77,11 +78,11 @@ void HistoryWindow::BuildChart() {
   }
   if (view.years.empty()) return;
 
-  auto* prizes = new QBarSet(QStringLiteral("年間獲得賞金"));
+  auto* prizes = new QBarSet(QtTr("HistoryWindow", "年間獲得賞金"));
   auto* funds = new QLineSeries;
-  funds->setName(QStringLiteral("年末の資金"));
+  funds->setName(QtTr("HistoryWindow", "年末の資金"));
   auto* checklist = new QLineSeries;
-  checklist->setName(QStringLiteral("獲得したＧ１"));
+  checklist->setName(QtTr("HistoryWindow", "獲得したＧ１"));
   QStringList years;
   for (std::size_t i = 0; i < view.years.size(); ++i) {
     const HistoryYear& year = view.years[i];
@@ -100,14 +101,14 @@ void HistoryWindow::BuildChart() {
   auto* yearAxis = new QBarCategoryAxis;
   yearAxis->setObjectName(QStringLiteral("yearAxis"));
   yearAxis->append(years);
-  yearAxis->setTitleText(QStringLiteral("年"));
+  yearAxis->setTitleText(QtTr("HistoryWindow", "年"));
   auto* moneyAxis = new QValueAxis;
   moneyAxis->setObjectName(QStringLiteral("moneyAxis"));
   moneyAxis->setRange(static_cast<qreal>(view.money.min), static_cast<qreal>(view.money.max));
   moneyAxis->setTickCount(static_cast<int>((view.money.max - view.money.min) / view.money.step) +
                           1);
   moneyAxis->setLabelFormat(QStringLiteral("%.0f"));
-  moneyAxis->setTitleText(QStringLiteral("万円"));
+  moneyAxis->setTitleText(QtTr("HistoryWindow", "万円"));
   auto* checklistAxis = new QValueAxis;
   checklistAxis->setObjectName(QStringLiteral("checklistAxis"));
   checklistAxis->setRange(0, kG1Races);
@@ -115,7 +116,7 @@ void HistoryWindow::BuildChart() {
   checklistAxis->setTickAnchor(0);
   checklistAxis->setTickInterval(5);
   checklistAxis->setLabelFormat(QStringLiteral("%.0f"));
-  checklistAxis->setTitleText(QStringLiteral("獲得したＧ１（レース数）"));
+  checklistAxis->setTitleText(QtTr("HistoryWindow", "獲得したＧ１（レース数）"));
   chart->addAxis(yearAxis, Qt::AlignBottom);
   chart->addAxis(moneyAxis, Qt::AlignLeft);
   chart->addAxis(checklistAxis, Qt::AlignRight);

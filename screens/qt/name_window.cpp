@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/qt/qt_texts.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -13,7 +14,7 @@ NameWindow::NameWindow(NameForm& form, QWidget* owner)
       name_(form) {
   setFixedSize(Px(3390), Px(1095));
 
-  auto* message = new QLabel(QStringLiteral("仔馬に名前をつけて下さい。"), this);
+  auto* message = new QLabel(QtTr("NameWindow", "仔馬に名前をつけて下さい。"), this);
   message->setGeometry(TwipRect(0, 120, 3390, 300));
   message->setAlignment(Qt::AlignCenter);
 
@@ -26,7 +27,7 @@ NameWindow::NameWindow(NameForm& form, QWidget* owner)
   connect(box_, &QLineEdit::returnPressed, this,
           [this] { Forward([this] { name_.ClickName(); }); });
 
-  auto* button = new QPushButton(QStringLiteral("命名"), this);
+  auto* button = new QPushButton(QtTr("NameWindow", "命名"), this);
   button->setObjectName(QStringLiteral("cmdName"));
   button->setGeometry(TwipRect(2400, 540, 870, 390));
   button->setAutoDefault(true);
