@@ -63,8 +63,8 @@ void UseLanguage(Language language) {
   if (language == Language::English) {
     gameTranslator = Install(QStringLiteral("paddock-glory_en"), QStringLiteral(":/i18n"));
   }
-  qtTranslator = Install(QStringLiteral("qtbase_") + code,
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  qtTranslator =
+      Install(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 Language CurrentLanguage() {

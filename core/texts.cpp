@@ -3,10 +3,20 @@
 #include <QCoreApplication>
 #include <vector>
 
+#include "core/language.h"
+
 namespace pg {
 
 std::string Tr(const char* context, const char* source) {
   return QCoreApplication::translate(context, source).toStdString();
+}
+
+std::string MoneyText(std::int64_t man) {
+  if (CurrentLanguage() == Language::Japanese) return std::to_string(man);
+  const std::int64_t size = man < 0 ? -man : man;
+  const std::int64_t hundredths = size % 100;
+  return (man < 0 ? "-¥" : "¥") + std::to_string(size / 100) + (hundredths < 10 ? ".0" : ".") +
+         std::to_string(hundredths);
 }
 
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {

@@ -22,7 +22,7 @@ struct GameCommandLine {
   GameStart start = GameStart::Play;
   CommandLineOptions options;  // what to play with, for Play
   std::optional<Language> language;
-  std::string text;            // what to print: the help, the version, or the error and usage
+  std::string text;  // what to print: the help, the version, or the error and usage
 };
 
 // `arguments` begins with the program's name. The usage line names the program the way the

@@ -3,6 +3,8 @@
 #include <QString>
 
 #include "core/save_game.h"
+#include "core/latin_names.h"
+#include "core/texts.h"
 
 namespace pg {
 namespace {
@@ -26,7 +28,9 @@ bool IsValidHorseName(std::string_view name) {
 void NameForm::Activate() {
   const std::int16_t row = game_.state.Farm.NowHorse;
   if (row < 0 || row > kMaxHorses) return;
-  SetText(game_.state.Horses[static_cast<std::size_t>(row)].Name);
+  // A foal's unnamed mark reads in the running language; a name to change stays its katakana.
+  const std::string& name = game_.state.Horses[static_cast<std::size_t>(row)].Name;
+  SetText(name == kUnnamed ? ShownName(name) : name);
 }
 
 void NameForm::SetText(std::string_view text) {
@@ -38,7 +42,7 @@ void NameForm::SetText(std::string_view text) {
 void NameForm::ClickName() {
   const std::int16_t row = game_.state.Farm.NowHorse;
   if (!IsValidHorseName(view.text) || row < 0 || row > kMaxHorses) {
-    game_.Notify("全角カタカナ９文字以下で命名して下さい。");
+    game_.Notify(Tr("Messages", "全角カタカナ９文字以下で命名して下さい。"));
     return;
   }
   game_.state.Horses[static_cast<std::size_t>(row)].Name = view.text;

@@ -4,8 +4,8 @@
 #include <QLocale>
 #include <algorithm>
 #include <clocale>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -41,8 +41,8 @@ void PrintCommandUsage(const pg::sim::Command& command) {
 // Takes `--lang ja|en` out of the command's arguments. Nothing when it is absent; exits with
 // the usage status when its value is not a language.
 std::optional<pg::Language> TakeLanguage(std::vector<char*>& args) {
-  const auto found = std::find_if(args.begin(), args.end(),
-                                  [](const char* arg) { return std::string_view(arg) == "--lang"; });
+  const auto found = std::find_if(
+      args.begin(), args.end(), [](const char* arg) { return std::string_view(arg) == "--lang"; });
   if (found == args.end()) return std::nullopt;
   const std::optional<pg::Language> language =
       found + 1 == args.end() ? std::nullopt : pg::LanguageFromCode(*(found + 1));

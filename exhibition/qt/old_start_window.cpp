@@ -14,7 +14,8 @@ OldStartWindow::OldStartWindow(OldStartForm& form, QWidget* owner)
       start_(form) {
   setFixedSize(Px(4560), Px(1740));
 
-  auto* prompt = new QLabel(QtTr("OldStartWindow", "レース距離を決定して下さい。(1000ｍ～4000ｍ)"), this);
+  auto* prompt =
+      new QLabel(QtTr("OldStartWindow", "レース距離を決定して下さい。(1000ｍ～4000ｍ)"), this);
   prompt->setGeometry(TwipRect(120, 120, 4320, 300));
   prompt->setAlignment(Qt::AlignCenter);
 

@@ -22,9 +22,9 @@ GradePanelLabels::GradePanelLabels(QWidget* parent, const QString& caption, cons
   title->setGeometry(TwipRect(x, y, 3 * kColumn, kLineHeight));
   all_.push_back(title);
 
-  static const std::array<QString, 5> kTraits = {QtTr("GradePanel", "ＳＰ："), QtTr("GradePanel", "ＳＴ："),
-                                                 QtTr("GradePanel", "気性："), QtTr("GradePanel", "根性："),
-                                                 QtTr("GradePanel", "健康：")};
+  static const std::array<QString, 5> kTraits = {
+      QtTr("GradePanel", "ＳＰ："), QtTr("GradePanel", "ＳＴ："), QtTr("GradePanel", "気性："),
+      QtTr("GradePanel", "根性："), QtTr("GradePanel", "健康：")};
   for (std::size_t i = 0; i < kTraits.size(); ++i) {
     const int column = static_cast<int>(i % 3);
     const int line = static_cast<int>(i / 3) + 1;

@@ -25,8 +25,8 @@ ServiceWindow::ServiceWindow(ServiceForm& form, QWidget* owner)
             [this](int line) { service_.SelectStallion(line); });
   BuildMoney(3495, 2490);
   BuildButtons(
-      QStringLiteral("cmdService"), QtTr("ServiceWindow", "種付"), [this] { service_.ClickService(); },
-      [this] { service_.ClickCancel(); }, 3495, 3045);
+      QStringLiteral("cmdService"), QtTr("ServiceWindow", "種付"),
+      [this] { service_.ClickService(); }, [this] { service_.ClickCancel(); }, 3495, 3045);
 }
 
 void ServiceWindow::Refresh() {

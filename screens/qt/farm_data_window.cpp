@@ -45,16 +45,18 @@ FarmDataWindow::FarmDataWindow(FarmDataForm& form, QWidget* owner)
     wins_[i] = Label({}, this, QStringLiteral("lblWin%1").arg(i));
   }
   Line(this, TwipRect(kLinesLeft, 720, kLinesWidth, 300),
-       {Label(QtTr("FarmDataWindow", "プレイ年数："), this), year_, Label(QtTr("FarmDataWindow", "年目"), this)});
+       {Label(QtTr("FarmDataWindow", "プレイ年数："), this), year_,
+        Label(QtTr("FarmDataWindow", "年目"), this)});
   Line(this, TwipRect(kLinesLeft, 1080, kLinesWidth, 300),
-       {Label(QtTr("FarmDataWindow", "獲得賞金："), this), price_, Label(QtTr("FarmDataWindow", "万円"), this)});
+       {Label(QtTr("FarmDataWindow", "獲得賞金："), this), price_,
+        Label(QtTr("FarmDataWindow", "万円"), this)});
   Line(this, TwipRect(kLinesLeft, 1440, kLinesWidth, 300),
-       {Label(QtTr("FarmDataWindow", "成績：("), this), races_, Label(QStringLiteral("-"), this), wins_[1],
-        Label(QStringLiteral("-"), this), wins_[2], Label(QStringLiteral("-"), this), wins_[3],
-        Label(QtTr("FarmDataWindow", "）"), this)});
-  Line(
-      this, TwipRect(kLinesLeft, 1800, kLinesWidth, 300),
-      {Label(QtTr("FarmDataWindow", "（うちＧ１："), this), wins_[0], Label(QtTr("FarmDataWindow", "勝）"), this)});
+       {Label(QtTr("FarmDataWindow", "成績：("), this), races_, Label(QStringLiteral("-"), this),
+        wins_[1], Label(QStringLiteral("-"), this), wins_[2], Label(QStringLiteral("-"), this),
+        wins_[3], Label(QtTr("FarmDataWindow", "）"), this)});
+  Line(this, TwipRect(kLinesLeft, 1800, kLinesWidth, 300),
+       {Label(QtTr("FarmDataWindow", "（うちＧ１："), this), wins_[0],
+        Label(QtTr("FarmDataWindow", "勝）"), this)});
   Line(this, TwipRect(kLinesLeft, 2160, kLinesWidth, 300),
        {Label(QtTr("FarmDataWindow", "勝率："), this), rate_});
 
@@ -69,8 +71,7 @@ FarmDataWindow::FarmDataWindow(FarmDataForm& form, QWidget* owner)
     const int x = cell.line == 0 ? firstLineLeft + cell.column * kColumnWidth
                                  : kLeft + cell.column * kColumnWidth;
     const int y = kTop + 360 + cell.line * kLineHeight;
-    auto* caption =
-        Label(QString::fromUtf8(kG1Captions[k]), this, QStringLiteral("lblRaceName%1").arg(k));
+    auto* caption = Label(QtTr("G1", kG1Captions[k]), this, QStringLiteral("lblRaceName%1").arg(k));
     caption->setGeometry(TwipRect(x, y, 960, kLineHeight));
     checks_[k] = Label({}, this, QStringLiteral("lblCheck%1").arg(k));
     checks_[k]->setGeometry(TwipRect(x + 960, y, 240, kLineHeight));

@@ -170,7 +170,8 @@ QWidget* MainWindow::BuildClientArea() {
 
   end_ = AddButton(client, QtTr("MainWindow", "終了"), TwipRect(1320, 6000, 1455, 375));
   end_->setObjectName(QStringLiteral("cmdEnd"));
-  week_button_ = AddButton(client, QtTr("MainWindow", "次週に進む"), TwipRect(4920, 6000, 1455, 375));
+  week_button_ =
+      AddButton(client, QtTr("MainWindow", "次週に進む"), TwipRect(4920, 6000, 1455, 375));
   week_button_->setObjectName(QStringLiteral("cmdWeek"));
   // The controls carry the names the game's rules use for them.
   const std::pair<QWidget*, const char*> names[] = {
@@ -252,7 +253,8 @@ void MainWindow::BuildMenus() {
 
   QMenu* data = addMenu(QtTr("MainWindow", "資料"), Qt::ALT | Qt::Key_D);
   addItem(data, QtTr("MainWindow", "番組表"), &MainForm::MenuProgram, "mnuProgram");
-  stallion_ = addItem(data, QtTr("MainWindow", "種牡馬一覧"), &MainForm::MenuStallion, "mnuStallion");
+  stallion_ =
+      addItem(data, QtTr("MainWindow", "種牡馬一覧"), &MainForm::MenuStallion, "mnuStallion");
 }
 
 void MainWindow::Refresh() {

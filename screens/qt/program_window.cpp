@@ -38,9 +38,9 @@ ProgramWindow::ProgramWindow(ProgramForm& form, QWidget* owner)
   rule->setFrameShape(QFrame::HLine);
   rule->setGeometry(TwipRect(120, 540, 3975, 30));
 
-  const std::array<QString, kRaceSlots + 1> numbers = {QString(), QtTr("ProgramWindow", "レース１："),
-                                                       QtTr("ProgramWindow", "レース２："),
-                                                       QtTr("ProgramWindow", "レース３：")};
+  const std::array<QString, kRaceSlots + 1> numbers = {
+      QString(), QtTr("ProgramWindow", "レース１："), QtTr("ProgramWindow", "レース２："),
+      QtTr("ProgramWindow", "レース３：")};
   for (int slot = 1; slot <= kRaceSlots; ++slot) {
     const int y = 720 + (slot - 1) * 780;
     Label(numbers[slot], this, TwipRect(240, y, 1200, 300), Qt::AlignLeft,

@@ -67,8 +67,8 @@ SettingsWindow::SettingsWindow(QString file, QWidget* owner)
 }
 
 void SettingsWindow::Store() {
-  StoreLanguageSetting(file_, language_->currentIndex() == 1 ? Language::English
-                                                             : Language::Japanese);
+  StoreLanguageSetting(file_,
+                       language_->currentIndex() == 1 ? Language::English : Language::Japanese);
   SettingsRaceSpeed(file_).Store(kSpeeds[static_cast<std::size_t>(speed_->currentIndex())]);
   StoreMusicSetting(file_, music_->isChecked());
 }

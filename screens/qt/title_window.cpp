@@ -82,8 +82,8 @@ TitleWindow::TitleWindow(TitleForm& form) : GameWindow(form), title_(form) {
   title->setAlignment(Qt::AlignCenter);
   title->setFont(GameFont(36));
 
-  const std::array<QString, 3> captions = {QtTr("TitleWindow", "育成"), QtTr("TitleWindow", "レース"),
-                                           QtTr("TitleWindow", "終了")};
+  const std::array<QString, 3> captions = {
+      QtTr("TitleWindow", "育成"), QtTr("TitleWindow", "レース"), QtTr("TitleWindow", "終了")};
   const std::array<int, 3> tops = {2520, 3960, 5400};
   for (std::size_t i = 0; i < modes_.size(); ++i) {
     modes_[i] = new ModeLabel(captions[i], this);

@@ -1,7 +1,7 @@
 // The options both programs share and the game folder they choose.
 
-#include "platform/game_folder.h"
 #include "platform/game_command_line.h"
+#include "platform/game_folder.h"
 
 #include <gtest/gtest.h>
 

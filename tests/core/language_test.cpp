@@ -63,9 +63,9 @@ TEST(TextsTest, FillPutsEachValueWhereItsMarkerStands) {
       {"あと%1週で厩舎に戻ってきます。」", {"3"}, "あと3週で厩舎に戻ってきます。」"},
       {"%2 then %1", {"a", "b"}, "b then a"},
       {"%1%1", {"x"}, "xx"},
-      {"100%", {}, "100%"},       // a percent sign that marks nothing stays
+      {"100%", {}, "100%"},            // a percent sign that marks nothing stays
       {"%3 of %1", {"a"}, "%3 of a"},  // a marker without a value stays as written
-      {"%1", {"%2"}, "%2"},       // a value is not searched for markers again
+      {"%1", {"%2"}, "%2"},            // a value is not searched for markers again
   };
   for (const Case& c : cases) EXPECT_EQ(Fill(c.pattern, c.values), c.expected) << c.pattern;
 }

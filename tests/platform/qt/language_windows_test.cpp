@@ -4,8 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "core/language.h"
@@ -34,8 +34,7 @@ class LanguageWindowsTest : public QObject {
   void qtButtonsSpeakTheGamesLanguage_data() {
     QTest::addColumn<Language>("language");
     QTest::addColumn<QStringList>("captions");  // Yes, No, OK, Cancel
-    QTest::newRow("ja") << Language::Japanese
-                        << QStringList{"はい", "いいえ", "OK", "キャンセル"};
+    QTest::newRow("ja") << Language::Japanese << QStringList{"はい", "いいえ", "OK", "キャンセル"};
     QTest::newRow("en") << Language::English << QStringList{"Yes", "No", "OK", "Cancel"};
   }
   void qtButtonsSpeakTheGamesLanguage() {
