@@ -128,9 +128,14 @@ TEST_F(BackupToolTest, CommandsThatWriteAFarmRespectItsLock) {
   int status = 0;
   waitpid(child, &status, 0);
   ASSERT_TRUE(std::filesystem::exists(paths.LockPath()));
-  const SimRun run = Sim(Arguments("advance") + " --seed 1");
+  SimRun run = Sim(Arguments("advance") + " --seed 1");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(Bytes(save() / "Farm.txt"), farm);
+
+  // A program killed while it made the lock file leaves it empty, naming no holder.
+  std::ofstream(paths.LockPath(), std::ios::trunc);
+  run = Sim(Arguments("advance") + " --seed 1");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 }  // namespace

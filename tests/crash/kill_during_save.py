@@ -157,7 +157,7 @@ def damaged_backups(sim: Path, folder: Path):
     listing = subprocess.run([str(sim), "backups", "--dir", str(folder)], capture_output=True,
                              text=True, timeout=60)
     return [line for line in listing.stdout.splitlines()
-            if "damaged" in line and "Farm.txt: the file is missing" not in line]
+            if "damaged" in line and "Farm.txt:0: the file is missing" not in line]
 
 
 def farm_with_backup(fixture: Path, data: Path, folder: Path) -> Path:
