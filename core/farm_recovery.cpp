@@ -1,6 +1,7 @@
 #include "core/farm_recovery.h"
 
 #include <QCoreApplication>
+#include <stdexcept>
 
 #include "core/farm_backup.h"
 #include "core/saved_farm.h"
@@ -43,7 +44,14 @@ void RecoverDamagedFarm(Game& game) {
                  .arg(year)
                  .toStdString());
   if (!restore) game.EndProgram();
-  RestoreFarm(files, paths, *backup->Farm());
+  try {
+    RestoreFarm(files, paths, *backup->Farm());
+  } catch (const std::runtime_error& error) {
+    // A folder that cannot be written: what was moved aside stays where it went.
+    game.Notify(Tr("バックアップから再開できなかったため、ゲームを終了します。") + "\n" +
+                error.what());
+    game.EndProgram();
+  }
   game.Notify(
       QCoreApplication::translate(
           "FarmRecovery", "%1年目の初めから再開します。\n読めなかったファイルは %2 に移しました。")

@@ -1,6 +1,7 @@
 #include "screens/backup_form.h"
 
 #include <QCoreApplication>
+#include <stdexcept>
 
 #include "core/farm_history.h"
 
@@ -64,7 +65,7 @@ void BackupForm::ClickRestore() {
   if (!confirmed) return;
   try {
     RestoreFarm(game_.platform.files, game_.platform.paths, *saved);
-  } catch (const FileError& error) {
+  } catch (const std::runtime_error& error) {
     game_.Notify(Tr("再開できませんでした。牧場はそのままです。\n%1")
                      .arg(QString::fromStdString(error.what()))
                      .toStdString());

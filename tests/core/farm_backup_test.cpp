@@ -279,6 +279,24 @@ class StoppingFiles : public DiskFiles {
   int stopAt_;
 };
 
+// A folder that cannot be written ends the start with a message, not with a crash.
+TEST_F(FarmBackupTest, ARecoveryThatCannotWriteEndsWithAMessage) {
+  struct ReadOnlyFiles : DiskFiles {
+    void ReplaceAll(const std::filesystem::path& path, const std::string&) override {
+      throw FileError("cannot write " + path.string());
+    }
+  } readOnly;
+  WriteFarm(paths().saveDir, FarmAt(6, 20, 777, 2));
+  WriteFarm(paths().BackupDir() / "0005", FarmAt(5, 0, 555, 1));
+  std::ofstream(paths().HorsePath(), std::ios::binary) << "1,\"ウマ\",0,1,2\r\n";
+  ScriptedPlatform& s = g.scripted;
+  Platform platform{s.random, s.clock,    s.dialogs,         s.windows,
+                    readOnly, s.lifetime, s.platform().paths};
+  Game game{platform, {}, {}};
+  EXPECT_THROW(RecoverDamagedFarm(game), ProgramEnded);
+  EXPECT_NE(Notices(g).back().find("再開できなかった"), std::string::npos) << Notices(g).back();
+}
+
 // Whatever moment a restore or a backup is stopped at, the next start finds the farm before it
 // or the farm it put in place, whole: all four files of one farm, never a mix.
 TEST(FarmBackupStopTest, EveryStopLeavesOneWholeFarm) {
