@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "apps/sim/advance.h"
+#include "apps/sim/backups.h"
 #include "apps/sim/balance.h"
 #include "apps/sim/exhibition.h"
 #include "apps/sim/odds.h"
@@ -32,6 +33,8 @@ inline const Command kCommands[] = {
     {"exhibition", kExhibitionUsage, RunExhibition},
     {"play", kPlayUsage, RunPlay},
     {"odds", kOddsUsage, RunOdds},
+    {"backups", kBackupsUsage, RunBackups},
+    {"restore", kRestoreUsage, RunRestore},
 };
 
 }  // namespace pg::sim

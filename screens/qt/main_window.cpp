@@ -1,5 +1,6 @@
 #include "screens/qt/main_window.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeySequence>
 #include <QMenu>
@@ -231,6 +232,8 @@ void MainWindow::BuildMenus() {
   QMenu* farm = addMenu(QStringLiteral("牧場メニュー"), Qt::ALT | Qt::Key_F);
   addItem(farm, QStringLiteral("通算成績"), &MainForm::MenuFarmData, "mnuFarmData");
   addItem(farm, QStringLiteral("牧場の歩み"), &MainForm::MenuHistory, "mnuHistory");
+  addItem(farm, QCoreApplication::translate("MainWindow", "バックアップから再開"),
+          &MainForm::MenuBackup, "mnuBackup");
   selling_ = addItem(farm, QStringLiteral("セリ市へ"), &MainForm::MenuSelling, "mnuSelling");
   addItem(farm, QStringLiteral("終了"), &MainForm::ClickEnd, "mnuEnd");
 
