@@ -183,7 +183,7 @@ class Converter {
   }
 
  private:
-  // A run of letters: its syllables converted, whatever cannot be left as typed.
+  // A run of letters: each syllable converted, the letters of none left as typed.
   void Letters() {
     const std::size_t first = at_;
     std::size_t last = first;
@@ -243,7 +243,6 @@ class Converter {
         Emit(c == 'n' ? Kana(u"ン") : typed(1), p, 1);  // n before y and no syllable: ン
       }
     }
-    at_ = std::max(at_, last);
   }
 
   void Emit(const Kana& kana, std::size_t& p, std::size_t letters) {
