@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/data_files.h"
+#include "core/farm_backup.h"
 #include "core/farm_history.h"
 #include "core/farm_state.h"
 #include "core/genes.h"
@@ -196,6 +197,20 @@ std::string RivalFileName(int number) {
   return std::string("NP") + (number < 10 ? "0" : "") + std::to_string(number) + ".txt";
 }
 
+void CheckFarmFiles(FileChecker& checker, FileInterface& files, const GamePaths& paths,
+                    bool required, DataCheckReport& report) {
+  checker.Check(paths.FarmPath(), {kFarmFields, 1, 1}, required);
+  checker.Check(paths.HorsePath(), {kHorseFields, 0, kMaxHorses}, required);
+  checker.Check(paths.OldPath(), {kOldFields, 0, 0}, required);
+  // Beyond its fields, the history must name each year once, in order.
+  if (checker.Check(paths.HistoryPath(), {kHistoryFields, 0, 0}, required)) {
+    const HistoryContent history = ReadHistory(files, paths);
+    if (const auto* error = std::get_if<DataFileError>(&history)) {
+      report.problems.push_back({error->file, error->line, error->message});
+    }
+  }
+}
+
 }  // namespace
 
 DataCheckReport CheckGameFiles(FileInterface& files, const GamePaths& paths) {
@@ -208,13 +223,14 @@ DataCheckReport CheckGameFiles(FileInterface& files, const GamePaths& paths) {
     checker.Check(paths.Data(RivalFileName(number)), {kRivalFields, 0, kRunners - 1}, false);
   }
   checker.Check(paths.StallionPath(), {kStallionFields, 1, 9}, false);
-  checker.Check(paths.FarmPath(), {kFarmFields, 1, 1}, false);
-  checker.Check(paths.HorsePath(), {kHorseFields, 0, kMaxHorses}, false);
-  checker.Check(paths.OldPath(), {kOldFields, 0, 0}, false);
-  // Beyond its fields, the history must name each year once, in order.
-  if (checker.Check(paths.HistoryPath(), {kHistoryFields, 0, 0}, false)) {
-    const HistoryContent history = ReadHistory(files, paths);
-    if (const auto* error = std::get_if<DataFileError>(&history)) {
+  CheckFarmFiles(checker, files, paths, /*required=*/false, report);
+  // Each backup must be a whole farm that the game can put back in place.
+  for (const Backup& backup : ListBackups(files, paths)) {
+    const std::size_t problemsBefore = report.problems.size();
+    CheckFarmFiles(checker, files, {paths.dataDir, paths.BackupDir() / backup.folder},
+                   /*required=*/true, report);
+    const auto* error = std::get_if<DataFileError>(&backup.content);
+    if (error != nullptr && report.problems.size() == problemsBefore) {
       report.problems.push_back({error->file, error->line, error->message});
     }
   }

@@ -18,6 +18,8 @@ void WriteYearRecord(RecordWriter& writer, const YearRecord& r) {
   writer.EndRecord();
 }
 
+}  // namespace
+
 YearRecord ReadYearRecord(RecordReader& r) {
   YearRecord record;
   record.Year = static_cast<std::int16_t>(r.Number("Year", 1, INT16_MAX));
@@ -32,7 +34,10 @@ YearRecord ReadYearRecord(RecordReader& r) {
   return record;
 }
 
-}  // namespace
+std::int16_t ChecklistCount(std::int32_t g1Flags) {
+  return static_cast<std::int16_t>(
+      std::popcount(static_cast<std::uint32_t>(g1Flags & kAllG1Flags)));
+}
 
 YearRecord YearEndRecord(const GameState& state) {
   const FarmState& farm = state.Farm;
@@ -43,8 +48,7 @@ YearRecord YearEndRecord(const GameState& state) {
       .TotalRaces = farm.TotalRaces,
       .Wins = farm.FarmResults[1],
       .G1Wins = farm.FarmResults[0],
-      .Checklist = static_cast<std::int16_t>(
-          std::popcount(static_cast<std::uint32_t>(farm.G1Flags & kAllG1Flags))),
+      .Checklist = ChecklistCount(farm.G1Flags),
       .Stage = farm.Stage,
       .Horses = state.HorseCount,
   };
@@ -82,31 +86,25 @@ HistoryContent ReadHistory(FileInterface& files, const GamePaths& paths) {
   }
 }
 
-HistoryAppend AppendYearRecord(FileInterface& files, const GamePaths& paths,
-                               const YearRecord& record) {
+HistoryBase HistoryToAppendTo(FileInterface& files, const GamePaths& paths, std::int16_t year) {
   const std::filesystem::path path = paths.HistoryPath();
-  std::string bytes;
-  if (files.Exists(path)) {
-    const std::optional<std::string> stored = files.ReadAll(path);
-    if (!stored) return HistoryAppend::Damaged;
-    std::vector<YearRecord> records;
-    try {
-      RecordReader reader(path.string(), *stored);
-      records = ParseHistoryFile(reader);
-    } catch (const DataFileError&) {
-      return HistoryAppend::Damaged;
-    }
-    if (!records.empty() && records.back().Year >= record.Year) {
-      return HistoryAppend::AlreadyRecorded;
-    }
-    bytes = *stored;
-    // A file whose last line lost its line end still reads whole; the new record must start
-    // on a line of its own.
-    if (!bytes.empty() && !bytes.ends_with("\r\n")) bytes += "\r\n";
+  HistoryBase base;
+  if (!files.Exists(path)) return base;
+  const std::optional<std::string> stored = files.ReadAll(path);
+  if (!stored) return {HistoryAppend::Damaged, {}};
+  std::vector<YearRecord> records;
+  try {
+    RecordReader reader(path.string(), *stored);
+    records = ParseHistoryFile(reader);
+  } catch (const DataFileError&) {
+    return {HistoryAppend::Damaged, {}};
   }
-  bytes += HistoryFileBytes(std::span(&record, 1), path.string());
-  files.ReplaceAll(path, bytes);
-  return HistoryAppend::Written;
+  if (!records.empty() && records.back().Year >= year) return {HistoryAppend::AlreadyRecorded, {}};
+  base.bytes = *stored;
+  // A file whose last line lost its line end still reads whole; the new record must start
+  // on a line of its own.
+  if (!base.bytes.empty() && !base.bytes.ends_with("\r\n")) base.bytes += "\r\n";
+  return base;
 }
 
 void StartNewHistory(FileInterface& files, const GamePaths& paths) {

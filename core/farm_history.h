@@ -35,10 +35,15 @@ struct YearRecord {
   bool operator==(const YearRecord&) const = default;
 };
 
+// The G1 races marked on the checklist of G1Flags, 0..23.
+std::int16_t ChecklistCount(std::int32_t g1Flags);
+
 // The record of the year just ended, from the farm as it stands after the advance that turned
 // the year has booked its races.
 YearRecord YearEndRecord(const GameState& state);
 
+// One record, leaving the reader after it.
+YearRecord ReadYearRecord(RecordReader& reader);
 std::string HistoryFileBytes(std::span<const YearRecord> records, const std::string& fileName);
 // Checks the file whole: a bad field, a record cut short, or years that do not rise from
 // record to record throw DataFileError.
@@ -55,10 +60,14 @@ enum class HistoryAppend {
   Damaged,          // the file cannot be read; left as it is for the player to repair
 };
 
-// Appends the record through the atomic replace, keeping the bytes already there as they
-// are. A file that cannot be read is never overwritten.
-HistoryAppend AppendYearRecord(FileInterface& files, const GamePaths& paths,
-                               const YearRecord& record);
+// What the year's record is added to: the bytes already there, kept as they are, when the
+// outcome is Written. The record itself goes in with the saves of the week that turns the
+// year, so that the farm and its history change together.
+struct HistoryBase {
+  HistoryAppend outcome = HistoryAppend::Written;
+  std::string bytes;
+};
+HistoryBase HistoryToAppendTo(FileInterface& files, const GamePaths& paths, std::int16_t year);
 
 // A new farm begins its own history: the file of the farm it replaces goes with it.
 void StartNewHistory(FileInterface& files, const GamePaths& paths);

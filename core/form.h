@@ -22,6 +22,7 @@ enum class FormId : std::size_t {
   Old,        // frmOld, the exhibition window
   OldStart,   // frmOldStart, the distance dialog
   History,    // frmHistory, the farm's history chart
+  Backup,     // frmBackup, the backups to restore
   Count,
 };
 

@@ -3,7 +3,6 @@
 #include "core/data_files.h"
 
 namespace pg {
-namespace {
 
 HorseRecord ReadStoredHorse(RecordReader& reader) {
   HorseRecord horse;
@@ -21,8 +20,6 @@ HorseRecord ReadStoredHorse(RecordReader& reader) {
   horse.Prize = reader.Int32("Prize");
   return horse;
 }
-
-}  // namespace
 
 std::vector<HorseRecord> ParseOldFile(RecordReader& reader) {
   std::vector<HorseRecord> horses;

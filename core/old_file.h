@@ -16,6 +16,8 @@ namespace pg {
 // The stored horses of the file, in file order; only the 13 stored fields are filled. Throws
 // DataFileError naming the line of anything malformed.
 std::vector<HorseRecord> ParseOldFile(RecordReader& reader);
+// One stored horse, leaving the reader after it.
+HorseRecord ReadStoredHorse(RecordReader& reader);
 // One horse's record, CR LF included.
 std::string StoredRecord(const HorseRecord& horse, const std::string& fileName);
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace pg {
 
@@ -69,6 +70,11 @@ struct GamePaths {
   // A save in progress: the farm record followed by the stable, as one file.
   std::filesystem::path PendingSavePath() const { return Save("Saving.txt"); }
   std::filesystem::path HistoryPath() const { return Save("History.txt"); }
+  // One folder per kept copy of the farm, and the files moved aside when they could not be read.
+  std::filesystem::path BackupDir() const { return Save("Backup"); }
+  std::filesystem::path DamagedDir() const { return Save("Damaged"); }
+  // Held by the one game that plays the farm.
+  std::filesystem::path LockPath() const { return Save("Farm.lock"); }
 };
 
 class FileInterface {
@@ -82,6 +88,11 @@ class FileInterface {
   // Replaces the file whole: a temporary file in the same folder, flushed, renamed into place.
   // Throws FileError when that fails; the old file then stays as it was.
   virtual void ReplaceAll(const std::filesystem::path& path, const std::string& bytes) = 0;
+  // The names of the files and folders in `folder`, sorted; none when it does not exist.
+  virtual std::vector<std::string> List(const std::filesystem::path& folder) = 0;
+  // Moves a file to a new name in the same file system at once. Throws FileError when that
+  // fails; the file then stays where it was.
+  virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
 };
 
 class LifetimeInterface {

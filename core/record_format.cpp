@@ -76,6 +76,10 @@ bool RecordReader::AtEnd() {
   return pos_ >= text_.size();
 }
 
+bool RecordReader::NextIsText() {
+  return !AtEnd() && text_[pos_] == '"';
+}
+
 int RecordReader::Line() {
   SkipBlanksAndLineEnds();
   return line_;

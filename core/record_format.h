@@ -29,6 +29,8 @@ class RecordReader {
 
   // True when nothing but blanks and line ends is left.
   bool AtEnd();
+  // True when the next field is a text field; nothing is taken.
+  bool NextIsText();
 
   // The next field, named for the error messages ("Week", "Name").
   std::string Text(std::string_view field);

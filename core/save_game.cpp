@@ -4,6 +4,7 @@
 #include "core/farm_history.h"
 #include "core/numeric.h"
 #include "core/program_entry.h"
+#include "core/saved_farm.h"
 #include "core/texts.h"
 
 namespace pg {
@@ -158,34 +159,27 @@ std::vector<HorseRecord> ParseHorseFile(RecordReader& r) {
   return horses;
 }
 
-void SaveGame(Game& game) {
+void SaveGame(Game& game, std::optional<std::string> history) {
   game.WaitMs(100);
-  const std::string farm = FarmFileBytes(game.state.Farm, game.FarmPath().string());
-  const std::string horses = HorseFileBytes(
-      std::span(game.state.Horses).subspan(1, game.state.HorseCount), game.HorsePath().string());
+  const GamePaths& paths = game.platform.paths;
   // Each file is replaced atomically, but the pair is not: a crash between the two would
-  // leave the new farm beside the old stable. Both texts go first into one pending file,
-  // which the next load finishes writing if the program stopped before the pair was whole.
-  FileInterface& files = game.platform.files;
-  files.ReplaceAll(game.platform.paths.PendingSavePath(), farm + horses);
-  files.ReplaceAll(game.FarmPath(), farm);
-  files.ReplaceAll(game.HorsePath(), horses);
-  files.DeleteFile(game.platform.paths.PendingSavePath());
+  // leave the new farm beside the old stable. All the texts go first into one pending file,
+  // which the next load finishes writing if the program stopped before the files were whole.
+  CommitSave(
+      game.platform.files, paths,
+      {.farm = FarmFileBytes(game.state.Farm, paths.FarmPath().string()),
+       .horses = HorseFileBytes(std::span(game.state.Horses).subspan(1, game.state.HorseCount),
+                                paths.HorsePath().string()),
+       .history = std::move(history),
+       .old = std::nullopt});
 }
 
 void FinishInterruptedSave(Game& game) {
-  FileInterface& files = game.platform.files;
-  const std::filesystem::path pending = game.platform.paths.PendingSavePath();
-  if (!files.Exists(pending)) return;
-  // The farm record, then the stable; both are read whole before either file is touched.
-  const auto [farm, horses] = ReadDataFile(game, pending, [&](RecordReader& reader) {
-    const FarmState farmRecord = ReadFarmRecord(reader);
-    std::string stable = HorseFileBytes(ParseHorseFile(reader), game.HorsePath().string());
-    return std::pair(FarmFileBytes(farmRecord, game.FarmPath().string()), std::move(stable));
-  });
-  files.ReplaceAll(game.FarmPath(), farm);
-  files.ReplaceAll(game.HorsePath(), horses);
-  files.DeleteFile(pending);
+  try {
+    FinishPendingSave(game.platform.files, game.platform.paths);
+  } catch (const DataFileError& error) {
+    EndOnBadDataFile(game, error);
+  }
 }
 
 void LoadPlayerData(Game& game) {

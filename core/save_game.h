@@ -2,6 +2,7 @@
 // The saved game: Save/Farm.txt (one record of the 14 farm fields) and Save/Horse.txt (one
 // record of 29 fields per horse, in stable order), with the loan and the fatal data check.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,8 +33,9 @@ void WriteHorseRecord(RecordWriter& writer, const HorseRecord& horse);
 HorseRecord ReadHorseRecord(RecordReader& reader);
 
 // Lets pending events run for 100 ms, then rewrites Farm.txt and Horse.txt whole, each
-// replaced atomically. Both texts are made before either file is touched.
-void SaveGame(Game& game);
+// replaced atomically, with History.txt when its new bytes are given. Every text is made
+// before any file is touched, and a save cut short is finished at the next load.
+void SaveGame(Game& game, std::optional<std::string> history = std::nullopt);
 
 // A save cut short by a crash or power cut left its pending file: writes the pair it holds
 // into Farm.txt and Horse.txt. A damaged pending file ends the game like any bad file.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/platform.h"
 
@@ -28,6 +29,21 @@ class MemoryFiles : public FileInterface {
   }
   void ReplaceAll(const std::filesystem::path& path, const std::string& bytes) override {
     files[path.string()] = bytes;
+  }
+  std::vector<std::string> List(const std::filesystem::path& folder) override {
+    std::set<std::string> names;
+    const auto take = [&](const std::filesystem::path& path) {
+      if (path.parent_path() == folder) names.insert(path.filename().string());
+    };
+    for (const auto& entry : files) take(entry.first);
+    for (const std::string& entry : folders) take(entry);
+    return {names.begin(), names.end()};
+  }
+  void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    const auto found = files.find(from.string());
+    if (found == files.end()) throw FileError("cannot move " + from.string());
+    files[to.string()] = found->second;
+    files.erase(from.string());
   }
 
   // Copies every file of a folder on disk into the memory folder `as`.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -75,6 +76,23 @@ void DiskFiles::ReplaceAll(const std::filesystem::path& path, const std::string&
     Fail("cannot replace", path);
   }
   SyncFolder(path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path());
+}
+
+std::vector<std::string> DiskFiles::List(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void DiskFiles::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) Fail("cannot move " + from.string() + " to", to);
+  SyncFolder(to.parent_path());
+  SyncFolder(from.parent_path());
 }
 
 }  // namespace pg

@@ -12,6 +12,8 @@ class DiskFiles : public FileInterface {
   void DeleteFile(const std::filesystem::path& path) override;
   std::optional<std::string> ReadAll(const std::filesystem::path& path) override;
   void ReplaceAll(const std::filesystem::path& path, const std::string& bytes) override;
+  std::vector<std::string> List(const std::filesystem::path& folder) override;
+  void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
 };
 
 }  // namespace pg

@@ -164,6 +164,9 @@ void MainForm::MenuProgram() {
 void MainForm::MenuHistory() {
   OpenDialog(game_, view, FormId::History);
 }
+void MainForm::MenuBackup() {
+  OpenDialog(game_, view, FormId::Backup);
+}
 
 void MainForm::MenuSelling() {
   OpenAddingHorse(game_, view, FormId::Selling);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,7 @@ class MainForm : public Form {
   void MenuProgram();
   void MenuStallion();
   void MenuHistory();
+  void MenuBackup();
 
   // The week advance and what it calls.
   void Nextweek();
@@ -84,11 +86,16 @@ class MainForm : public Form {
 
  private:
   void HandleCommandSelection(std::int16_t index);
-  void RecordYearEnd();
+  void TakeHistoryBase();
+  std::optional<std::string> HistoryWithYearEnd() const;
+  void BackUpYear();
 
   Game& game_;
   bool advancingWeek_ = false;
   bool historyFaultTold_ = false;
+  bool backupFaultTold_ = false;
+  // The history before the year's record, during the week advance that turns the year.
+  std::optional<std::string> historyBase_;
 };
 
 }  // namespace pg

@@ -1,3 +1,4 @@
+#include "core/farm_backup.h"
 #include "core/farm_history.h"
 #include "core/save_game.h"
 #include "core/texts.h"
@@ -54,17 +55,19 @@ void MainForm::Nextweek() {
 
   AdvanceCalendar(state);
   const bool yearTurned = state.Farm.Week == 0;
+  historyBase_.reset();
+  if (yearTurned) TakeHistoryBase();
   TakeRaceEntries(state);
   ChargeUpkeep(state.Farm, state.HorseCount);
   for (std::int16_t row = 1; row <= state.HorseCount; ++row) HorseStep(game_, row);
-  SaveGame(game_);
+  SaveGame(game_, HistoryWithYearEnd());
 
   if (AnyRaceEntered(state)) {
     game_.WaitMs(100);
     game_.ShowModal(FormId::Race, FormId::Main);
     game_.WaitMs(100);
   }
-  SaveGame(game_);
+  SaveGame(game_, HistoryWithYearEnd());
 
   SweepG1(game_);
   BookResults(state);
@@ -77,25 +80,45 @@ void MainForm::Nextweek() {
 
   if (state.Farm.Money < 0) GoBankrupt(game_);
 
-  if (yearTurned) RecordYearEnd();
-  SaveGame(game_);
+  SaveGame(game_, HistoryWithYearEnd());
+  if (yearTurned) BackUpYear();
   game_.WaitMs(100);
   game_.ShowModal(FormId::Msg, FormId::Main);
   game_.WaitMs(100);
   AnnounceSeason(game_);
 }
 
-// The year's record goes in once its last races are booked and its loan is collected.
-// It adds nothing to the week a player sees, unless the history file cannot be read: the
-// file is then left for the player to repair, and the game says so once a run.
-void MainForm::RecordYearEnd() {
-  const YearRecord record = YearEndRecord(game_.state);
-  if (record.Year < 1) return;
-  const HistoryAppend outcome =
-      AppendYearRecord(game_.platform.files, game_.platform.paths, record);
-  if (outcome == HistoryAppend::Damaged && !historyFaultTold_) {
+// From the first save of the new year on, the year just ended has its record, so that a stop
+// at any moment leaves the farm and its history agreeing. Each save of the week writes it
+// again with the figures as they stand, the last once the races are booked and the loan is
+// collected. It adds nothing to the week a player sees, unless the history file cannot be
+// read: the file is then left for the player to repair, and the game says so once a run.
+void MainForm::TakeHistoryBase() {
+  const std::int16_t year = YearEndRecord(game_.state).Year;
+  if (year < 1) return;
+  HistoryBase base = HistoryToAppendTo(game_.platform.files, game_.platform.paths, year);
+  if (base.outcome == HistoryAppend::Written) historyBase_ = std::move(base.bytes);
+  if (base.outcome == HistoryAppend::Damaged && !historyFaultTold_) {
     historyFaultTold_ = true;
     game_.Notify(Tr("Messages", kHistoryUnreadable));
+  }
+}
+
+std::optional<std::string> MainForm::HistoryWithYearEnd() const {
+  if (!historyBase_) return std::nullopt;
+  const YearRecord record = YearEndRecord(game_.state);
+  return *historyBase_ +
+         HistoryFileBytes(std::span(&record, 1), game_.platform.paths.HistoryPath().string());
+}
+
+// The farm as it begins the year is kept beside the saves. A backup that cannot be written
+// costs the player nothing of the farm in play; the game says so once a run and goes on.
+void MainForm::BackUpYear() {
+  if (const std::optional<std::string> fault =
+          BackUpFarmYear(game_.platform.files, game_.platform.paths, game_.state.Farm.Year);
+      fault && !backupFaultTold_) {
+    backupFaultTold_ = true;
+    game_.Notify(BackupFaultText(*fault));
   }
 }
 

@@ -1,10 +1,18 @@
 #include "screens/name_form.h"
 
 #include <QString>
+#include <algorithm>
+#include <set>
+#include <vector>
 
-#include "core/save_game.h"
+#include "core/data_files.h"
 #include "core/latin_names.h"
+#include "core/old_file.h"
+#include "core/save_game.h"
+#include "core/sjis.h"
 #include "core/texts.h"
+#include "screens/kana_input.h"
+#include "screens/name_suggestions.h"
 
 namespace pg {
 namespace {
@@ -12,12 +20,30 @@ namespace {
 constexpr char16_t kAfterN = u'\u3093';      // ん
 constexpr char16_t kBeforeAshi = u'\u4E9C';  // 亜
 
+QString Utf16(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The names of the horses stored in Save/Old.txt. A file that cannot be read gives none: the
+// exhibition window reports it, and a proposal that matches a stored name does no harm.
+std::vector<std::string> StoredNames(Game& game) {
+  std::vector<std::string> names;
+  FileInterface& files = game.platform.files;
+  const std::optional<std::string> bytes = files.ReadAll(game.OldPath());
+  if (!bytes) return names;
+  try {
+    RecordReader reader(game.OldPath().string(), *bytes);
+    for (const HorseRecord& horse : ParseOldFile(reader)) names.push_back(horse.Name);
+  } catch (const DataFileError&) {
+    names.clear();
+  }
+  return names;
+}
+
 }  // namespace
 
 bool IsValidHorseName(std::string_view name) {
-  const std::u16string units = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
-                                   .left(kNameMaxLength)
-                                   .toStdU16String();
+  const std::u16string units = Utf16(name).left(kNameMaxLength).toStdU16String();
   if (units.empty()) return false;
   for (char16_t unit : units) {
     if (unit <= kAfterN || unit >= kBeforeAshi) return false;
@@ -25,29 +51,53 @@ bool IsValidHorseName(std::string_view name) {
   return true;
 }
 
+NameForm::NameForm(Game& game)
+    : Form(FormId::Name), game_(game), suggestions_(std::random_device{}()) {}
+
 void NameForm::Activate() {
   const std::int16_t row = game_.state.Farm.NowHorse;
   if (row < 0 || row > kMaxHorses) return;
   // A foal's unnamed mark reads in the running language; a name to change stays its katakana.
   const std::string& name = game_.state.Horses[static_cast<std::size_t>(row)].Name;
-  SetText(name == kUnnamed ? ShownName(name) : name);
+  view.text = Utf16(name == kUnnamed ? ShownName(name) : name).left(kNameMaxLength).toStdString();
 }
 
 void NameForm::SetText(std::string_view text) {
-  view.text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-                  .left(kNameMaxLength)
-                  .toStdString();
+  const KanaTyping typing = TypeKatakana(text);
+  const QString shown = Utf16(typing.text);
+  const QString converted = shown.left(shown.size() - typing.pendingLetters);
+  // Unfinished letters after a full name could only ever make a tenth character.
+  view.text =
+      (converted.size() >= kNameMaxLength ? converted.left(kNameMaxLength) : shown).toStdString();
 }
 
 void NameForm::ClickName() {
+  view.text = GiveKatakana(view.text);
   const std::int16_t row = game_.state.Farm.NowHorse;
-  if (!IsValidHorseName(view.text) || row < 0 || row > kMaxHorses) {
+  // A name the save files cannot hold (ヷ, hangul, the rarer ideographs) would stop the game
+  // at the save that follows; it is refused like any other unfit name.
+  if (!IsValidHorseName(view.text) || !IsCp932Encodable(view.text) || row < 0 || row > kMaxHorses) {
     game_.Notify(Tr("Messages", "全角カタカナ９文字以下で命名して下さい。"));
     return;
   }
   game_.state.Horses[static_cast<std::size_t>(row)].Name = view.text;
   SaveGame(game_);
   game_.Hide(FormId::Name);
+}
+
+void NameForm::ClickSuggest() {
+  std::set<std::string> taken{view.text};
+  const GameState& state = game_.state;
+  for (std::int16_t row = 1; row <= state.HorseCount && row <= kMaxHorses; ++row) {
+    taken.insert(state.Horses[static_cast<std::size_t>(row)].Name);
+  }
+  for (std::string& name : StoredNames(game_)) taken.insert(std::move(name));
+  std::vector<const std::string*> free;
+  for (const std::string& name : SuggestableNames()) {
+    if (!taken.contains(name)) free.push_back(&name);
+  }
+  if (free.empty()) return;
+  view.text = *free[suggestions_() % free.size()];
 }
 
 }  // namespace pg

@@ -1,7 +1,11 @@
 #pragma once
 // frmName: the player names the selected horse in full-width katakana; the dialog closes only
-// on a valid name, saved.
+// on a valid name, saved. Romaji, hiragana and half-width katakana typed in the box become
+// full-width katakana as they are typed, so that any keyboard can name a horse, and おまかせ
+// proposes a name.
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -12,30 +16,44 @@ namespace pg {
 
 // The name box holds at most this many characters, and the check examines as many.
 inline constexpr int kNameMaxLength = 9;
+// What the box itself takes in one edit: room for the letters of a syllable still being typed
+// after a full name, and for half-width kana whose voicing marks come as characters of their
+// own. The form keeps kNameMaxLength converted characters of it.
+inline constexpr int kNameBoxLength = 2 * kNameMaxLength;
 
 // At least one character, each one after "ん" and before "亜" in UTF-16 order.
 bool IsValidHorseName(std::string_view name);
 
 struct NameView {
-  std::string text;  // txtName, as typed
+  std::string text;  // txtName: what the player typed, converted as typed
 };
 
 class NameForm : public Form {
  public:
-  explicit NameForm(Game& game) : Form(FormId::Name), game_(game) {}
+  explicit NameForm(Game& game);
 
   // The box starts with the selected horse's present name.
   void Activate() override;
 
-  // What the player typed; the box takes no more than its maximum length.
+  // The box's text after the player typed in it: romaji, hiragana and half-width katakana
+  // become full-width katakana, the letters of an unfinished syllable stay as typed, and the
+  // box keeps no more than its maximum length.
   void SetText(std::string_view text);
-  // Click of cmdName "命名", and Enter in the box.
+  // Click of cmdName "命名", and Enter in the box: the text as given (a final n is ン), checked,
+  // and refused too when the save files have no code for one of its characters.
   void ClickName();
+  // Click of "おまかせ": the box takes a name no other horse of the farm and no horse stored in
+  // Save/Old.txt bears, another one at each click. The choice comes from the form's own
+  // random source, so the game's draws are the same whether or not the player uses it.
+  void ClickSuggest();
+  // Makes the proposals repeat from run to run (the headless player and the tests).
+  void SeedSuggestions(std::uint64_t seed) { suggestions_.seed(seed); }
 
   NameView view;
 
  private:
   Game& game_;
+  std::mt19937_64 suggestions_;
 };
 
 }  // namespace pg

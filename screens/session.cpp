@@ -16,7 +16,8 @@ Session::Session(Platform& platform)
       program(game),
       old(game),
       oldStart(game),
-      history(game) {
+      history(game),
+      backup(game) {
   game.forms.Register(main);
   game.forms.Register(msg);
   game.forms.Register(title);
@@ -30,6 +31,7 @@ Session::Session(Platform& platform)
   game.forms.Register(old);
   game.forms.Register(oldStart);
   game.forms.Register(history);
+  game.forms.Register(backup);
 }
 
 }  // namespace pg

@@ -8,6 +8,7 @@
 #include "market/selling_form.h"
 #include "market/service_form.h"
 #include "race/race_form.h"
+#include "screens/backup_form.h"
 #include "screens/farm_data_form.h"
 #include "screens/history_form.h"
 #include "screens/horse_data_form.h"
@@ -39,6 +40,7 @@ class Session {
   OldForm old;
   OldStartForm oldStart;
   HistoryForm history;
+  BackupForm backup;
 };
 
 }  // namespace pg

@@ -321,6 +321,21 @@
     </message>
 </context>
 <context>
+    <name>BackupWindow</name>
+    <message>
+        <source>バックアップから再開</source>
+        <translation>Resume from a Backup</translation>
+    </message>
+    <message>
+        <source>再開</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>休養をとる</source>
@@ -407,6 +422,15 @@
     </message>
 </context>
 <context>
+    <name>FarmBackup</name>
+    <message>
+        <source>今年のバックアップを作れませんでした。牧場はこのまま続けられます。
+%1</source>
+        <translation>This year&apos;s backup could not be made. The farm goes on as it is.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>FarmDataWindow</name>
     <message>
         <source>通算成績</source>
@@ -451,6 +475,34 @@
     <message>
         <source>獲得したＧ１</source>
         <translation>G1 races won</translation>
+    </message>
+</context>
+<context>
+    <name>FarmLock</name>
+    <message>
+        <source>この牧場はすでに別のゲームで開かれています。
+ゲームを終了します。</source>
+        <translation>This farm is already open in another game.
+The game ends.</translation>
+    </message>
+</context>
+<context>
+    <name>FarmRecovery</name>
+    <message>
+        <source> の %1 行目</source>
+        <translation>, line %1</translation>
+    </message>
+    <message>
+        <source>%1年目の初めのバックアップから再開しますか？
+キャンセルを選ぶと、何も変えずに終了します。</source>
+        <translation>Resume from the backup made at the start of year %1?
+Cancel quits without changing anything.</translation>
+    </message>
+    <message>
+        <source>%1年目の初めから再開します。
+読めなかったファイルは %2 に移しました。</source>
+        <translation>Resuming from the start of year %1.
+The files that could not be read were moved to %2.</translation>
     </message>
 </context>
 <context>
@@ -795,6 +847,10 @@ Each new year adds the year that ended.</translation>
         <source>種牡馬一覧</source>
         <translation>Stallion List</translation>
     </message>
+    <message>
+        <source>バックアップから再開</source>
+        <translation>Resume from Backup</translation>
+    </message>
 </context>
 <context>
     <name>MarketWindow</name>
@@ -983,6 +1039,10 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>命名</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>おまかせ</source>
+        <translation>Suggest</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include "apps/sim/sim_paths.h"
 #include "core/form.h"
 #include "core/texts.h"
+#include "platform/farm_lock.h"
 #include "platform/game_folder.h"
 #include "platform/scripted_platform.h"
 #include "race/race_form.h"
@@ -93,6 +94,13 @@ int Advance(const AdvanceOptions& options) {
   const GamePaths paths = SimPaths(options.dir);
   if (!std::filesystem::is_regular_file(paths.FarmPath())) {
     std::fprintf(stderr, "paddock-sim advance: %s holds no saved farm (no Save/Farm.txt)\n",
+                 options.dir.c_str());
+    return 1;
+  }
+  const FarmLock lock(paths);
+  if (lock.InUse()) {
+    std::fprintf(stderr,
+                 "paddock-sim advance: the farm in %s is open in the game; close it first\n",
                  options.dir.c_str());
     return 1;
   }

@@ -12,6 +12,7 @@
 
 #include "apps/sim/parse_number.h"
 #include "apps/sim/policy.h"
+#include "platform/farm_lock.h"
 #include "platform/game_folder.h"
 #include "race/race_result.h"
 
@@ -220,6 +221,12 @@ int RunBalance(int argc, char** argv) {
   if (options->keep) {
     const std::unique_ptr<OwnerPolicy> owner = MakePolicy(options->policies[0]);
     BalanceFarm farm(options->dataDir, options->firstSeed, *owner);
+    const FarmLock lock(GamePaths{options->dataDir, *options->keep / "Save"});
+    if (lock.InUse()) {
+      std::fprintf(stderr, "paddock-sim balance: the farm in %s is open in the game\n",
+                   options->keep->c_str());
+      return 1;
+    }
     const FarmHistory played = farm.Play(options->years, options->funds);
     farm.KeepSaves(*options->keep / "Save");
     std::fputs(

@@ -67,6 +67,21 @@ void MemoryFiles::ReplaceAll(const std::filesystem::path& path, const std::strin
   files_[path] = bytes;
 }
 
+std::vector<std::string> MemoryFiles::List(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& [path, bytes] : files_) {
+    if (bytes && path.parent_path() == folder) names.push_back(path.filename().string());
+  }
+  return names;
+}
+
+void MemoryFiles::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+  const std::optional<std::string> bytes = ReadAll(from);
+  if (!bytes) throw FileError("cannot move " + from.string());
+  files_[to] = bytes;
+  files_[from] = std::nullopt;
+}
+
 BalanceFarm::BalanceFarm(std::filesystem::path dataDir, std::uint64_t seed, OwnerPolicy& policy)
     : policy_(policy),
       random_(seed),

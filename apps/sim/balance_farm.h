@@ -25,6 +25,9 @@ class MemoryFiles : public FileInterface {
   void DeleteFile(const std::filesystem::path& path) override;
   std::optional<std::string> ReadAll(const std::filesystem::path& path) override;
   void ReplaceAll(const std::filesystem::path& path, const std::string& bytes) override;
+  // Lists and moves what this run wrote; the disk's own folders are never looked at.
+  std::vector<std::string> List(const std::filesystem::path& folder) override;
+  void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
 
  private:
   // Written files, and data files read once (nullopt: not on the disk).

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "apps/sim/advance.h"
+#include "apps/sim/backups.h"
 #include "apps/sim/balance.h"
 #include "apps/sim/exhibition.h"
 #include "apps/sim/odds.h"
@@ -33,6 +34,8 @@ inline const Command kCommands[] = {
     {"exhibition", kExhibitionUsage, RunExhibition, true},
     {"play", kPlayUsage, RunPlay, true},
     {"odds", kOddsUsage, RunOdds, true},
+    {"backups", kBackupsUsage, RunBackups},
+    {"restore", kRestoreUsage, RunRestore},
 };
 
 }  // namespace pg::sim

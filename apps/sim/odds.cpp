@@ -11,6 +11,7 @@
 #include "apps/sim/sim_paths.h"
 #include "core/data_files.h"
 #include "core/save_game.h"
+#include "core/saved_farm.h"
 #include "market/breeding_odds.h"
 #include "market/stallion_file.h"
 #include "platform/disk_files.h"
@@ -82,11 +83,11 @@ auto ReadFile(FileInterface& files, const std::filesystem::path& path, Parse&& p
 // went bankrupt.
 std::vector<HorseRecord> SavedStable(FileInterface& files, const GamePaths& paths) {
   if (files.Exists(paths.PendingSavePath())) {
-    return ReadFile(files, paths.PendingSavePath(), [](RecordReader& reader) {
-      const FarmState farm = ReadFarmRecord(reader);
-      std::vector<HorseRecord> horses = ParseHorseFile(reader);
-      return IsBankruptMark(farm) ? std::vector<HorseRecord>() : horses;
-    });
+    const PendingSave pending = ReadPendingSave(files, paths);
+    RecordReader farm(paths.PendingSavePath().string(), pending.farm);
+    if (IsBankruptMark(ParseFarmFile(farm))) return {};
+    RecordReader horses(paths.PendingSavePath().string(), pending.horses);
+    return ParseHorseFile(horses);
   }
   if (!files.Exists(paths.FarmPath())) {
     throw Refused{paths.saveDir.string() + " holds no saved farm (no Farm.txt)"};

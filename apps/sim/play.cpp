@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "apps/sim/script_player.h"
+#include "platform/farm_lock.h"
 
 namespace pg::sim {
 
@@ -73,6 +74,12 @@ int Play(const PlayOptions& options, std::istream& script) {
     return 1;
   }
   const GamePaths paths = SimPaths(options.dir);
+  const FarmLock lock(paths);
+  if (lock.InUse()) {
+    std::fprintf(stderr, "paddock-sim play: the farm in %s is open in the game; close it first\n",
+                 options.dir.c_str());
+    return 1;
+  }
   const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
   ScriptPlayer player(paths, seed, [](const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);

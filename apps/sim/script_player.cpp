@@ -72,6 +72,8 @@ const std::vector<ScriptPlayer::Action>& ScriptPlayer::Actions() {
       {"cancel", FormId::Service, &ScriptPlayer::CancelService, Argument::None},
       {"back", FormId::Service, &ScriptPlayer::CancelService, Argument::None},
       {"name", FormId::Name, &ScriptPlayer::Name},
+      {"suggest", FormId::Name, &ScriptPlayer::Suggest, Argument::None},
+      {"accept", FormId::Name, &ScriptPlayer::Accept, Argument::None},
       {"ok", FormId::HorseData, &ScriptPlayer::OkHorseData, Argument::None},
       {"ok", FormId::FarmData, &ScriptPlayer::OkFarmData, Argument::None},
       {"ok", FormId::History, &ScriptPlayer::OkHistory, Argument::None},
@@ -91,7 +93,7 @@ const std::vector<ScriptPlayer::Action>& ScriptPlayer::Actions() {
 }
 
 ScriptPlayer::ScriptPlayer(GamePaths paths, std::uint64_t seed, Print print)
-    : print_(std::move(print)), scripted_(std::move(paths), seed), results_(print_) {
+    : print_(std::move(print)), seed_(seed), scripted_(std::move(paths), seed), results_(print_) {
   scripted_.dialogs.onMessage = [this](const std::string& message) {
     print_(message);
     CheckAnswer(message);
@@ -103,6 +105,7 @@ void ScriptPlayer::Start() {
   session_.reset();
   session_.emplace(scripted_.platform());
   S().race.SetShow(&results_);
+  S().name.SeedSuggestions(seed_);
   ended_ = false;
   S().game.Show(FormId::Title);
   PrintView(FormId::Title);
@@ -358,6 +361,14 @@ void ScriptPlayer::CancelService(const std::string& /*argument*/) {
 
 void ScriptPlayer::Name(const std::string& argument) {
   S().name.SetText(argument);
+  S().name.ClickName();
+}
+
+void ScriptPlayer::Suggest(const std::string& /*argument*/) {
+  S().name.ClickSuggest();
+}
+
+void ScriptPlayer::Accept(const std::string& /*argument*/) {
   S().name.ClickName();
 }
 

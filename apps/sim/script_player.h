@@ -98,8 +98,10 @@ class ScriptPlayer {
   void Stallion(const std::string& argument);
   void Cover(const std::string& argument);
   void CancelService(const std::string& argument);
-  // Naming.
+  // Naming: the text typed into the box and 命名, おまかせ, 命名 on what the box holds.
   void Name(const std::string& argument);
+  void Suggest(const std::string& argument);
+  void Accept(const std::string& argument);
   // Career dialogs and the calendar.
   void OkHorseData(const std::string& argument);
   void OkFarmData(const std::string& argument);
@@ -118,6 +120,7 @@ class ScriptPlayer {
   void DistanceBack(const std::string& argument);
 
   Print print_;
+  std::uint64_t seed_;
   ScriptedPlatform scripted_;
   RaceResults results_;
   std::optional<Session> session_;

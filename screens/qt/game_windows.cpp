@@ -15,6 +15,7 @@ GameWindows::GameWindows(Session& session, QtWindows& registry)
   registry.Provide(FormId::HorseData, [this]() -> GameWindow& { return horseData(); });
   registry.Provide(FormId::FarmData, [this]() -> GameWindow& { return farmData(); });
   registry.Provide(FormId::History, [this]() -> GameWindow& { return history(); });
+  registry.Provide(FormId::Backup, [this]() -> GameWindow& { return backup(); });
   registry.Provide(FormId::Program, [this]() -> GameWindow& { return program(); });
   registry.Provide(FormId::Old, [this]() -> GameWindow& { return old(); });
   registry.Provide(FormId::OldStart, [this]() -> GameWindow& { return oldStart(); });
@@ -53,6 +54,9 @@ FarmDataWindow& GameWindows::farmData() {
 }
 HistoryWindow& GameWindows::history() {
   return Made(history_, session_.history, &main());
+}
+BackupWindow& GameWindows::backup() {
+  return Made(backup_, session_.backup, &main());
 }
 ProgramWindow& GameWindows::program() {
   return Made(program_, session_.program, &main());

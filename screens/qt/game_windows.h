@@ -10,6 +10,7 @@
 #include "market/qt/service_window.h"
 #include "platform/qt/qt_windows.h"
 #include "race/qt/race_window.h"
+#include "screens/qt/backup_window.h"
 #include "screens/qt/farm_data_window.h"
 #include "screens/qt/history_window.h"
 #include "screens/qt/horse_data_window.h"
@@ -37,6 +38,7 @@ class GameWindows {
   HorseDataWindow& horseData();
   FarmDataWindow& farmData();
   HistoryWindow& history();
+  BackupWindow& backup();
   ProgramWindow& program();
   OldWindow& old();
   OldStartWindow& oldStart();
@@ -64,6 +66,7 @@ class GameWindows {
   std::optional<HorseDataWindow> horseData_;
   std::optional<FarmDataWindow> farmData_;
   std::optional<HistoryWindow> history_;
+  std::optional<BackupWindow> backup_;
   std::optional<ProgramWindow> program_;
   std::optional<OldWindow> old_;
   std::optional<OldStartWindow> oldStart_;

@@ -1,5 +1,6 @@
 #include "screens/qt/main_window.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeySequence>
 #include <QMenu>
@@ -236,6 +237,8 @@ void MainWindow::BuildMenus() {
   QMenu* farm = addMenu(QtTr("MainWindow", "牧場メニュー"), Qt::ALT | Qt::Key_F);
   addItem(farm, QtTr("MainWindow", "通算成績"), &MainForm::MenuFarmData, "mnuFarmData");
   addItem(farm, QtTr("MainWindow", "牧場の歩み"), &MainForm::MenuHistory, "mnuHistory");
+  addItem(farm, QCoreApplication::translate("MainWindow", "バックアップから再開"),
+          &MainForm::MenuBackup, "mnuBackup");
   selling_ = addItem(farm, QtTr("MainWindow", "セリ市へ"), &MainForm::MenuSelling, "mnuSelling");
   QAction* settings = farm->addAction(QtTr("MainWindow", "設定"));
   settings->setObjectName(QStringLiteral("mnuSettings"));

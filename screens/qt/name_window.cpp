@@ -1,7 +1,9 @@
 #include "screens/qt/name_window.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/qt/qt_texts.h"
 #include "platform/qt/twips.h"
@@ -12,18 +14,17 @@ NameWindow::NameWindow(NameForm& form, QWidget* owner)
     // No close box: the dialog closes only on a valid name.
     : GameWindow(form, owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       name_(form) {
-  setFixedSize(Px(3390), Px(1095));
+  setFixedSize(Px(4605), Px(1095));
 
   auto* message = new QLabel(QtTr("NameWindow", "仔馬に名前をつけて下さい。"), this);
-  message->setGeometry(TwipRect(0, 120, 3390, 300));
+  message->setGeometry(TwipRect(0, 120, 4605, 300));
   message->setAlignment(Qt::AlignCenter);
 
   box_ = new QLineEdit(this);
   box_->setObjectName(QStringLiteral("txtName"));
   box_->setGeometry(TwipRect(120, 540, 2160, 390));
-  box_->setMaxLength(kNameMaxLength);
-  connect(box_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { name_.SetText(text.toStdString()); });
+  box_->setMaxLength(kNameBoxLength);
+  connect(box_, &QLineEdit::textEdited, this, &NameWindow::Typed);
   connect(box_, &QLineEdit::returnPressed, this,
           [this] { Forward([this] { name_.ClickName(); }); });
 
@@ -32,7 +33,16 @@ NameWindow::NameWindow(NameForm& form, QWidget* owner)
   button->setGeometry(TwipRect(2400, 540, 870, 390));
   button->setAutoDefault(true);
   connect(button, &QPushButton::clicked, this, [this] { Forward([this] { name_.ClickName(); }); });
+
+  auto* suggest = new QPushButton(QCoreApplication::translate("NameWindow", "おまかせ"), this);
+  suggest->setObjectName(QStringLiteral("cmdSuggest"));
+  suggest->setGeometry(TwipRect(3390, 540, 1095, 390));
+  connect(suggest, &QPushButton::clicked, this, [this] {
+    Forward([this] { name_.ClickSuggest(); });
+    box_->setFocus();
+  });
   setTabOrder(box_, button);
+  setTabOrder(button, suggest);
 }
 
 void NameWindow::showEvent(QShowEvent* event) {
@@ -44,7 +54,18 @@ void NameWindow::showEvent(QShowEvent* event) {
 
 void NameWindow::Refresh() {
   const QString text = QString::fromStdString(name_.view.text);
-  if (box_->text() != text) box_->setText(text);
+  if (box_->text() == text) return;
+  box_->setText(text);
+  box_->selectAll();
+}
+
+void NameWindow::Typed(const QString& text) {
+  const int fromEnd = static_cast<int>(text.size()) - box_->cursorPosition();
+  name_.SetText(text.toStdString());
+  const QString converted = QString::fromStdString(name_.view.text);
+  if (converted == text) return;
+  box_->setText(converted);
+  box_->setCursorPosition(std::max(0, static_cast<int>(converted.size()) - fromEnd));
 }
 
 }  // namespace pg

@@ -1,5 +1,5 @@
 #pragma once
-// The naming dialog frmName: a message, the name box and "命名".
+// The naming dialog frmName: a message, the name box, "命名" and "おまかせ".
 
 #include <QLineEdit>
 
@@ -11,13 +11,18 @@ namespace pg {
 class NameWindow : public GameWindow {
  public:
   NameWindow(NameForm& form, QWidget* owner);
+  // A name the form put in the box (the present name on opening, a proposal of おまかせ)
+  // comes selected, so that typing replaces it.
   void Refresh() override;
 
  protected:
-  // The box takes the focus with its text selected, so that typing replaces the placeholder.
   void showEvent(QShowEvent* event) override;
 
  private:
+  // What the player typed, converted by the form, back in the box with the cursor where it was
+  // counted from the end.
+  void Typed(const QString& text);
+
   NameForm& name_;
   QLineEdit* box_{};
 };

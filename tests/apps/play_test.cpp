@@ -8,11 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -113,6 +115,7 @@ class FarmWriter {
   }
 
   void Save() { SaveGame(session_.game); }
+  pg::Game& Game() { return session_.game; }
   void Store(const HorseRecord& horse) { StoreHorse(session_.game, horse); }
 
  private:
@@ -247,6 +250,75 @@ TEST(PlayLanguageTest, AnEnglishGameSavesWhatTheJapaneseGameSaves) {
   EXPECT_GE(compared, 3);  // Farm.txt, Horse.txt and History.txt at least
 }
 
+// The files of DIR/Save, by name, with the name field of every horse record blanked.
+std::map<std::string, std::string> SavesNamesAside(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir / "Save")) {
+    std::string text;
+    std::ifstream file(entry.path(), std::ios::binary);
+    for (std::string line; std::getline(file, line);) {
+      const std::string name = entry.path().filename().string();
+      if (name == "Horse.txt" || name == "Old.txt") {
+        const std::size_t first = line.find(','), second = line.find(',', first + 1);
+        if (second != std::string::npos) line.replace(first + 1, second - first - 1, "NAME");
+      }
+      text += line + '\n';
+    }
+    files[entry.path().filename().string()] = text;
+  }
+  return files;
+}
+
+// `name` converts what it types, `suggest` presses おまかせ and `accept` 命名; the proposals
+// come from a random source of their own, so a farm named by them plays out as one named by
+// typing, names aside.
+TEST(PlayScriptTest, NamingByTypingAndByOmakase) {
+  const std::string start = "title 育成\nlot 3\nbuy\n";
+  // A year of training, then the next auction: its lots are drawn from the game's generator.
+  const std::string year = "command ＳＰ調教(中)\nnext-week 48\nmenu セリ市へ\nlot 4\nbuy\n";
+  GameDir typedDir, suggestedDir;
+  const fs::path typedScript = typedDir.path() / "script.txt";
+  const fs::path suggestedScript = suggestedDir.path() / "script.txt";
+  std::ofstream(typedScript) << start << "name hayate1\nname hayateo-\n"
+                             << year << "name fujin\nnext-week 2\n";
+  std::ofstream(suggestedScript) << start << "suggest\nsuggest\nsuggest\naccept\n"
+                                 << year << "suggest\naccept\nnext-week 2\n";
+  const PlayResult typed = Play(typedDir.path(), typedScript);
+  const PlayResult suggested = Play(suggestedDir.path(), suggestedScript);
+  ASSERT_EQ(typed.exitCode, 0) << typed.errors;
+  ASSERT_EQ(suggested.exitCode, 0) << suggested.errors;
+
+  const auto count = [](const std::vector<std::string>& lines, const std::string& line) {
+    return std::count(lines.begin(), lines.end(), line);
+  };
+  EXPECT_EQ(count(typed.lines, "Notify: 全角カタカナ９文字以下で命名して下さい。"), 1);
+  EXPECT_EQ(count(typed.lines, "[frmName] 仔馬に名前をつけて下さい。 txtName：[ハヤテ1]"), 1);
+  FarmWriter typedFarm(typedDir.path());
+  LoadHorseData(typedFarm.Game());
+  EXPECT_EQ(typedFarm.Game().state.Horses[1].Name, "ハヤテオー");
+  EXPECT_EQ(typedFarm.Game().state.Horses[2].Name, "フジン");
+
+  // Each press shows another name, and the last one shown is the name given.
+  std::vector<std::string> proposed;
+  const std::string box = "[frmName] 仔馬に名前をつけて下さい。 txtName：[";
+  for (std::size_t i = 1; i < suggested.lines.size(); ++i) {
+    if (suggested.lines[i - 1] != "> suggest") continue;
+    ASSERT_TRUE(suggested.lines[i].starts_with(box)) << suggested.lines[i];
+    proposed.push_back(
+        suggested.lines[i].substr(box.size(), suggested.lines[i].size() - box.size() - 1));
+  }
+  ASSERT_EQ(proposed.size(), 4u);
+  EXPECT_NE(proposed[0], proposed[1]);
+  EXPECT_NE(proposed[1], proposed[2]);
+  EXPECT_NE(proposed[3], proposed[2]);  // the first horse bears it
+  FarmWriter suggestedFarm(suggestedDir.path());
+  LoadHorseData(suggestedFarm.Game());
+  EXPECT_EQ(suggestedFarm.Game().state.Horses[1].Name, proposed[2]);
+  EXPECT_EQ(suggestedFarm.Game().state.Horses[2].Name, proposed[3]);
+
+  EXPECT_EQ(SavesNamesAside(suggestedDir.path()), SavesNamesAside(typedDir.path()));
+}
+
 // Mistakes in a script stop it at their line with a reason, and the game does not guess.
 TEST(PlayScriptTest, MistakesStopAtTheirLine) {
   struct Case {
@@ -267,6 +339,8 @@ TEST(PlayScriptTest, MistakesStopAtTheirLine) {
       {"answer ok\ntitle 終了\n", "line 2: the script ends with an answer that no question took"},
       {"title 終了\ntitle 育成\n", "line 2: the program has ended; only restart can follow"},
       {"title 育成\nlot 3\nbuy\nname アオゾラ\nselect 2\n", "line 5: stable row 2 is not shown"},
+      {"title 育成\nlot 3\nbuy\nsuggest 2\n", "line 4: suggest takes no argument"},
+      {"title 育成\nlot 3\nbuy\naccept\n", "line 4: the script ends while frmName waits"},
   };
   for (const Case& c : cases) {
     GameDir dir;

@@ -7,7 +7,12 @@ history before the run or one the run wrote, whole.
 
 A reference run of the same advance, with save_log.so preloaded, records every state the two
 save files pass through; a pair is whole when it stands right after Horse.txt was written (the
-save writes Farm.txt first) or is the state before the run.
+save writes Farm.txt first) or is the state before the run. The farm and its history must agree
+after every kill: a farm in year Y has the record of year Y-1 last. The year end also writes the
+year's backup; a backup cut short must never pass for a whole one.
+
+Then paddock-sim restore is killed the same way while it puts last year's backup back in place:
+the next start finds the farm before the restore or the restored one, every file of one of them.
 """
 
 import argparse
@@ -24,6 +29,9 @@ from pathlib import Path
 
 SAVE_FILES = ("Farm.txt", "Horse.txt")
 HISTORY = "History.txt"
+FARM_FILES = ("Farm.txt", "Horse.txt", "History.txt")
+# The fixture's farm as it began its year, kept as the backup that the restore puts back.
+BACKUP_FARM = b"4,2,0,48000,0,1,12000,20,0,3,4,2,0,1\r\n"
 
 
 def read_pair(save: Path):
@@ -124,10 +132,84 @@ def kill_and_load(args, work, references, kill, game_seed, delay):
         shutil.rmtree(keep, ignore_errors=True)
         shutil.copytree(folder / "Save", keep)
         return f"{where}: History.txt is no history the run wrote whole; kept in {keep}", None
+    disagreement = history_disagreement(folder / "Save")
+    if disagreement:
+        return f"{where}: {disagreement}", None
+    damaged = damaged_backups(args.sim, folder)
+    if damaged:
+        return f"{where}: a backup that looks whole is not: {damaged}", None
     shutil.rmtree(folder)
     if process.returncode != -signal.SIGKILL:
         return None, "finished"
     return None, "before the run" if pair == pairs[0] else "saved by the run"
+
+
+def history_disagreement(save: Path):
+    """Why the farm and its history disagree, or None: year Y comes with Y-1's record last."""
+    year = int((save / "Farm.txt").read_bytes().split(b",")[1])
+    records = (save / HISTORY).read_bytes().split(b"\r\n")
+    last = int([r for r in records if r.strip()][-1].split(b",")[0])
+    return None if last == year - 1 else f"the farm of year {year} has the history up to {last}"
+
+
+def damaged_backups(sim: Path, folder: Path):
+    """The backups paddock-sim finds damaged although their Farm.txt, written last, is there."""
+    listing = subprocess.run([str(sim), "backups", "--dir", str(folder)], capture_output=True,
+                             text=True, timeout=60)
+    return [line for line in listing.stdout.splitlines()
+            if "damaged" in line and "Farm.txt:0: the file is missing" not in line]
+
+
+def farm_with_backup(fixture: Path, data: Path, folder: Path) -> Path:
+    fresh_farm(fixture, data, folder)
+    backup = folder / "Save" / "Backup" / "0002"
+    backup.mkdir(parents=True)
+    for name in ("Horse.txt", "History.txt"):
+        shutil.copy(folder / "Save" / name, backup / name)
+    (backup / "Old.txt").write_bytes(b"")
+    (backup / "Farm.txt").write_bytes(BACKUP_FARM)
+    return folder
+
+
+def read_farm(save: Path):
+    return tuple((save / name).read_bytes() if (save / name).exists() else None
+                 for name in FARM_FILES)
+
+
+def kill_restore(args, work, kill, delay):
+    """Kills one restore after `delay` seconds; returns (failure, outcome)."""
+    folder = farm_with_backup(args.fixture, args.data.resolve(), work / f"restore-{kill}")
+    save = folder / "Save"
+    before = read_farm(save)
+    after = read_farm(save / "Backup" / "0002")
+    process = subprocess.Popen([str(args.sim), "restore", "--dir", str(folder), "--year", "2"],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(delay)
+    process.send_signal(signal.SIGKILL)
+    process.wait(timeout=60)
+    load = subprocess.run(advance_command(args.sim, folder, 0, 1), capture_output=True,
+                          text=True, timeout=60)
+    where = f"restore kill {kill + 1} after {delay * 1000:.1f} ms"
+    if load.returncode != 0:
+        return f"{where}: the farm does not load: {load.stderr.strip()}", None
+    found = read_farm(save)
+    if found not in (before, after):
+        keep = Path(tempfile.gettempdir()) / f"paddock-crash-restore-{kill + 1}"
+        shutil.rmtree(keep, ignore_errors=True)
+        shutil.copytree(save, keep)
+        return f"{where}: the files are no one farm; kept in {keep}", None
+    shutil.rmtree(folder)
+    return None, "restored" if found == after else "before the restore"
+
+
+def restore_duration(args, work):
+    folder = farm_with_backup(args.fixture, args.data.resolve(), work / "restore-reference")
+    start = time.time()
+    subprocess.run([str(args.sim), "restore", "--dir", str(folder), "--year", "2"], check=True,
+                   stdout=subprocess.DEVNULL, timeout=60)
+    duration = time.time() - start
+    shutil.rmtree(folder)
+    return duration
 
 
 def main():
@@ -137,6 +219,7 @@ def main():
     parser.add_argument("--preload", type=Path, required=True, help="save_log.so, built")
     parser.add_argument("--fixture", type=Path, default=Path(__file__).parent / "farm")
     parser.add_argument("--kills", type=int, default=200)
+    parser.add_argument("--restore-kills", type=int, default=50)
     parser.add_argument("--weeks", type=int, default=4)
     parser.add_argument("--seed", type=int, default=1, help="chooses the kill moments")
     parser.add_argument("--jobs", type=int, default=4, help="runs killed side by side")
@@ -164,9 +247,20 @@ def main():
                     failures.append(failure)
                 else:
                     outcomes[outcome] += 1
+        duration = restore_duration(args, work)
+        restores = {"before the restore": 0, "restored": 0}
+        with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+            plan = [(kill, chooser.uniform(0, duration * 1.05)) for kill in range(args.restore_kills)]
+            for failure, outcome in pool.map(lambda step: kill_restore(args, work, *step), plan):
+                if failure:
+                    failures.append(failure)
+                else:
+                    restores[outcome] += 1
 
     print(f"{args.kills} kills; left " +
           ", ".join(f"{count} {what}" for what, count in outcomes.items()))
+    print(f"{args.restore_kills} restore kills; left " +
+          ", ".join(f"{count} {what}" for what, count in restores.items()))
     for failure in failures:
         print("FAIL " + failure)
     return 1 if failures else 0

@@ -1,6 +1,7 @@
 // Preloaded into a reference run of paddock-sim: after each rename onto, or removal of,
-// Farm.txt, Horse.txt or History.txt it copies what the file now holds into $PADDOCK_SAVE_LOG,
-// numbered in order, so that the crash test knows every state the save files pass through.
+// Save/Farm.txt, Save/Horse.txt or Save/History.txt it copies what the file now holds into
+// $PADDOCK_SAVE_LOG, numbered in order, so that the crash test knows every state the save files
+// pass through.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
@@ -9,9 +10,11 @@
 
 static int sequence;
 
+// Only the files of the Save folder itself: the copies in its Backup folder share their names.
 static const char* SaveFileName(const char* path) {
   const char* slash = strrchr(path, '/');
   const char* name = slash ? slash + 1 : path;
+  if (!slash || slash - path < 4 || strncmp(slash - 4, "Save", 4) != 0) return NULL;
   return strcmp(name, "Farm.txt") == 0 || strcmp(name, "Horse.txt") == 0 ||
                  strcmp(name, "History.txt") == 0
              ? name
@@ -38,7 +41,8 @@ static void Log(const char* path, int removed) {
 }
 
 int rename(const char* from, const char* to) {
-  int (*real)(const char*, const char*) = (int (*)(const char*, const char*))dlsym(RTLD_NEXT, "rename");
+  int (*real)(const char*, const char*) =
+      (int (*)(const char*, const char*))dlsym(RTLD_NEXT, "rename");
   const int result = real(from, to);
   if (result == 0) Log(to, 0);
   return result;

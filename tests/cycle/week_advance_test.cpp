@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/farm_backup.h"
 #include "core/farm_history.h"
 #include "core/save_game.h"
 #include "race/runner_rows.h"
@@ -26,6 +27,9 @@ class FakeRaceForm : public Form {
 
   void Activate() override {
     if (!Visible()) return;
+    const GamePaths& paths = game_.platform.paths;
+    savedAtRace = {game_.platform.files.ReadAll(paths.FarmPath()),
+                   game_.platform.files.ReadAll(paths.HistoryPath())};
     GameState& state = game_.state;
     for (std::int16_t slot = kRaceSlots; slot >= 1; --slot) {
       if (state.RaceHorse[slot] == 0) continue;
@@ -44,6 +48,8 @@ class FakeRaceForm : public Form {
   std::array<std::int32_t, kRaceSlots + 1> g1Bits{};
   std::vector<std::int16_t> slotsRun;
   std::vector<RunnerRecord> runners;
+  // Farm.txt and History.txt as the race window found them.
+  std::pair<std::optional<std::string>, std::optional<std::string>> savedAtRace;
 
  private:
   Game& game_;
@@ -379,6 +385,38 @@ TEST_F(YearEndHistoryTest, ADamagedHistoryIsLeftAloneAndTheGameSaysSoOnce) {
   EXPECT_EQ(
       std::count(messages.begin(), messages.end(), std::string("Notify: ") + kHistoryUnreadable),
       1);
+}
+
+// A stop at any moment of the week must leave the farm and its history agreeing: the first save
+// of the new year, made before the races, already carries the ended year's record.
+TEST_F(YearEndHistoryTest, TheNewYearsFirstSaveAlreadyCarriesTheEndedYearsRecord) {
+  const std::string yearOne = "1,9000,3000,5,1,0,1,1,1\r\n";
+  WriteHistory(yearOne);
+  YearsLastWeek();
+  AdvanceWeek();
+  const auto& [farm, history] = race.savedAtRace;
+  ASSERT_TRUE(farm && history);
+  RecordReader farmReader("Farm.txt", *farm);
+  EXPECT_EQ(ParseFarmFile(farmReader).Year, 3);
+  RecordReader historyReader("History.txt", *history);
+  const std::vector<YearRecord> records = ParseHistoryFile(historyReader);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1].Year, 2);
+  // The week's last save has the figures with the race booked.
+  EXPECT_EQ(History(), yearOne + kYearTwo);
+}
+
+TEST_F(YearEndHistoryTest, TheTurnOfTheYearKeepsTheFarmAsItBeginsTheYear) {
+  YearsLastWeek();
+  AdvanceWeek();
+  const std::filesystem::path backup = platform.paths.BackupDir() / "0003";
+  for (const char* name : {"Farm.txt", "Horse.txt", "Old.txt", "History.txt"}) {
+    const std::optional<std::string> saved = scripted.files.ReadAll(platform.paths.Save(name));
+    EXPECT_EQ(scripted.files.ReadAll(backup / name), saved.value_or("")) << name;
+  }
+  // Other weeks keep nothing.
+  AdvanceWeek();
+  EXPECT_EQ(scripted.files.List(platform.paths.BackupDir()), std::vector<std::string>{"0003"});
 }
 
 }  // namespace

@@ -9,7 +9,10 @@ folder is copied, never written). Two runs of the game:
 1. The saved farm opened from the title: a command picked with the mouse in the selector's
    pop-up list, 次週に進む clicked; the farm on disk must have moved on a week with that command,
    and the pause box must have come up in the middle of the screen.
-2. The exhibition window opened from the title: 登録>> and <<回避 before any pick change nothing,
+2. The saved farm with its horse still unnamed: the naming dialog opens over the stable, romaji
+   typed on the plain keyboard (no input method) replace the placeholder, Enter names the horse,
+   and the saved Horse.txt holds the name in katakana.
+3. The exhibition window opened from the title: 登録>> and <<回避 before any pick change nothing,
    a click on a stored horse and 登録>> registers it.
 
 Window positions come from the game's own layout (twips at 96 dots per inch, 15 to a pixel),
@@ -46,6 +49,9 @@ NEXT_WEEK = (4920, 6000, 1455, 375)
 COMMANDS = 11
 CHOSEN_COMMAND = 5  # ＳＰ調教(中): training, so the week runs no race
 PAUSE_SIZE = (px(2295), px(495))
+NAME_SIZE = (px(4605), px(1095))
+UNNAMED = "（未命名）"
+TYPED_NAME = ("hayateo-", "ハヤテオー")
 EXHIBITION_SIZE = (px(8760), px(4620))
 STORED_LIST = (120, 120, 2400, 3600)
 ENTRANTS_LIST = (6240, 120, 2400, 3600)
@@ -229,6 +235,29 @@ def week_on_the_farm(desktop, program, folder):
         raise Failure(f"the horse was saved with command {command}, not {CHOSEN_COMMAND}")
 
 
+def naming_by_romaji(desktop, program, folder):
+    horses = os.path.join(folder, "Save", "Horse.txt")
+    with open(horses, "rb") as file:
+        records = file.read().decode("cp932").split("\r\n")
+    fields = records[0].split(",")
+    fields[1] = f'"{UNNAMED}"'
+    records[0] = ",".join(fields)
+    with open(horses, "wb") as file:
+        file.write("\r\n".join(records).encode("cp932"))
+
+    game = Game(desktop, program, folder)
+    title = game.window("the title", TITLE_SIZE)
+    game.click(title, MODE_RAISING)
+    dialog = game.window("the naming dialog", NAME_SIZE, exclude=(title[0],))
+    wait_until("the naming dialog to take the focus",
+               lambda: desktop.run("xdotool", "getactivewindow").strip() == dialog[0])
+    typed, name = TYPED_NAME
+    desktop.run("xdotool", "type", "--delay", "60", typed)
+    desktop.run("xdotool", "key", "Return")
+    wait_until("the name to be saved", lambda: read_record(horses)[1] == f'"{name}"')
+    stop(game.process)
+
+
 def exhibition_picks(desktop, program, folder):
     game = Game(desktop, program, folder)
     title = game.window("the title", TITLE_SIZE)
@@ -260,7 +289,7 @@ def main():
     program, data, farm = sys.argv[1:]
     with tempfile.TemporaryDirectory(prefix="paddock-desktop-") as scratch:
         with Desktop(scratch) as desktop:
-            for step in (week_on_the_farm, exhibition_picks):
+            for step in (week_on_the_farm, naming_by_romaji, exhibition_picks):
                 folder = os.path.join(scratch, step.__name__)
                 shutil.copytree(data, os.path.join(folder, "Data"))
                 shutil.copytree(os.path.join(farm, "Save"), os.path.join(folder, "Save"))

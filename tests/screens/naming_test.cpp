@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <set>
+
+#include "core/old_file.h"
+#include "core/sjis.h"
 #include "screen_fixture.h"
 #include "screens/name_form.h"
+#include "screens/name_suggestions.h"
 
 namespace pg::testing {
 namespace {
@@ -29,6 +35,119 @@ TEST_F(NamingTest, TheBoxHoldsNineCharacters) {
   EXPECT_EQ(session.name.view.text, "アイウエオカキクケ");
 }
 
+// The box converts as it is typed; the letters of a syllable still being typed may follow
+// eight characters, since they become the ninth.
+TEST_F(NamingTest, TheBoxConvertsWhatIsTypedAndLeavesRoomForTheLastSyllable) {
+  const struct {
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {"hayateo-", "ハヤテオー"},
+      {"はやてｵｰ", "ハヤテオー"},
+      {"アイウエオカキクky", "アイウエオカキクky"},
+      {"アイウエオカキクkyo", "アイウエオカキクキ"},
+      {"アイウエオカキクケk", "アイウエオカキクケ"},
+      {"ﾀﾞｰﾋﾞｰﾀﾞｰﾋﾞｰﾀﾞｰ", "ダービーダービーダ"},
+  };
+  Stable({Racehorse(kUnnamed)});
+  for (const auto& c : cases) {
+    session.name.SetText(c.typed);
+    EXPECT_EQ(session.name.view.text, c.shown) << c.typed;
+  }
+}
+
+TEST_F(NamingTest, AFinalNIsGivenWithTheName) {
+  for (const auto& [typed, name] :
+       {std::pair{"fujin", "フジン"}, std::pair{"アイウエオカキクn", "アイウエオカキクン"},
+        std::pair{"honn", "ホン"}}) {
+    Stable({Racehorse(kUnnamed)});
+    session.name.SetVisible(true);
+    session.name.Activate();
+    session.name.SetText(typed);
+    session.name.ClickName();
+    EXPECT_FALSE(session.name.Visible()) << typed;
+    EXPECT_EQ(state.Horses[1].Name, name);
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
+// Names inside the checked range that Shift_JIS has no code for: saving one would fail and
+// end the game, so the dialog refuses them and stays open.
+TEST_F(NamingTest, ANameTheSaveFilesCannotHoldIsRefused) {
+  Stable({Racehorse(kUnnamed)});
+  session.name.SetVisible(true);
+  for (const char* name : {"ヷ", "ハヤテㄱ", "㐀", "ｦﾞ"}) {
+    session.name.SetText(name);
+    EXPECT_NO_THROW(session.name.ClickName()) << name;
+    EXPECT_TRUE(session.name.Visible()) << name;
+  }
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>(4, "Notify: 全角カタカナ９文字以下で命名して下さい。"));
+  LoadHorseData(session.game);
+  EXPECT_EQ(state.Horses[1].Name, kUnnamed);
+}
+
+TEST(SuggestableNames, FullWidthKatakanaOfTwoToNineCharacters) {
+  const std::vector<std::string>& names = SuggestableNames();
+  EXPECT_GE(names.size(), 1000u);
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+  for (const std::string& name : names) {
+    const QString text = QString::fromStdString(name);
+    EXPECT_TRUE(text.size() >= 2 && text.size() <= kNameMaxLength) << name;
+    EXPECT_TRUE(IsCp932Encodable(name)) << name;
+    for (QChar c : text) EXPECT_TRUE((c >= u'ァ' && c <= u'ヺ') || c == u'ー') << name;
+  }
+}
+
+TEST_F(NamingTest, OmakaseProposesNamesNoHorseOfTheFarmOrOfOldTxtBears) {
+  // Every name it knows is taken but three: one by a horse of the farm, the rest in Old.txt.
+  const std::vector<std::string>& names = SuggestableNames();
+  const std::size_t n = names.size();
+  std::string stored;
+  for (std::size_t i = 0; i + 3 < n; ++i) {
+    HorseRecord horse;
+    horse.Id = 1;
+    horse.Name = names[i];
+    stored += StoredRecord(horse, "Old.txt");
+  }
+  scripted.files.ReplaceAll(session.game.OldPath(), stored);
+  Stable({Racehorse(names[n - 3]), Racehorse(kUnnamed)});
+  state.Farm.NowHorse = 2;
+  session.name.SetVisible(true);
+  session.name.Activate();
+  session.name.SeedSuggestions(3);
+
+  const std::set<std::string> free{names[n - 2], names[n - 1]};
+  std::string before = session.name.view.text;
+  for (int press = 1; press <= 4; ++press) {
+    session.name.ClickSuggest();
+    const std::string& proposed = session.name.view.text;
+    EXPECT_TRUE(free.contains(proposed)) << proposed;
+    EXPECT_NE(proposed, before) << "press " << press;
+    before = proposed;
+  }
+  EXPECT_EQ(state.Horses[2].Name, kUnnamed);
+  session.name.ClickName();
+  EXPECT_FALSE(session.name.Visible());
+  EXPECT_EQ(state.Horses[2].Name, before);
+  EXPECT_TRUE(Messages().empty());
+  // Its draws are its own: the game's generator has not moved.
+  SeededRandom untouched(std::uint64_t{7});
+  EXPECT_EQ(scripted.random.RandomUnit(), untouched.RandomUnit());
+}
+
+// A broken Old.txt is the exhibition's to report; naming goes on without its names.
+TEST_F(NamingTest, OmakaseBesideAnUnreadableOldTxt) {
+  scripted.files.ReplaceAll(session.game.OldPath(), "1,\"アカツキ\",x\r\n");
+  Stable({Racehorse(kUnnamed)});
+  session.name.SetVisible(true);
+  session.name.Activate();
+  session.name.ClickSuggest();
+  EXPECT_TRUE(IsValidHorseName(session.name.view.text)) << session.name.view.text;
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_FALSE(scripted.lifetime.ended);
+}
+
 TEST_F(NamingTest, OnlyAValidNameIsStoredSavedAndClosesTheDialog) {
   Stable({Racehorse("ダービー"), Racehorse(kUnnamed)});
   state.Farm.NowHorse = 2;
@@ -36,7 +155,7 @@ TEST_F(NamingTest, OnlyAValidNameIsStoredSavedAndClosesTheDialog) {
   session.name.Activate();
   EXPECT_EQ(session.name.view.text, kUnnamed);
 
-  for (const char* refused : {kUnnamed, "", "さくら"}) {
+  for (const char* refused : {kUnnamed, "", "桜"}) {
     session.name.SetText(refused);
     session.name.ClickName();
     EXPECT_TRUE(session.name.Visible()) << refused;

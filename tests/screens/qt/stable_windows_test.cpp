@@ -121,8 +121,10 @@ class StableWindowsTest : public QObject {
     g.windows.hands[FormId::Name] = [&](Form&) {
       QVERIFY(g.ui.name().isVisible());
       QCOMPARE(Child<QLineEdit>(g.ui.name(), "txtName")->text(), QStringLiteral("（未命名）"));
+      QCOMPARE(Child<QLineEdit>(g.ui.name(), "txtName")->selectedText(),
+               QStringLiteral("（未命名）"));
       ++namingTries;
-      TypeName(g.ui.name(), QStringLiteral("さくら"), /*withEnter=*/true);
+      TypeName(g.ui.name(), QStringLiteral("桜"), /*withEnter=*/true);
       QVERIFY(g.ui.name().isVisible());
       TypeName(g.ui.name(), QStringLiteral("ハヤテオー"), /*withEnter=*/false);
     };
@@ -361,11 +363,53 @@ class StableWindowsTest : public QObject {
     QAction* rename = Child<QAction>(g.ui.main(), "mnuChangeName");
     QVERIFY(rename->isEnabled());
     g.windows.hands[FormId::Name] = [&](Form&) {
+      QCOMPARE(Child<QLineEdit>(g.ui.name(), "txtName")->selectedText(), QStringLiteral("コウマ"));
       TypeName(g.ui.name(), QStringLiteral("ミライ"), /*withEnter=*/true);
     };
     rename->trigger();
     QCOMPARE(Text(g.ui.main(), "lblHorseName"), QStringLiteral("ミライ"));
     QCOMPARE(Child<QPushButton>(g.ui.main(), "cmdName2")->text(), QStringLiteral("ミライ"));
+  }
+
+  // No input method: the keys of a plain keyboard, converted in the box as they are typed.
+  void aHorseIsNamedOnAnyKeyboard() {
+    Desk& g = *game_;
+    g.session.name.SeedSuggestions(5);
+    g.windows.hands[FormId::Name] = [&](Form&) {
+      NameWindow& window = g.ui.name();
+      QLineEdit* box = Child<QLineEdit>(window, "txtName");
+      QTest::keyClicks(box, QStringLiteral("hayat"));
+      QCOMPARE(box->text(), QStringLiteral("ハヤt"));
+      QTest::keyClicks(box, QStringLiteral("eo-"));
+      QCOMPARE(box->text(), QStringLiteral("ハヤテオー"));
+      // A syllable typed in the middle converts there, and the cursor stays after it.
+      QTest::keyClick(box, Qt::Key_Left);
+      QTest::keyClicks(box, QStringLiteral("nn"));
+      QCOMPARE(box->text(), QStringLiteral("ハヤテオnnー"));
+      QTest::keyClicks(box, QStringLiteral("o"));
+      QCOMPARE(box->text(), QStringLiteral("ハヤテオンノー"));
+      QCOMPARE(box->cursorPosition(), 6);
+      // The letters of the last syllable fit after eight characters.
+      box->selectAll();
+      QTest::keyClicks(box, QStringLiteral("sakuranokagayakish"));
+      QCOMPARE(box->text(), QStringLiteral("サクラノカガヤキsh"));
+      QTest::keyClicks(box, QStringLiteral("ik"));
+      QCOMPARE(box->text(), QStringLiteral("サクラノカガヤキシ"));
+
+      Click(window, "cmdSuggest");
+      const QString proposed = box->text();
+      QVERIFY(IsValidHorseName(proposed.toStdString()));
+      QCOMPARE(box->selectedText(), proposed);
+      Click(window, "cmdSuggest");
+      QVERIFY(box->text() != proposed);
+      QTest::keyClicks(box, QStringLiteral("fujin"));
+      QCOMPARE(box->text(), QStringLiteral("フジn"));
+      QTest::keyClick(box, Qt::Key_Return);
+    };
+    OpenStable({Racehorse(kUnnamed, 2)}, 5);
+    QVERIFY(!g.ui.name().isVisible());
+    QCOMPARE(Text(g.ui.main(), "lblHorseName"), QStringLiteral("フジン"));
+    QVERIFY(g.dialogs.transcript.empty());
   }
 };
 

@@ -1,0 +1,62 @@
+#include "core/farm_recovery.h"
+
+#include <QCoreApplication>
+#include <stdexcept>
+
+#include "core/farm_backup.h"
+#include "core/saved_farm.h"
+
+namespace pg {
+namespace {
+
+std::string Tr(const char* text) {
+  return QCoreApplication::translate("FarmRecovery", text).toStdString();
+}
+
+std::string Where(const DataFileError& error) {
+  std::string where = error.file;
+  if (error.line > 0) {
+    where +=
+        QCoreApplication::translate("FarmRecovery", " の %1 行目").arg(error.line).toStdString();
+  }
+  return where;
+}
+
+}  // namespace
+
+void RecoverDamagedFarm(Game& game) {
+  FileInterface& files = game.platform.files;
+  const GamePaths& paths = game.platform.paths;
+  const std::optional<DataFileError> problem = SavedFarmProblem(files, paths);
+  if (!problem) return;
+  const std::string what = Tr("保存された牧場のファイルに誤りがあります。") + "\n" +
+                           Where(*problem) + "\n" + problem->message + "\n\n";
+  const std::optional<Backup> backup = NewestValidBackup(files, paths);
+  if (!backup) {
+    game.Notify(what + Tr("使えるバックアップがないため、ゲームを終了します。"));
+    game.EndProgram();
+  }
+  const QString year = QString::number(*backup->year);
+  const bool restore = game.AskOkCancel(
+      what + QCoreApplication::translate("FarmRecovery",
+                                         "%1年目の初めのバックアップから再開しますか？\n"
+                                         "キャンセルを選ぶと、何も変えずに終了します。")
+                 .arg(year)
+                 .toStdString());
+  if (!restore) game.EndProgram();
+  try {
+    RestoreFarm(files, paths, *backup->Farm());
+  } catch (const std::runtime_error& error) {
+    // A folder that cannot be written: what was moved aside stays where it went.
+    game.Notify(Tr("バックアップから再開できなかったため、ゲームを終了します。") + "\n" +
+                error.what());
+    game.EndProgram();
+  }
+  game.Notify(
+      QCoreApplication::translate(
+          "FarmRecovery", "%1年目の初めから再開します。\n読めなかったファイルは %2 に移しました。")
+          .arg(year, QString::fromStdString(paths.DamagedDir().string()))
+          .toStdString());
+}
+
+}  // namespace pg

@@ -1,0 +1,185 @@
+#include "core/saved_farm.h"
+
+#include <array>
+
+#include "core/data_files.h"
+#include "core/old_file.h"
+#include "core/program_entry.h"
+#include "core/save_game.h"
+
+namespace pg {
+namespace {
+
+constexpr const char* kHistorySection = "History.txt";
+constexpr const char* kOldSection = "Old.txt";
+
+template <typename Parse>
+auto ParseFile(FileInterface& files, const std::filesystem::path& path, Parse&& parse) {
+  RecordReader reader(path.string(), ReadWholeFile(files, path));
+  return parse(reader);
+}
+
+template <typename Parse, typename Result>
+void ParseIfExists(FileInterface& files, const std::filesystem::path& path, Parse&& parse,
+                   Result& result) {
+  if (files.Exists(path)) result = ParseFile(files, path, parse);
+}
+
+// Two horses entered in one race slot cannot arise in play: the stable window ends the game
+// on them, so a farm holding them cannot be played.
+void CheckRaceEntries(const std::vector<HorseRecord>& horses, const std::filesystem::path& path) {
+  std::array<bool, kRaceSlots + 1> entered{};
+  for (const HorseRecord& horse : horses) {
+    if (horse.Command < 1 || horse.Command > kRaceSlots) continue;
+    if (entered[horse.Command]) {
+      throw DataFileError(path.string(), 0,
+                          "two horses are entered in race slot " + std::to_string(horse.Command));
+    }
+    entered[horse.Command] = true;
+  }
+}
+
+// Records of one kind up to the next section name or the end.
+template <typename ReadRecord>
+auto ReadSection(RecordReader& reader, ReadRecord&& read) {
+  std::vector<decltype(read(reader))> records;
+  while (!reader.AtEnd() && !reader.NextIsText()) records.push_back(read(reader));
+  return records;
+}
+
+struct PendingContent {
+  FarmState farm;
+  std::vector<HorseRecord> horses;
+  std::optional<std::vector<YearRecord>> history;
+  std::optional<std::vector<HorseRecord>> old;
+};
+
+PendingContent ParsePending(RecordReader& reader) {
+  PendingContent content;
+  content.farm = ReadFarmRecord(reader);
+  content.horses = ReadSection(reader, ReadHorseRecord);
+  if (content.horses.size() > kMaxHorses) {
+    reader.Fail(reader.LastLine(), "more than " + std::to_string(kMaxHorses) + " horses");
+  }
+  while (!reader.AtEnd()) {
+    const int line = reader.Line();
+    const std::string section = reader.Text("Section");
+    if (section == kHistorySection && !content.history) {
+      content.history = ReadSection(reader, ReadYearRecord);
+      const std::vector<YearRecord>& years = *content.history;
+      for (std::size_t i = 1; i < years.size(); ++i) {
+        if (years[i].Year <= years[i - 1].Year) reader.Fail(line, "years out of order");
+      }
+    } else if (section == kOldSection && !content.old) {
+      content.old = ReadSection(reader, ReadStoredHorse);
+    } else {
+      reader.Fail(line, "unexpected section " + section);
+    }
+  }
+  return content;
+}
+
+std::string OldFileBytes(const std::vector<HorseRecord>& old, const std::string& fileName) {
+  std::string bytes;
+  for (const HorseRecord& horse : old) bytes += StoredRecord(horse, fileName);
+  return bytes;
+}
+
+}  // namespace
+
+PendingSave SaveOf(const SavedFarm& saved, const GamePaths& paths) {
+  return {
+      .farm = FarmFileBytes(saved.farm, paths.FarmPath().string()),
+      .horses = HorseFileBytes(saved.horses, paths.HorsePath().string()),
+      .history = HistoryFileBytes(saved.history, paths.HistoryPath().string()),
+      .old = OldFileBytes(saved.old, paths.OldPath().string()),
+  };
+}
+
+std::string PendingSaveBytes(const PendingSave& save) {
+  std::string bytes = save.farm + save.horses;
+  const auto section = [&bytes](const char* name, const std::optional<std::string>& content) {
+    if (!content) return;
+    bytes += std::string("\"") + name + "\"\r\n" + *content;
+  };
+  section(kHistorySection, save.history);
+  section(kOldSection, save.old);
+  return bytes;
+}
+
+void ApplySave(FileInterface& files, const GamePaths& paths, const PendingSave& save) {
+  files.ReplaceAll(paths.FarmPath(), save.farm);
+  files.ReplaceAll(paths.HorsePath(), save.horses);
+  if (save.history) files.ReplaceAll(paths.HistoryPath(), *save.history);
+  if (save.old) files.ReplaceAll(paths.OldPath(), *save.old);
+  files.DeleteFile(paths.PendingSavePath());
+}
+
+void CommitSave(FileInterface& files, const GamePaths& paths, const PendingSave& save) {
+  files.ReplaceAll(paths.PendingSavePath(), PendingSaveBytes(save));
+  ApplySave(files, paths, save);
+}
+
+PendingSave ReadPendingSave(FileInterface& files, const GamePaths& paths) {
+  const PendingContent content = ParseFile(files, paths.PendingSavePath(), ParsePending);
+  PendingSave save{
+      .farm = FarmFileBytes(content.farm, paths.FarmPath().string()),
+      .horses = HorseFileBytes(content.horses, paths.HorsePath().string()),
+      .history = std::nullopt,
+      .old = std::nullopt,
+  };
+  if (content.history)
+    save.history = HistoryFileBytes(*content.history, paths.HistoryPath().string());
+  if (content.old) save.old = OldFileBytes(*content.old, paths.OldPath().string());
+  return save;
+}
+
+void FinishPendingSave(FileInterface& files, const GamePaths& paths) {
+  if (!files.Exists(paths.PendingSavePath())) return;
+  ApplySave(files, paths, ReadPendingSave(files, paths));
+}
+
+SavedFarm ReadFarmFolder(FileInterface& files, const std::filesystem::path& folder) {
+  SavedFarm saved;
+  const GamePaths in{.dataDir = {}, .saveDir = folder};
+  for (const std::filesystem::path& path :
+       {in.FarmPath(), in.HorsePath(), in.OldPath(), in.HistoryPath()}) {
+    if (!files.Exists(path)) throw DataFileError(path.string(), 0, "the file is missing");
+  }
+  saved.farm = ParseFile(files, in.FarmPath(), ParseFarmFile);
+  saved.horses = ParseFile(files, in.HorsePath(), ParseHorseFile);
+  CheckRaceEntries(saved.horses, in.HorsePath());
+  saved.old = ParseFile(files, in.OldPath(), ParseOldFile);
+  saved.history = ParseFile(files, in.HistoryPath(), ParseHistoryFile);
+  return saved;
+}
+
+std::optional<DataFileError> SavedFarmProblem(FileInterface& files, const GamePaths& paths) {
+  try {
+    std::optional<PendingContent> pending;
+    ParseIfExists(files, paths.PendingSavePath(), ParsePending, pending);
+    std::vector<HorseRecord> horses;
+    if (pending) {
+      horses = pending->horses;
+    } else {
+      std::optional<FarmState> farm;
+      ParseIfExists(files, paths.FarmPath(), ParseFarmFile, farm);
+      if (farm && !IsBankruptMark(*farm))
+        ParseIfExists(files, paths.HorsePath(), ParseHorseFile, horses);
+    }
+    CheckRaceEntries(horses, pending ? paths.PendingSavePath() : paths.HorsePath());
+    if (!pending || !pending->old) {
+      std::vector<HorseRecord> old;
+      ParseIfExists(files, paths.OldPath(), ParseOldFile, old);
+    }
+    if (!pending || !pending->history) {
+      std::vector<YearRecord> history;
+      ParseIfExists(files, paths.HistoryPath(), ParseHistoryFile, history);
+    }
+  } catch (const DataFileError& error) {
+    return error;
+  }
+  return std::nullopt;
+}
+
+}  // namespace pg

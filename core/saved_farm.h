@@ -1,0 +1,64 @@
+#pragma once
+// The saved farm as one whole: Farm.txt, Horse.txt, Old.txt and History.txt of a folder, the
+// pending file through which several of them change together, and the check that tells
+// whether a farm can be read before anything of it is used.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/farm_history.h"
+#include "core/farm_state.h"
+#include "core/horse_record.h"
+#include "core/platform.h"
+#include "core/record_format.h"
+
+namespace pg {
+
+// The four files of a farm as the game reads them.
+struct SavedFarm {
+  FarmState farm;
+  std::vector<HorseRecord> horses;
+  std::vector<HorseRecord> old;  // the stored horses, their 13 fields filled
+  std::vector<YearRecord> history;
+};
+
+// A save to make whole, as the files' bytes: the farm and its stable always, the history and
+// the stored horses when they change with them.
+struct PendingSave {
+  std::string farm;
+  std::string horses;
+  std::optional<std::string> history;
+  std::optional<std::string> old;
+};
+
+// The bytes of each file of a farm, for putting it in place whole.
+PendingSave SaveOf(const SavedFarm& saved, const GamePaths& paths);
+
+// The pending file: the farm record, the stable, then for each other file a record holding
+// only its name as text, followed by that file's records.
+std::string PendingSaveBytes(const PendingSave& save);
+
+// Writes the pending file, each file through the atomic replace, then removes the pending
+// file: a stop at any moment leaves the files as they were or a pending file that the next
+// load finishes.
+void CommitSave(FileInterface& files, const GamePaths& paths, const PendingSave& save);
+// The second half alone, for a caller that has written the pending file itself.
+void ApplySave(FileInterface& files, const GamePaths& paths, const PendingSave& save);
+
+// Reads the pending file of a save cut short; throws DataFileError when it is damaged.
+PendingSave ReadPendingSave(FileInterface& files, const GamePaths& paths);
+// Finishes a save cut short, if there is one. A damaged pending file throws DataFileError and
+// nothing is written.
+void FinishPendingSave(FileInterface& files, const GamePaths& paths);
+
+// Reads the farm kept in `folder` (a backup): all four files must be there. Throws
+// DataFileError for the first that cannot be read as the game would load it.
+SavedFarm ReadFarmFolder(FileInterface& files, const std::filesystem::path& folder);
+
+// Why the saved farm of Save/ cannot be played, or nothing when it can (a folder with no farm
+// yet is a new farm, and can). Checks the pending file, and the files it does not replace.
+std::optional<DataFileError> SavedFarmProblem(FileInterface& files, const GamePaths& paths);
+
+}  // namespace pg

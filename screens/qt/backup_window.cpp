@@ -1,0 +1,87 @@
+#include "screens/qt/backup_window.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace pg {
+
+BackupWindow::BackupWindow(BackupForm& form, QWidget* owner)
+    : GameWindow(form, owner, Qt::Dialog), backup_(form) {
+  setFixedSize(640, 320);
+  auto* layout = new QVBoxLayout(this);
+
+  auto* title =
+      new QLabel(QCoreApplication::translate("BackupWindow", "バックアップから再開"), this);
+  title->setObjectName(QStringLiteral("lblTitle"));
+  title->setAlignment(Qt::AlignCenter);
+  layout->addWidget(title);
+
+  list_ = new QListWidget(this);
+  list_->setObjectName(QStringLiteral("lstBackup"));
+  layout->addWidget(list_, 1);
+  // Taking the focus alone changes no selection: only a row the player picks does.
+  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const int row = list_->row(item);
+    Forward([this, row] { backup_.ClickLine(row); });
+  });
+  connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    const int row = list_->row(item);
+    Forward([this, row] {
+      backup_.ClickLine(row);
+      backup_.ClickRestore();
+    });
+  });
+
+  note_ = new QLabel(this);
+  note_->setObjectName(QStringLiteral("lblNote"));
+  note_->setAlignment(Qt::AlignCenter);
+  note_->setWordWrap(true);
+  layout->addWidget(note_, 1);
+
+  auto* buttons = new QHBoxLayout;
+  restore_ = new QPushButton(QCoreApplication::translate("BackupWindow", "再開"), this);
+  restore_->setObjectName(QStringLiteral("cmdRestore"));
+  connect(restore_, &QPushButton::clicked, this,
+          [this] { Forward([this] { backup_.ClickRestore(); }); });
+  auto* close = new QPushButton(QCoreApplication::translate("BackupWindow", "閉じる"), this);
+  close->setObjectName(QStringLiteral("cmdClose"));
+  close->setDefault(true);
+  connect(close, &QPushButton::clicked, this,
+          [this] { Forward([this] { backup_.ClickClose(); }); });
+  buttons->addStretch();
+  buttons->addWidget(restore_);
+  buttons->addWidget(close);
+  buttons->addStretch();
+  layout->addLayout(buttons);
+}
+
+void BackupWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    Forward([this] { backup_.ClickClose(); });
+    return;
+  }
+  GameWindow::keyPressEvent(event);
+}
+
+void BackupWindow::Refresh() {
+  const BackupView& view = backup_.view;
+  QStringList lines;
+  for (const std::string& line : view.lines) lines.push_back(QString::fromStdString(line));
+  QStringList shown;
+  for (int row = 0; row < list_->count(); ++row) shown.push_back(list_->item(row)->text());
+  const QSignalBlocker blocker(list_);
+  if (shown != lines) {
+    list_->clear();
+    list_->addItems(lines);
+  }
+  if (list_->currentRow() != view.selection) list_->setCurrentRow(view.selection);
+  list_->setVisible(view.note.empty());
+  note_->setText(QString::fromStdString(view.note));
+  note_->setVisible(!view.note.empty());
+  restore_->setEnabled(view.selection >= 0);
+}
+
+}  // namespace pg

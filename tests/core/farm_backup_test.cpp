@@ -1,0 +1,353 @@
+// The farm's backups: kept at the turn of the year, listed, put back in place by choice or
+// when the saved farm cannot be read, and never torn by a stop at any moment.
+
+#include "core/farm_backup.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/farm_recovery.h"
+#include "core/save_game.h"
+#include "screens/backup_form.h"
+#include "tests/core/core_game_fixture.h"
+
+namespace pg {
+namespace {
+
+using testing::CoreGame;
+using testing::ReadBytes;
+using testing::TempDir;
+
+SavedFarm FarmAt(std::int16_t year, std::int16_t week, std::int32_t money, int horses) {
+  SavedFarm saved;
+  saved.farm.Year = year;
+  saved.farm.Week = week;
+  saved.farm.Money = money;
+  saved.farm.G1Flags = 0b111;
+  for (int i = 1; i <= horses; ++i) {
+    HorseRecord horse;
+    horse.Id = static_cast<std::int16_t>(i);
+    horse.Name = "ウマ" + std::to_string(i);
+    horse.Age = 3;
+    horse.State = state::kRacehorse;
+    horse.SPGrowth = horse.STGrowth = 8;
+    saved.horses.push_back(horse);
+  }
+  HorseRecord stored;
+  stored.Id = 90;
+  stored.Name = "ムカシ";
+  stored.SP = 500;
+  saved.old = {stored};
+  for (std::int16_t y = 1; y < year; ++y) saved.history.push_back({.Year = y, .Money = money});
+  return saved;
+}
+
+// The four files of a farm in `folder`, as the game writes them.
+void WriteFarm(const std::filesystem::path& folder, const SavedFarm& saved) {
+  std::filesystem::create_directories(folder);
+  const GamePaths in{{}, folder};
+  const PendingSave save = SaveOf(saved, in);
+  std::ofstream(in.FarmPath(), std::ios::binary) << save.farm;
+  std::ofstream(in.HorsePath(), std::ios::binary) << save.horses;
+  std::ofstream(in.OldPath(), std::ios::binary) << *save.old;
+  std::ofstream(in.HistoryPath(), std::ios::binary) << *save.history;
+}
+
+bool SameFarm(const SavedFarm& a, const SavedFarm& b) {
+  return a.farm == b.farm && a.horses == b.horses && a.old == b.old && a.history == b.history;
+}
+
+std::vector<std::string> Notices(CoreGame& g) {
+  return g.scripted.dialogs.transcript;
+}
+
+class FarmBackupTest : public ::testing::Test {
+ protected:
+  FarmBackupTest() { std::filesystem::create_directories(paths().saveDir); }
+  const GamePaths& paths() { return g.scripted.platform().paths; }
+  FileInterface& files() { return g.scripted.files; }
+  SavedFarm Saved() { return ReadFarmFolder(files(), paths().saveDir); }
+  std::vector<std::string> Folders() { return files().List(paths().BackupDir()); }
+
+  TempDir dir;
+  CoreGame g{dir.path()};
+};
+
+TEST_F(FarmBackupTest, TheYearsBackupIsTheSavedFarmAndTheFiveNewestAreKept) {
+  // A copy cut short by a stop is no backup, and goes with the old ones.
+  std::filesystem::create_directories(paths().BackupDir() / "0001");
+  for (std::int16_t year = 2; year <= 8; ++year) {
+    WriteFarm(paths().saveDir, FarmAt(year, 0, 1000 * year, year % 3));
+    EXPECT_EQ(BackUpFarmYear(files(), paths(), year), std::nullopt);
+  }
+  EXPECT_EQ(Folders(), (std::vector<std::string>{"0004", "0005", "0006", "0007", "0008"}));
+  for (const Backup& backup : ListBackups(files(), paths())) {
+    ASSERT_NE(backup.Farm(), nullptr) << backup.folder;
+    EXPECT_TRUE(
+        SameFarm(*backup.Farm(), FarmAt(*backup.year, 0, 1000 * *backup.year, *backup.year % 3)));
+  }
+}
+
+// After a restore, or a bankruptcy, backups of later years than the farm's are left from the
+// farm it was: a new year's backup is never the one removed for them.
+TEST_F(FarmBackupTest, BackupsOfLaterYearsThanTheFarmsGoFirst) {
+  for (std::int16_t year = 10; year <= 14; ++year) {
+    WriteFarm(paths().BackupDir() / YearFolderName(year), FarmAt(year, 0, 100, 1));
+  }
+  for (std::int16_t year = 2; year <= 3; ++year) {
+    WriteFarm(paths().saveDir, FarmAt(year, 0, 100, 1));
+    ASSERT_EQ(BackUpFarmYear(files(), paths(), year), std::nullopt);
+  }
+  EXPECT_EQ(Folders(), (std::vector<std::string>{"0002", "0003", "0010", "0011", "0012"}));
+}
+
+// The read-back is what makes a copy trusted: a farm whose copy does not read as a valid farm
+// gives no backup, and the older ones stay.
+TEST_F(FarmBackupTest, ACopyThatDoesNotReadBackKeepsTheOlderBackups) {
+  for (std::int16_t year = 2; year <= 6; ++year) {
+    WriteFarm(paths().saveDir, FarmAt(year, 0, 500, 1));
+    ASSERT_EQ(BackUpFarmYear(files(), paths(), year), std::nullopt);
+  }
+  WriteFarm(paths().saveDir, FarmAt(7, 0, 500, 1));
+  std::ofstream(paths().HorsePath(), std::ios::binary) << "1,\"ウマ\",x\r\n";
+  const std::optional<std::string> fault = BackUpFarmYear(files(), paths(), 7);
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_NE(fault->find("Horse.txt"), std::string::npos) << *fault;
+  int valid = 0;
+  for (const Backup& backup : ListBackups(files(), paths())) valid += backup.Farm() != nullptr;
+  EXPECT_EQ(valid, 5);
+  EXPECT_EQ(Folders().front(), "0002");
+}
+
+TEST_F(FarmBackupTest, ABackupNotAtTheStartOfItsYearIsNoValidBackup) {
+  WriteFarm(paths().BackupDir() / "0004", FarmAt(4, 12, 500, 1));
+  WriteFarm(paths().BackupDir() / "0005", FarmAt(6, 0, 500, 1));
+  for (const Backup& backup : ListBackups(files(), paths())) {
+    EXPECT_EQ(backup.Farm(), nullptr) << backup.folder;
+  }
+  EXPECT_FALSE(NewestValidBackup(files(), paths()).has_value());
+}
+
+// What the start offers for each file of the saved farm that cannot be read.
+TEST_F(FarmBackupTest, ADamagedSaveIsMovedAsideAndTheNewestValidBackupRestored) {
+  struct Case {
+    const char* file;
+    const char* damage;
+  };
+  const Case cases[] = {
+      {"Farm.txt", "6,1,x\r\n"},
+      {"Horse.txt", "1,\"ウマ\",0,1,2\r\n"},
+      {"Old.txt", "1,\"ムカシ\",\"x\"\r\n"},
+      {"History.txt", "2,500,0,0,0,0,0,1,0\r\n1,500,0,0,0,0,0,1,0\r\n"},
+      {"Saving.txt", "6,1,0,500\r\n"},
+  };
+  const SavedFarm present = FarmAt(6, 20, 777, 2);
+  const SavedFarm year5 = FarmAt(5, 0, 555, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    TempDir caseDir;
+    CoreGame game(caseDir.path());
+    const GamePaths& in = game.scripted.platform().paths;
+    WriteFarm(in.saveDir, present);
+    WriteFarm(in.BackupDir() / "0005", year5);
+    WriteFarm(in.BackupDir() / "0004", FarmAt(4, 0, 444, 1));
+    // A newer backup that is itself damaged is passed over.
+    WriteFarm(in.BackupDir() / "0006", FarmAt(6, 0, 666, 1));
+    std::ofstream(in.BackupDir() / "0006/Farm.txt", std::ios::binary) << "bad\r\n";
+    std::ofstream(in.Save(c.file), std::ios::binary) << c.damage;
+
+    RecoverDamagedFarm(game.game);
+
+    const std::vector<std::string> messages = Notices(game);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].find(c.file), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("5年目の初めのバックアップから再開しますか"), std::string::npos);
+    EXPECT_EQ(SavedFarmProblem(game.scripted.files, in), std::nullopt);
+    EXPECT_TRUE(SameFarm(ReadFarmFolder(game.scripted.files, in.saveDir), year5));
+    EXPECT_FALSE(std::filesystem::exists(in.PendingSavePath()));
+    // The damaged file is kept, under its name with the date and time.
+    bool kept = false;
+    for (const std::string& name : game.scripted.files.List(in.DamagedDir())) {
+      const std::string stem = std::filesystem::path(c.file).stem().string() + "-";
+      if (name.starts_with(stem) && ReadBytes(in.DamagedDir() / name) == c.damage) kept = true;
+    }
+    EXPECT_TRUE(kept);
+    // The restored farm plays on.
+    LoadPlayerData(game.game);
+    LoadHorseData(game.game);
+    EXPECT_EQ(game.game.state.Farm, year5.farm);
+    EXPECT_EQ(game.game.state.HorseCount, 1);
+  }
+}
+
+TEST_F(FarmBackupTest, RefusingTheOfferOrHavingNoBackupEndsTouchingNothing) {
+  WriteFarm(paths().saveDir, FarmAt(6, 20, 777, 2));
+  std::ofstream(paths().HorsePath(), std::ios::binary) << "1,\"ウマ\",0,1,2\r\n";
+  const auto folderState = [this] {
+    std::vector<std::string> state = files().List(paths().saveDir);
+    for (const std::string& name : files().List(paths().BackupDir())) state.push_back(name);
+    state.push_back(ReadBytes(paths().HorsePath()));
+    return state;
+  };
+
+  const std::vector<std::string> without = folderState();
+  EXPECT_THROW(RecoverDamagedFarm(g.game), ProgramEnded);
+  EXPECT_NE(Notices(g).back().find("使えるバックアップがないため"), std::string::npos);
+  EXPECT_EQ(folderState(), without);
+
+  WriteFarm(paths().BackupDir() / "0005", FarmAt(5, 0, 555, 1));
+  const std::vector<std::string> before = folderState();
+  g.scripted.dialogs.answers = {false};
+  EXPECT_THROW(RecoverDamagedFarm(g.game), ProgramEnded);
+  EXPECT_EQ(folderState(), before);
+}
+
+// バックアップから再開: the farm in play is kept first, so choosing it again undoes the step.
+TEST_F(FarmBackupTest, TheMenuRestoresAChosenBackupAndCanUndoIt) {
+  BackupForm form(g.game);
+  g.game.forms.Register(form);
+  const SavedFarm present = FarmAt(6, 20, 777, 2);
+  const SavedFarm year5 = FarmAt(5, 0, 555, 1);
+  WriteFarm(paths().saveDir, present);
+  WriteFarm(paths().BackupDir() / "0005", year5);
+
+  form.Activate();
+  ASSERT_EQ(form.view.lines.size(), 1u);
+  EXPECT_EQ(form.view.lines[0], "5年目の初め　5年1月第1週　資金 555万円　1頭　G1 3/23");
+  g.scripted.dialogs.answers = {false};
+  form.ClickLine(0);
+  form.ClickRestore();
+  EXPECT_TRUE(SameFarm(Saved(), present));
+
+  form.ClickRestore();
+  EXPECT_TRUE(SameFarm(Saved(), year5));
+  EXPECT_FALSE(form.Visible());
+
+  form.Activate();
+  ASSERT_EQ(form.view.lines.size(), 2u);
+  EXPECT_EQ(form.view.lines[0], "再開する前の牧場　6年6月第1週　資金 777万円　2頭　G1 3/23");
+  form.ClickLine(0);
+  form.ClickRestore();
+  EXPECT_TRUE(SameFarm(Saved(), present));
+  // The undone step can itself be undone.
+  EXPECT_TRUE(SameFarm(ReadFarmFolder(files(), paths().BackupDir() / kBeforeRestoreFolder), year5));
+  EXPECT_TRUE(std::filesystem::exists(paths().BackupDir() / "0005/Farm.txt"));
+}
+
+TEST_F(FarmBackupTest, ADamagedBackupIsListedButNotRestored) {
+  BackupForm form(g.game);
+  g.game.forms.Register(form);
+  const SavedFarm present = FarmAt(6, 20, 777, 2);
+  WriteFarm(paths().saveDir, present);
+  WriteFarm(paths().BackupDir() / "0005", FarmAt(5, 0, 555, 1));
+  std::filesystem::remove(paths().BackupDir() / "0005/Old.txt");
+  form.Activate();
+  ASSERT_EQ(form.view.lines.size(), 1u);
+  EXPECT_NE(form.view.lines[0].find("壊れていて使えません"), std::string::npos);
+  form.ClickLine(0);
+  form.ClickRestore();
+  EXPECT_TRUE(SameFarm(Saved(), present));
+  EXPECT_FALSE(std::filesystem::exists(paths().BackupDir() / kBeforeRestoreFolder));
+}
+
+// Files that stop at a chosen step, as a crash or power cut would: a replace stops with its
+// temporary file half written, a move or a removal before it happens.
+class StoppingFiles : public DiskFiles {
+ public:
+  struct Stop {};
+  explicit StoppingFiles(int stopAt) : stopAt_(stopAt) {}
+  void ReplaceAll(const std::filesystem::path& path, const std::string& bytes) override {
+    if (Step()) {
+      std::ofstream(path.string() + ".tmp", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+      throw Stop{};
+    }
+    DiskFiles::ReplaceAll(path, bytes);
+  }
+  void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    if (Step()) throw Stop{};
+    DiskFiles::Rename(from, to);
+  }
+  void DeleteFile(const std::filesystem::path& path) override {
+    if (Step()) throw Stop{};
+    DiskFiles::DeleteFile(path);
+  }
+  int steps = 0;
+
+ private:
+  bool Step() { return steps++ == stopAt_; }
+  int stopAt_;
+};
+
+// A folder that cannot be written ends the start with a message, not with a crash.
+TEST_F(FarmBackupTest, ARecoveryThatCannotWriteEndsWithAMessage) {
+  struct ReadOnlyFiles : DiskFiles {
+    void ReplaceAll(const std::filesystem::path& path, const std::string&) override {
+      throw FileError("cannot write " + path.string());
+    }
+  } readOnly;
+  WriteFarm(paths().saveDir, FarmAt(6, 20, 777, 2));
+  WriteFarm(paths().BackupDir() / "0005", FarmAt(5, 0, 555, 1));
+  std::ofstream(paths().HorsePath(), std::ios::binary) << "1,\"ウマ\",0,1,2\r\n";
+  ScriptedPlatform& s = g.scripted;
+  Platform platform{s.random, s.clock,    s.dialogs,         s.windows,
+                    readOnly, s.lifetime, s.platform().paths};
+  Game game{platform, {}, {}};
+  EXPECT_THROW(RecoverDamagedFarm(game), ProgramEnded);
+  EXPECT_NE(Notices(g).back().find("再開できなかった"), std::string::npos) << Notices(g).back();
+}
+
+// Whatever moment a restore or a backup is stopped at, the next start finds the farm before it
+// or the farm it put in place, whole: all four files of one farm, never a mix.
+TEST(FarmBackupStopTest, EveryStopLeavesOneWholeFarm) {
+  const SavedFarm present = FarmAt(6, 20, 777, 2);
+  const SavedFarm year5 = FarmAt(5, 0, 555, 1);
+  enum class Step { Restore, RecoverDamaged, BackUp };
+  for (const Step step : {Step::Restore, Step::RecoverDamaged, Step::BackUp}) {
+    for (int stopAt = 0;; ++stopAt) {
+      SCOPED_TRACE(static_cast<int>(step));
+      SCOPED_TRACE(stopAt);
+      TempDir dir;
+      const GamePaths paths = testing::PathsIn(dir.path());
+      WriteFarm(paths.saveDir, step == Step::BackUp ? FarmAt(6, 0, 777, 2) : present);
+      WriteFarm(paths.BackupDir() / "0005", year5);
+      if (step == Step::RecoverDamaged) {
+        std::ofstream(paths.HorsePath(), std::ios::binary) << "1,\"ウマ\",0,1,2\r\n";
+      }
+      StoppingFiles stopping(stopAt);
+      bool stopped = false;
+      try {
+        if (step == Step::BackUp) {
+          BackUpFarmYear(stopping, paths, 6);
+        } else {
+          RestoreFarm(stopping, paths, year5);
+        }
+      } catch (const StoppingFiles::Stop&) {
+        stopped = true;
+      }
+
+      // The next start.
+      CoreGame next(dir.path());
+      DiskFiles& files = next.scripted.files;
+      RecoverDamagedFarm(next.game);
+      FinishPendingSave(files, paths);
+      const SavedFarm found = ReadFarmFolder(files, paths.saveDir);
+      if (step == Step::BackUp) {
+        EXPECT_TRUE(SameFarm(found, FarmAt(6, 0, 777, 2)));
+        // The older backup stays whatever happened to the new one.
+        EXPECT_TRUE(SameFarm(ReadFarmFolder(files, paths.BackupDir() / "0005"), year5));
+      } else {
+        const bool after = SameFarm(found, year5);
+        EXPECT_TRUE(after || SameFarm(found, present));
+        // A damaged farm comes back from the backup at the next start if not before.
+        if (!stopped || step == Step::RecoverDamaged) {
+          EXPECT_TRUE(after);
+        }
+      }
+      if (!stopped) break;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pg
