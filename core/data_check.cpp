@@ -46,7 +46,8 @@ constexpr Field Int32(const char* name, std::int64_t min = kMin32, std::int64_t 
 struct Layout {
   std::span<const Field> fields;
   int minRecords;
-  int maxRecords;  // 0: no limit
+  int maxRecords;              // 0: no limit
+  bool recordPerLine = false;  // a record's fields all stand on one line
 };
 
 constexpr Field kFarmFields[] = {
@@ -159,6 +160,7 @@ class FileChecker {
         }
         ++records;
         for (const Field& field : layout.fields) CheckField(reader, field);
+        if (layout.recordPerLine) reader.EndRecord(static_cast<int>(layout.fields.size()));
       }
       report_.recordsChecked += records;
       if (records < layout.minRecords) {
@@ -212,7 +214,7 @@ DataCheckReport CheckGameFiles(FileInterface& files, const GamePaths& paths) {
   checker.Check(paths.HorsePath(), {kHorseFields, 0, kMaxHorses}, false);
   checker.Check(paths.OldPath(), {kOldFields, 0, 0}, false);
   // Beyond its fields, the history must name each year once, in order.
-  if (checker.Check(paths.HistoryPath(), {kHistoryFields, 0, 0}, false)) {
+  if (checker.Check(paths.HistoryPath(), {kHistoryFields, 0, 0, true}, false)) {
     const HistoryContent history = ReadHistory(files, paths);
     if (const auto* error = std::get_if<DataFileError>(&history)) {
       report.problems.push_back({error->file, error->line, error->message});

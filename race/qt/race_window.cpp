@@ -135,7 +135,7 @@ void RaceWindow::keyPressEvent(QKeyEvent* event) {
     }
     case Qt::Key_Space:
     case Qt::Key_Escape:
-      Forward([this] { race_.Skip(); });
+      Forward([this, repeat = event->isAutoRepeat()] { race_.Skip(repeat); });
       return;
     default:
       GameWindow::keyPressEvent(event);

@@ -31,7 +31,8 @@ class RaceWindow : public GameWindow {
   PictureBox& strip() { return *picMsg_; }
 
  protected:
-  // 1, 2 and 4 choose the speed; Space and Escape skip the race or end the result's wait.
+  // 1, 2 and 4 choose the speed; Space and Escape skip the race, and pressed again (not held)
+  // end the result's wait.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "platform/qt/qt_platform.h"
 #include "platform/scripted_platform.h"
@@ -282,42 +283,55 @@ void RaceWindowTest::KeysAndButtonsChooseTheSpeedAndSkip() {
   QCOMPARE(setting.stored.size(), std::size_t{4});
   QCOMPARE(game.session.race.Pace().Speed(), RaceSpeed::Quadruple);
 
-  // Space during the introduction skips to the result, Escape on the result list ends its
-  // wait: the race ends as it would have, drawn once more only for its result.
+  // Space during the introduction skips to the result list, which stays for its wait; Escape
+  // or a second Space on the list ends the wait. The race ends as it would have, a skipped one
+  // drawn once more only for its result.
   const RaceState& state = game.session.race.State();
-  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Escape}) {
+  struct Skip {
+    std::optional<Qt::Key> inRace, onList;
+  };
+  for (const Skip skip :
+       {Skip{Qt::Key_Space, {}}, Skip{{}, Qt::Key_Escape}, Skip{Qt::Key_Space, Qt::Key_Space}}) {
     int racePresents = 0;
-    bool pressed = false;
-    std::uint32_t resultShownAt = 0;
+    int presses = 0;
+    std::optional<std::uint32_t> resultShownAt;
     auto presentOnScreen = window.canvas().present;
     window.canvas().present = [&](Picture picture) {
       presentOnScreen(picture);
-      if (picture != Picture::Race) return;
-      ++racePresents;
-      if (state.Finished == kRunners) resultShownAt = game.platform.clock.NowMs();
+      if (picture == Picture::Race) ++racePresents;
     };
+    VirtualClock& clock = game.platform.clock;
     game.platform.clock.onEvents = [&] {
-      const bool onResult = resultShownAt != 0;
-      if (!pressed && (key == Qt::Key_Space || onResult)) {
-        pressed = true;
-        QTest::keyClick(&window, key);
-      }
+      const bool onResult = game.session.race.Pace().ShowingResult();
+      if (onResult && !resultShownAt) resultShownAt = clock.NowMs();
+      std::optional<Qt::Key> key;
+      if (skip.inRace && presses == 0 && !onResult) key = skip.inRace;
+      if (skip.onList && onResult && presses == (skip.inRace ? 1 : 0)) key = skip.onList;
+      if (!key) return;
+      ++presses;
+      QTest::keyClick(&window, *key);
+      clock.woken = true;
     };
     const std::uint32_t start = game.platform.clock.NowMs();
     game.session.race.SetVisible(true);
     game.session.race.Activate();
     window.canvas().present = presentOnScreen;
     game.platform.clock.onEvents = nullptr;
-    QVERIFY(pressed);
+    QCOMPARE(presses, (skip.inRace ? 1 : 0) + (skip.onList ? 1 : 0));
     QCOMPARE(state.Finished, std::int16_t{kRunners});
-    if (key == Qt::Key_Space) {
+    if (skip.inRace) {
       // The background of the set-up, then only the result list.
       QCOMPARE(racePresents, 2);
-      QVERIFY(game.platform.clock.NowMs() - start < 3000 / 4 + 1000 + 100);
+      QVERIFY(*resultShownAt - start < 3000 / 4 + 100);
     } else {
       QVERIFY(racePresents > 100);
+    }
+    const std::uint32_t afterList = clock.NowMs() - *resultShownAt;
+    if (skip.onList) {
       // The pause box's second is all that follows the result list.
-      QVERIFY(game.platform.clock.NowMs() - resultShownAt < 1000 + 200);
+      QVERIFY(afterList < 1000 + 200);
+    } else {
+      QVERIFY(afterList >= 5000 / 4 + 1000);
     }
     QCOMPARE(window.radar().image().pixel(256, 20), kBlack);
     QCOMPARE(window.strip().image().pixel(256, 30), kBlack);
