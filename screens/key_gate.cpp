@@ -16,19 +16,15 @@ bool KeyGate::TakesKeysAt(std::uint32_t nowMs) const {
 bool KeyGate::Admits(const KeyEvent& event, std::uint32_t nowMs) {
   const bool open = TakesKeysAt(nowMs);
   if (open) settling_ = false;  // once over, the second stays over
-  Held& held = keys_[event.key];
+  const bool repeat = repeats_.Repeat(event);
+  bool& taken = pressTaken_[event.key];
   if (!event.press) {
-    // A release whose press went elsewhere (the race window) or was refused is refused too.
-    const bool taken = open && held.pressTaken && !event.autoRepeat;
-    held.pressTaken = false;
-    held.released = true;
-    held.releasedAt = event.timestampMs;
-    return taken;
+    const bool released = open && taken && !repeat;
+    taken = false;
+    return released;
   }
-  const bool repeat =
-      event.autoRepeat || (held.released && event.timestampMs - held.releasedAt < kRepeatGapMs);
-  held.pressTaken = open && !repeat;
-  return held.pressTaken;
+  taken = open && !repeat;
+  return taken;
 }
 
 }  // namespace pg

@@ -8,44 +8,31 @@
 #include <cstdint>
 #include <map>
 
-namespace pg {
+#include "core/key_repeats.h"
 
-struct KeyEvent {
-  int key = 0;
-  bool press = true;  // else the key's release
-  bool autoRepeat = false;
-  std::uint64_t timestampMs = 0;  // the window system's time of the event
-};
+namespace pg {
 
 class KeyGate {
  public:
   // How long after a week the window waits before it takes keys again.
   static constexpr std::uint32_t kSettleMs = 1000;
-  // A press that follows the release of the same key sooner than this is the key held down:
-  // the window system repeats a held key as release and press at one time, not always
-  // marked as a repeat, while no finger lifts and presses a key again that fast.
-  static constexpr std::uint64_t kRepeatGapMs = 20;
 
   // A week is being played.
   void Close() { closed_ = true; }
   // The window has control again at `nowMs`, a reading of the game's clock.
   void Open(std::uint32_t nowMs);
   // Whether the key event reaches the controls at `nowMs`; a key refused is dropped, never
-  // delivered later, and so is the release of a press refused.
+  // delivered later, and so is the release of a press refused or made in another window.
   bool Admits(const KeyEvent& event, std::uint32_t nowMs);
 
  private:
-  struct Held {
-    bool pressTaken = false;
-    bool released = false;
-    std::uint64_t releasedAt = 0;
-  };
   bool TakesKeysAt(std::uint32_t nowMs) const;
 
   bool closed_ = false;
   bool settling_ = false;
   std::uint32_t openedAt_ = 0;
-  std::map<int, Held> keys_;
+  KeyRepeats repeats_;
+  std::map<int, bool> pressTaken_;
 };
 
 }  // namespace pg

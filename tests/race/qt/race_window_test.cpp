@@ -4,6 +4,7 @@
 // saved as screenshots at the start, mid-race, in the close-up and on the result list.
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -283,15 +284,24 @@ void RaceWindowTest::KeysAndButtonsChooseTheSpeedAndSkip() {
   QCOMPARE(setting.stored.size(), std::size_t{4});
   QCOMPARE(game.session.race.Pace().Speed(), RaceSpeed::Quadruple);
 
-  // Space during the introduction skips to the result list, which stays for its wait; Escape
-  // or a second Space on the list ends the wait. The race ends as it would have, a skipped one
-  // drawn once more only for its result.
+  // Space during the introduction skips to the result list, which stays for its wait, even
+  // with Space held down; Escape or a second Space on the list ends the wait. The race ends as
+  // it would have, a skipped one drawn once more only for its result.
   const RaceState& state = game.session.race.State();
   struct Skip {
     std::optional<Qt::Key> inRace, onList;
+    bool held = false;  // the key pressed in the race is held: it repeats as release and press
   };
-  for (const Skip skip :
-       {Skip{Qt::Key_Space, {}}, Skip{{}, Qt::Key_Escape}, Skip{Qt::Key_Space, Qt::Key_Space}}) {
+  // Keys as the window system sends them, with its time: a tap is down for 80 ms, a held
+  // key's repeats come unmarked as a release and a press at one time.
+  std::uint64_t keyTime = 1000;
+  auto send = [&](QEvent::Type type, Qt::Key key) {
+    QKeyEvent event(type, key, Qt::NoModifier);
+    event.setTimestamp(keyTime);
+    QCoreApplication::sendEvent(&window, &event);
+  };
+  for (const Skip skip : {Skip{Qt::Key_Space, {}}, Skip{{}, Qt::Key_Escape},
+                          Skip{Qt::Key_Space, Qt::Key_Space}, Skip{Qt::Key_Space, {}, true}}) {
     int racePresents = 0;
     int presses = 0;
     std::optional<std::uint32_t> resultShownAt;
@@ -307,9 +317,22 @@ void RaceWindowTest::KeysAndButtonsChooseTheSpeedAndSkip() {
       std::optional<Qt::Key> key;
       if (skip.inRace && presses == 0 && !onResult) key = skip.inRace;
       if (skip.onList && onResult && presses == (skip.inRace ? 1 : 0)) key = skip.onList;
+      keyTime += 300;
+      if (skip.held && presses > 0) {
+        // Each repeat wakes the pause it falls in, 40 ms after the last.
+        send(QEvent::KeyRelease, *skip.inRace);
+        send(QEvent::KeyPress, *skip.inRace);
+        clock.Set(clock.NowMs() + 40);
+        clock.woken = true;
+        return;
+      }
       if (!key) return;
       ++presses;
-      QTest::keyClick(&window, *key);
+      send(QEvent::KeyPress, *key);
+      if (!skip.held) {
+        keyTime += 80;
+        send(QEvent::KeyRelease, *key);
+      }
       clock.woken = true;
     };
     const std::uint32_t start = game.platform.clock.NowMs();
