@@ -30,7 +30,6 @@ HistoryWindow::HistoryWindow(HistoryForm& form, QWidget* owner)
   chartView_->setRenderHint(QPainter::Antialiasing);
   // The chart is only looked at; the keys go to the window.
   chartView_->setFocusPolicy(Qt::NoFocus);
-  chartView_->chart()->setFont(font());
   layout->addWidget(chartView_, 1);
 
   note_ = new QLabel(this);
@@ -70,12 +69,12 @@ void HistoryWindow::Refresh() {
 
 void HistoryWindow::BuildChart() {
   const HistoryView& view = history_.view;
-  QChart* chart = chartView_->chart();
-  chart->removeAllSeries();
-  for (QAbstractAxis* axis : chart->axes()) {
-    chart->removeAxis(axis);
-    delete axis;
-  }
+  // A new chart each time: axes taken off a chart leave their labels drawn behind the new ones.
+  auto* chart = new QChart;
+  chart->setFont(font());
+  QChart* old = chartView_->chart();
+  chartView_->setChart(chart);
+  delete old;
   if (view.years.empty()) return;
 
   auto* prizes = new QBarSet(QStringLiteral("年間獲得賞金"));
@@ -110,7 +109,7 @@ void HistoryWindow::BuildChart() {
   // Each year's funds and checklist are marked, so that a single year shows as a point.
   for (QLineSeries* line : {funds, checklist}) {
     line->setPointsVisible(true);
-    line->setMarkerSize(7);
+    line->setMarkerSize(6);
   }
 
   auto* moneyAxis = new QValueAxis;
