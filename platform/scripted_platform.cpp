@@ -9,6 +9,10 @@ namespace pg {
 void VirtualClock::ProcessEvents(std::int32_t maxWaitMs) {
   ++eventRounds;
   if (onEvents) onEvents();
+  if (woken) {
+    woken = false;
+    return;
+  }
   if (maxWaitMs > 0) now_ += static_cast<std::uint32_t>(maxWaitMs);
 }
 
@@ -24,7 +28,9 @@ void ScriptedDialogs::Record(std::string line) {
   transcript.push_back(std::move(line));
 }
 
-void ScriptedDialogs::Notify(const std::string& text) { Record("Notify: " + text); }
+void ScriptedDialogs::Notify(const std::string& text) {
+  Record("Notify: " + text);
+}
 
 bool ScriptedDialogs::AskOkCancel(const std::string& text) {
   const bool ok = Answer();
@@ -38,7 +44,9 @@ bool ScriptedDialogs::AskYesNo(const std::string& text) {
   return yes;
 }
 
-void ScriptedWindows::Show(Form& form, bool /*modal*/) { shown.emplace_back(FormName(form.Id())); }
+void ScriptedWindows::Show(Form& form, bool /*modal*/) {
+  shown.emplace_back(FormName(form.Id()));
+}
 
 void ScriptedWindows::Hide(Form& /*form*/) {}
 
@@ -56,7 +64,6 @@ void ScriptedLifetime::EndProgram() {
 }
 
 ScriptedPlatform::ScriptedPlatform(GamePaths paths, std::uint64_t seed)
-    : random(seed),
-      platform_{random, clock, dialogs, windows, files, lifetime, std::move(paths)} {}
+    : random(seed), platform_{random, clock, dialogs, windows, files, lifetime, std::move(paths)} {}
 
 }  // namespace pg

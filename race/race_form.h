@@ -58,9 +58,9 @@ class RaceForm : public Form {
   // nullptr keeps the choice for this run only.
   void SetSpeedSetting(RaceSpeedSetting* setting);
   // The player's controls: the speed of this and the following races, and the skip of the
-  // race in hand to its result (also ending the result's wait).
+  // race in hand to its result list (a press while the list shows ends its wait).
   void ChooseSpeed(RaceSpeed speed);
-  void Skip();
+  void Skip(bool repeat = false);
   // The pauses of the race, which the show's wipes wait through as well.
   const RacePace& Pace() const { return pace_; }
 

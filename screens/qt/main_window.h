@@ -34,6 +34,9 @@ class MainWindow : public GameWindow {
   void Refresh() override;
 
  protected:
+  // Drops the key events the stable must not take (see KeyGate) before any control sees them.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void CloseRequested() override {
     Command([this] { main_.ClickEnd(); });
   }
@@ -63,6 +66,7 @@ class MainWindow : public GameWindow {
   std::array<Row, kMaxHorses + 1> rows_{};
   QPushButton *end_{}, *week_button_{};
   QAction *selling_{}, *service_{}, *stallion_{}, *changeName_{};
+  bool keysWatched_ = false;
 };
 
 }  // namespace pg
