@@ -1,7 +1,8 @@
 // The wall time of a week with races in two slots, on the real clock with the real windows
 // (offscreen unless QT_QPA_PLATFORM says otherwise): both races watched at 1×, at 4×, and
-// each skipped in its introduction, as by Space. Most of a skipped week is the game's own
-// pauses around the races (the saves, the pause between races, the one-second pause box).
+// each skipped with Space in its introduction, its result list then ended by Space again.
+// Most of a skipped week is the game's own pauses around the races (the saves, the pause
+// between races, the one-second pause box).
 //
 //   build/race_pacing_bench --benchmark_filter=Skipped     the quick one
 //   build/race_pacing_bench                                all three (1× takes minutes)
@@ -9,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <cstdlib>
 #include <filesystem>
 
@@ -40,9 +42,20 @@ void BM_WeekWithTwoRaces(benchmark::State& bench, Watching watching) {
       watching == Watching::AtQuadrupleSpeed ? pg::RaceSpeed::Quadruple : pg::RaceSpeed::Normal);
   session.race.SetSpeedSetting(&speed);
   const auto refresh = qt.clock.beforeEvents;
+  int presses = 0;  // in the race in hand
   qt.clock.beforeEvents = [&] {
-    // The first round of events in a race falls in its introduction's fanfare.
-    if (watching == Watching::Skipped) session.race.Skip();
+    // The first round of events in a race falls in its introduction's fanfare; the key comes
+    // as the window system brings it, waking the pause it falls in.
+    const pg::RacePace& pace = session.race.Pace();
+    if (!pace.InRace()) {
+      presses = 0;
+    } else if (watching == Watching::Skipped &&
+               (presses == 0 || (presses == 1 && pace.ShowingResult()))) {
+      ++presses;
+      QCoreApplication::postEvent(
+          &windows.race(),
+          new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+    }
     if (refresh) refresh();
   };
   session.game.state.Mode = pg::GameMode::Raising;

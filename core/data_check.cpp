@@ -47,7 +47,8 @@ constexpr Field Int32(const char* name, std::int64_t min = kMin32, std::int64_t 
 struct Layout {
   std::span<const Field> fields;
   int minRecords;
-  int maxRecords;  // 0: no limit
+  int maxRecords;              // 0: no limit
+  bool recordPerLine = false;  // a record's fields all stand on one line
 };
 
 constexpr Field kFarmFields[] = {
@@ -160,6 +161,7 @@ class FileChecker {
         }
         ++records;
         for (const Field& field : layout.fields) CheckField(reader, field);
+        if (layout.recordPerLine) reader.EndRecord(static_cast<int>(layout.fields.size()));
       }
       report_.recordsChecked += records;
       if (records < layout.minRecords) {
@@ -203,7 +205,7 @@ void CheckFarmFiles(FileChecker& checker, FileInterface& files, const GamePaths&
   checker.Check(paths.HorsePath(), {kHorseFields, 0, kMaxHorses}, required);
   checker.Check(paths.OldPath(), {kOldFields, 0, 0}, required);
   // Beyond its fields, the history must name each year once, in order.
-  if (checker.Check(paths.HistoryPath(), {kHistoryFields, 0, 0}, required)) {
+  if (checker.Check(paths.HistoryPath(), {kHistoryFields, 0, 0, true}, required)) {
     const HistoryContent history = ReadHistory(files, paths);
     if (const auto* error = std::get_if<DataFileError>(&history)) {
       report.problems.push_back({error->file, error->line, error->message});

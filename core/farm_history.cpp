@@ -8,6 +8,8 @@
 namespace pg {
 namespace {
 
+constexpr int kYearRecordFields = 9;
+
 void WriteYearRecord(RecordWriter& writer, const YearRecord& r) {
   for (std::int64_t value :
        {std::int64_t{r.Year}, std::int64_t{r.Money}, std::int64_t{r.TotalPrize},
@@ -65,6 +67,7 @@ std::vector<YearRecord> ParseHistoryFile(RecordReader& reader) {
   while (!reader.AtEnd()) {
     const int line = reader.Line();
     const YearRecord record = ReadYearRecord(reader);
+    reader.EndRecord(kYearRecordFields);
     // A year recorded twice or out of order would show one farm's past as another's.
     if (!records.empty() && record.Year <= records.back().Year) {
       reader.Fail(line, "year " + std::to_string(record.Year) + " follows year " +

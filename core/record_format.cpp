@@ -129,6 +129,19 @@ std::string RecordReader::RawField(std::string_view field, bool& quoted) {
   return value;
 }
 
+void RecordReader::EndRecord(int fields) {
+  const int line = lastFieldLine_;
+  int count = fields;
+  while (!AtEnd() && line_ == line) {
+    bool quoted = false;
+    RawField("a field beyond the record", quoted);
+    ++count;
+  }
+  if (count > fields) {
+    Fail(line, std::to_string(count) + " fields where " + std::to_string(fields) + " are expected");
+  }
+}
+
 std::string RecordReader::Text(std::string_view field) {
   bool quoted = false;
   return RawField(field, quoted);

@@ -39,6 +39,10 @@ class RecordReader {
   // The next numeric field, which must lie in [min, max].
   std::int64_t Number(std::string_view field, std::int64_t min, std::int64_t max);
 
+  // Ends a record of `fields` fields, for a file that keeps one record to a line: more fields
+  // on the line where the last one ended are an error that counts them all.
+  void EndRecord(int fields);
+
   // The line on which the next field starts.
   int Line();
   // The line on which the last field read ended.

@@ -9,6 +9,10 @@ namespace pg {
 void VirtualClock::ProcessEvents(std::int32_t maxWaitMs) {
   ++eventRounds;
   if (onEvents) onEvents();
+  if (woken) {
+    woken = false;
+    return;
+  }
   if (maxWaitMs > 0) now_ += static_cast<std::uint32_t>(maxWaitMs);
 }
 

@@ -28,6 +28,9 @@ class VirtualClock : public ClockInterface {
   // Called on every ProcessEvents, before the clock moves: stands for window events
   // (clicks arriving during a pause).
   std::function<void()> onEvents;
+  // Set by onEvents when what it delivered wakes a waiting event loop, as a key press does:
+  // the round then ends without the clock moving.
+  bool woken = false;
   int eventRounds = 0;
 
  private:

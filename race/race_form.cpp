@@ -154,9 +154,10 @@ void RaceForm::ChooseSpeed(RaceSpeed speed) {
   if (speedSetting_) speedSetting_->Store(speed);
 }
 
-void RaceForm::Skip() {
+void RaceForm::Skip(bool repeat) {
+  const bool watched = !pace_.Skipped();
   // The music belongs to the introduction; a race skipped there goes quiet at once.
-  if (pace_.Skip()) show_->MusicStop(*this);
+  if (pace_.Skip(repeat) && watched && pace_.Skipped()) show_->MusicStop(*this);
 }
 
 void RaceForm::MoveHorse() {

@@ -62,9 +62,9 @@ class RaceForm : public Form {
   // Takes the kept speed again, after the player chose another in the settings window.
   void ReloadSpeed() { SetSpeedSetting(speedSetting_); }
   // The player's controls: the speed of this and the following races, and the skip of the
-  // race in hand to its result (also ending the result's wait).
+  // race in hand to its result list (a press while the list shows ends its wait).
   void ChooseSpeed(RaceSpeed speed);
-  void Skip();
+  void Skip(bool repeat = false);
   // The pauses of the race, which the show's wipes wait through as well.
   const RacePace& Pace() const { return pace_; }
 

@@ -3,13 +3,22 @@
 namespace pg {
 
 void RacePace::BeginRace() {
-  inRace_ = true;
+  stage_ = Stage::Running;
   skipped_ = false;
+  resultEnded_ = false;
 }
 
-bool RacePace::Skip() {
-  if (!inRace_ || skipped_) return false;
-  skipped_ = true;
+void RacePace::BeginResult() {
+  if (stage_ == Stage::Running) stage_ = Stage::Result;
+}
+
+bool RacePace::Skip(bool repeat) {
+  // A player skips to see the result: neither the press in the race nor the key held on from
+  // it ends the result's wait.
+  const bool onResult = stage_ == Stage::Result;
+  bool& done = onResult ? resultEnded_ : skipped_;
+  if (stage_ == Stage::None || done || (onResult && repeat)) return false;
+  done = true;
   return true;
 }
 
@@ -22,7 +31,7 @@ void RacePace::WaitSince(std::uint32_t since, std::int32_t ms) const {
   // Like every pause of the game, events are processed at least once, so the window answers
   // even when a step took its whole time. The speed is read each round since a key may change
   // it during the pause; a skip ends the pause at once.
-  while (!skipped_) {
+  while (!Hurried()) {
     const std::int32_t length = ms / Factor(speed_);
     const auto elapsed = static_cast<std::int32_t>(clock.NowMs() - since);
     const std::int32_t left = elapsed < 0 ? length : length - elapsed;

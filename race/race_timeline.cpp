@@ -157,8 +157,10 @@ void RaceForm::StretchPhase() {
 void RaceForm::FinishRace() {
   show_->ResetMsg(*this);
   pace_.Wait(2000);
-  // A skipped race still shows its result list: it stays on the view until the next race.
+  // A skipped race comes to its result list like a watched one: that is what the player
+  // skipped for, so the list keeps its wait until it ends or the player ends it.
   show_->ShowResult(*this);
+  pace_.BeginResult();
   if (!Exhibition()) WriteResult();
   pace_.Wait(5000);
   pace_.EndRace();

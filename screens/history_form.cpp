@@ -7,13 +7,16 @@
 namespace pg {
 namespace {
 
-// The axis is cut into at most this many steps of 1, 2 or 5 times a power of ten.
-constexpr std::int64_t kMaxSteps = 8;
+// The money axis is cut into at most this many steps.
+constexpr std::int64_t kMaxMoneySteps = 8;
+// At most this many years are named along the bottom of the chart; more are squeezed to "…".
+constexpr std::int64_t kMaxYearLabels = 12;
 
-std::int64_t RoundStep(std::int64_t span) {
+// The least step of 1, 2 or 5 times a power of ten that cuts `span` into at most `maxSteps`.
+std::int64_t RoundStep(std::int64_t span, std::int64_t maxSteps) {
   for (std::int64_t power = 1;; power *= 10) {
     for (const std::int64_t factor : std::array<std::int64_t, 3>{1, 2, 5}) {
-      if (span <= factor * power * kMaxSteps) return factor * power;
+      if (span <= factor * power * maxSteps) return factor * power;
     }
   }
 }
@@ -55,8 +58,18 @@ MoneyScale MoneyScaleOf(std::span<const HistoryYear> years) {
     low = std::min({low, std::int64_t{year.funds}, std::int64_t{year.prize.value_or(0)}});
     high = std::max({high, std::int64_t{year.funds}, std::int64_t{year.prize.value_or(0)}});
   }
-  const std::int64_t step = RoundStep(std::max<std::int64_t>(high - low, 1));
+  const std::int64_t step = RoundStep(std::max<std::int64_t>(high - low, 1), kMaxMoneySteps);
   return {FloorTo(low, step), std::max(CeilTo(high, step), FloorTo(low, step) + step), step};
+}
+
+std::vector<std::int16_t> LabelledYears(std::span<const HistoryYear> years) {
+  const auto count = static_cast<std::int64_t>(years.size());
+  const std::int64_t step = RoundStep(std::max<std::int64_t>(count, 1), kMaxYearLabels);
+  std::vector<std::int16_t> labelled;
+  for (const HistoryYear& year : years) {
+    if (year.year % step == 0) labelled.push_back(year.year);
+  }
+  return labelled;
 }
 
 void HistoryForm::Activate() {
@@ -71,6 +84,7 @@ void HistoryForm::Activate() {
   }
   view.years = HistoryYears(std::get<std::vector<YearRecord>>(content));
   view.money = MoneyScaleOf(view.years);
+  view.labelledYears = LabelledYears(view.years);
   if (view.years.empty()) {
     view.note =
         Tr("History", "まだ記録がありません。\n年が明けるたびに、その年の成績が加わります。");

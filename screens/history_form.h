@@ -34,6 +34,7 @@ struct MoneyScale {
 struct HistoryView {
   std::vector<HistoryYear> years;
   MoneyScale money;
+  std::vector<std::int16_t> labelledYears;
   // Shown instead of the chart when there is nothing to draw: no year has ended yet, or the
   // file cannot be read.
   std::string note;
@@ -41,6 +42,9 @@ struct HistoryView {
 
 std::vector<HistoryYear> HistoryYears(std::span<const YearRecord> records);
 MoneyScale MoneyScaleOf(std::span<const HistoryYear> years);
+// The years named along the chart's bottom: every one while they fit, else those on a round
+// step (every second, fifth, tenth... year), so that none is squeezed to nothing.
+std::vector<std::int16_t> LabelledYears(std::span<const HistoryYear> years);
 
 class HistoryForm : public Form {
  public:

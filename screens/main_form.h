@@ -10,6 +10,7 @@
 
 #include "core/form.h"
 #include "core/game.h"
+#include "screens/key_gate.h"
 
 namespace pg {
 
@@ -81,6 +82,8 @@ class MainForm : public Form {
   // True while a week advance runs. Its pauses and modal windows let window events through,
   // but no other command of this window may start before the week is done.
   bool AdvancingWeek() const { return advancingWeek_; }
+  // Whether a key event now reaches this window's controls (see KeyGate).
+  bool TakesKey(const KeyEvent& event) { return keys_.Admits(event, game_.platform.clock.NowMs()); }
 
   MainView view;
 
@@ -92,6 +95,7 @@ class MainForm : public Form {
 
   Game& game_;
   bool advancingWeek_ = false;
+  KeyGate keys_;
   bool historyFaultTold_ = false;
   bool backupFaultTold_ = false;
   // The history before the year's record, during the week advance that turns the year.

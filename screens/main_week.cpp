@@ -43,10 +43,16 @@ void MainForm::Nextweek() {
   // the week.
   if (advancingWeek_) return;
   advancingWeek_ = true;
+  // Keys pressed for the week's races or its pause box must not reach this window, neither
+  // now nor once it has control again.
+  keys_.Close();
   struct EndOfWeek {
-    bool& flag;
-    ~EndOfWeek() { flag = false; }
-  } endOfWeek{advancingWeek_};
+    MainForm& form;
+    ~EndOfWeek() {
+      form.advancingWeek_ = false;
+      form.keys_.Open(form.game_.platform.clock.NowMs());
+    }
+  } endOfWeek{*this};
 
   GameState& state = game_.state;
   const std::int16_t selected = state.Farm.NowHorse;

@@ -38,6 +38,7 @@ OldStartWindow::OldStartWindow(OldStartForm& form, QWidget* owner)
   back->setObjectName(QStringLiteral("cmdCancel"));
   back->setGeometry(TwipRect(2520, 1140, 1215, 435));
   connect(back, &QPushButton::clicked, this, [this] { Forward([this] { start_.ClickCancel(); }); });
+  SetEscapeButton(back);
   setTabOrder(distance_, go);
   setTabOrder(go, back);
 }

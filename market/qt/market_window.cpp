@@ -39,6 +39,7 @@ void MarketWindow::BuildButtons(const QString& actionName, const QString& action
   cancel_->setGeometry(TwipRect(x + 1335, y, 1215, 435));
   cancel_->setAutoDefault(true);
   connect(cancel_, &QPushButton::clicked, this, [this, onCancel] { Forward(onCancel); });
+  SetEscapeButton(cancel_);
   setTabOrder(list_, action_);
   setTabOrder(action_, cancel_);
 }
@@ -61,9 +62,6 @@ void MarketWindow::keyPressEvent(QKeyEvent* event) {
       } else {
         cancel_->click();
       }
-      return;
-    case Qt::Key_Escape:
-      cancel_->click();
       return;
     default:
       GameWindow::keyPressEvent(event);

@@ -1,7 +1,9 @@
 #include "platform/qt/game_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QShortcut>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -33,6 +35,25 @@ void GameWindow::Forward(const std::function<void()>& handler) {
   } else {
     Refresh();
   }
+}
+
+void GameWindow::SetEscapeButton(QAbstractButton* button) {
+  escapeButton_ = button;
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, [this] { Leave(); });
+}
+
+bool GameWindow::Leave() {
+  if (escapeButton_ == nullptr || !escapeButton_->isVisible() || !escapeButton_->isEnabled()) {
+    return false;
+  }
+  escapeButton_->click();
+  return true;
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && Leave()) return;
+  QWidget::keyPressEvent(event);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 // form's view state in Refresh and forwards the player's actions to the form's handlers
 // through Forward, after which every visible window catches up with what the handler changed.
 
+#include <QAbstractButton>
 #include <QWidget>
 #include <functional>
 
@@ -32,6 +33,12 @@ class GameWindow : public QWidget {
   // Runs a handler of the form, then refreshes every visible window.
   void Forward(const std::function<void()>& handler);
 
+  // The button that leaves the window: Escape presses it, as in any desktop dialog, wherever
+  // the keyboard is within the window (a text box keeps Escape to itself otherwise), and when
+  // a control passes the key on to the window.
+  void SetEscapeButton(QAbstractButton* button);
+  void keyPressEvent(QKeyEvent* event) override;
+
   // The window system's close box. The game's windows close only through their own
   // controls unless a window says otherwise.
   void closeEvent(QCloseEvent* event) override;
@@ -39,7 +46,11 @@ class GameWindow : public QWidget {
 
  private:
   Form& form_;
+  // Presses the escape button if there is one to press.
+  bool Leave();
+
   std::function<void()> refreshAll_;
+  QAbstractButton* escapeButton_ = nullptr;
 };
 
 }  // namespace pg

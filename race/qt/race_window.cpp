@@ -30,6 +30,13 @@ constexpr SpeedButton kSpeedButtons[] = {
     {RaceSpeed::Quadruple, "cmdSpeed4", "4×", 184},
 };
 
+KeyEvent KeyOf(const QKeyEvent& event, bool press) {
+  return {.key = event.key(),
+          .press = press,
+          .autoRepeat = event.isAutoRepeat(),
+          .timestampMs = event.timestamp()};
+}
+
 QLabel* MakeLabel(QWidget* parent, QRect geometry, Qt::Alignment alignment) {
   auto* label = new QLabel(parent);
   label->setGeometry(geometry);
@@ -135,12 +142,19 @@ void RaceWindow::keyPressEvent(QKeyEvent* event) {
       return;
     }
     case Qt::Key_Space:
-    case Qt::Key_Escape:
-      Forward([this] { race_.Skip(); });
+    case Qt::Key_Escape: {
+      const bool repeat = repeats_.Repeat(KeyOf(*event, true));
+      Forward([this, repeat] { race_.Skip(repeat); });
       return;
+    }
     default:
       GameWindow::keyPressEvent(event);
   }
+}
+
+void RaceWindow::keyReleaseEvent(QKeyEvent* event) {
+  repeats_.Repeat(KeyOf(*event, false));
+  GameWindow::keyReleaseEvent(event);
 }
 
 RaceWindow::~RaceWindow() {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "core/key_repeats.h"
 #include "core/platform.h"
 #include "platform/qt/game_window.h"
 #include "race/qt/race_canvas.h"
@@ -31,8 +32,10 @@ class RaceWindow : public GameWindow {
   PictureBox& strip() { return *picMsg_; }
 
  protected:
-  // 1, 2 and 4 choose the speed; Space and Escape skip the race or end the result's wait.
+  // 1, 2 and 4 choose the speed; Space and Escape skip the race, and pressed again (not held)
+  // end the result's wait.
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   void MakeControlRow();
@@ -52,6 +55,7 @@ class RaceWindow : public GameWindow {
   ImageCanvas canvas_;
   SoundEffectMusic music_;
   RaceViewShow show_;
+  KeyRepeats repeats_;
 };
 
 }  // namespace pg

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace pg {
@@ -19,14 +18,9 @@ BackupWindow::BackupWindow(BackupForm& form, QWidget* owner)
   title->setAlignment(Qt::AlignCenter);
   layout->addWidget(title);
 
-  list_ = new QListWidget(this);
-  list_->setObjectName(QStringLiteral("lstBackup"));
+  list_ = new PickList(QStringLiteral("lstBackup"), this,
+                       [this](int row) { Forward([this, row] { backup_.ClickLine(row); }); });
   layout->addWidget(list_, 1);
-  // Taking the focus alone changes no selection: only a row the player picks does.
-  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    const int row = list_->row(item);
-    Forward([this, row] { backup_.ClickLine(row); });
-  });
   connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
     const int row = list_->row(item);
     Forward([this, row] {
@@ -68,16 +62,7 @@ void BackupWindow::keyPressEvent(QKeyEvent* event) {
 
 void BackupWindow::Refresh() {
   const BackupView& view = backup_.view;
-  QStringList lines;
-  for (const std::string& line : view.lines) lines.push_back(QString::fromStdString(line));
-  QStringList shown;
-  for (int row = 0; row < list_->count(); ++row) shown.push_back(list_->item(row)->text());
-  const QSignalBlocker blocker(list_);
-  if (shown != lines) {
-    list_->clear();
-    list_->addItems(lines);
-  }
-  if (list_->currentRow() != view.selection) list_->setCurrentRow(view.selection);
+  list_->Show(view.lines, view.selection);
   list_->setVisible(view.note.empty());
   note_->setText(QString::fromStdString(view.note));
   note_->setVisible(!view.note.empty());

@@ -2,8 +2,8 @@
 // バックアップから再開: the list of backups with a button to go back to the selected one.
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
+#include "platform/qt/pick_list.h"
 
 #include "platform/qt/game_window.h"
 #include "screens/backup_form.h"
@@ -21,7 +21,7 @@ class BackupWindow : public GameWindow {
 
  private:
   BackupForm& backup_;
-  QListWidget* list_{};
+  PickList* list_{};
   QLabel* note_{};
   QPushButton* restore_{};
 };

@@ -82,6 +82,7 @@ FarmDataWindow::FarmDataWindow(FarmDataForm& form, QWidget* owner)
   ok->setGeometry(TwipRect(3000, 3120, 1095, 375));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] { Forward([this] { farmData_.ClickOk(); }); });
+  SetEscapeButton(ok);
 }
 
 void FarmDataWindow::Refresh() {

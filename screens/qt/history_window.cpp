@@ -1,13 +1,14 @@
 #include "screens/qt/history_window.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QKeyEvent>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 
 #include "platform/qt/qt_texts.h"
 #include "platform/qt/twips.h"
@@ -30,7 +31,6 @@ HistoryWindow::HistoryWindow(HistoryForm& form, QWidget* owner)
   chartView_->setRenderHint(QPainter::Antialiasing);
   // The chart is only looked at; the keys go to the window.
   chartView_->setFocusPolicy(Qt::NoFocus);
-  chartView_->chart()->setFont(font());
   layout->addWidget(chartView_, 1);
 
   note_ = new QLabel(this);
@@ -70,12 +70,12 @@ void HistoryWindow::Refresh() {
 
 void HistoryWindow::BuildChart() {
   const HistoryView& view = history_.view;
-  QChart* chart = chartView_->chart();
-  chart->removeAllSeries();
-  for (QAbstractAxis* axis : chart->axes()) {
-    chart->removeAxis(axis);
-    delete axis;
-  }
+  // A new chart each time: axes taken off a chart leave their labels drawn behind the new ones.
+  auto* chart = new QChart;
+  chart->setFont(font());
+  QChart* old = chartView_->chart();
+  chartView_->setChart(chart);
+  delete old;
   if (view.years.empty()) return;
 
   auto* prizes = new QBarSet(QtTr("HistoryWindow", "年間獲得賞金"));
@@ -83,10 +83,20 @@ void HistoryWindow::BuildChart() {
   funds->setName(QtTr("HistoryWindow", "年末の資金"));
   auto* checklist = new QLineSeries;
   checklist->setName(QtTr("HistoryWindow", "獲得したＧ１"));
-  QStringList years;
+  // Bars stand at 0, 1, 2...; the axis names the labelled years at their bars.
+  auto* yearAxis = new QCategoryAxis;
+  yearAxis->setObjectName(QStringLiteral("yearAxis"));
+  yearAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  yearAxis->setRange(-0.5, static_cast<qreal>(view.years.size()) - 0.5);
+  yearAxis->setStartValue(-0.5);
+  yearAxis->setTitleText(QtTr("HistoryWindow", "年"));
+  // One grid, the money axis's: lines of the other axes would cross it without lining up.
+  yearAxis->setGridLineVisible(false);
   for (std::size_t i = 0; i < view.years.size(); ++i) {
     const HistoryYear& year = view.years[i];
-    years << QString::number(year.year);
+    if (std::ranges::find(view.labelledYears, year.year) != view.labelledYears.end()) {
+      yearAxis->append(QString::number(year.year), static_cast<qreal>(i));
+    }
     // A year whose prize money is not known gets no bar rather than a wrong one.
     *prizes << (year.prize ? *year.prize : 0);
     funds->append(static_cast<qreal>(i), year.funds);
@@ -97,11 +107,12 @@ void HistoryWindow::BuildChart() {
   chart->addSeries(bars);
   chart->addSeries(funds);
   chart->addSeries(checklist);
+  // Each year's funds and checklist are marked, so that a single year shows as a point.
+  for (QLineSeries* line : {funds, checklist}) {
+    line->setPointsVisible(true);
+    line->setMarkerSize(6);
+  }
 
-  auto* yearAxis = new QBarCategoryAxis;
-  yearAxis->setObjectName(QStringLiteral("yearAxis"));
-  yearAxis->append(years);
-  yearAxis->setTitleText(QtTr("HistoryWindow", "年"));
   auto* moneyAxis = new QValueAxis;
   moneyAxis->setObjectName(QStringLiteral("moneyAxis"));
   moneyAxis->setRange(static_cast<qreal>(view.money.min), static_cast<qreal>(view.money.max));
@@ -117,6 +128,7 @@ void HistoryWindow::BuildChart() {
   checklistAxis->setTickInterval(5);
   checklistAxis->setLabelFormat(QStringLiteral("%.0f"));
   checklistAxis->setTitleText(QtTr("HistoryWindow", "獲得したＧ１（レース数）"));
+  checklistAxis->setGridLineVisible(false);
   chart->addAxis(yearAxis, Qt::AlignBottom);
   chart->addAxis(moneyAxis, Qt::AlignLeft);
   chart->addAxis(checklistAxis, Qt::AlignRight);

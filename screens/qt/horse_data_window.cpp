@@ -16,6 +16,7 @@ HorseDataWindow::HorseDataWindow(HorseDataForm& form, QWidget* owner)
   ok->setGeometry(TwipRect(960, 2460, 1095, 375));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] { Forward([this] { horseData_.ClickOk(); }); });
+  SetEscapeButton(ok);
 }
 
 }  // namespace pg

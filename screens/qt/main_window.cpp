@@ -2,12 +2,14 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "platform/qt/qt_texts.h"
 #include "platform/qt/twips.h"
@@ -79,6 +81,29 @@ MainWindow::MainWindow(MainForm& form) : GameWindow(form), main_(form) {
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(BuildClientArea());
   BuildMenus();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  // The window system hands every key to the window before any control sees it, once.
+  if (!keysWatched_ && windowHandle() != nullptr) {
+    windowHandle()->installEventFilter(this);
+    keysWatched_ = true;
+  }
+  GameWindow::showEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() &&
+      (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!main_.TakesKey({.key = key->key(),
+                         .press = event->type() == QEvent::KeyPress,
+                         .autoRepeat = key->isAutoRepeat(),
+                         .timestampMs = key->timestamp()})) {
+      return true;
+    }
+  }
+  return GameWindow::eventFilter(watched, event);
 }
 
 QWidget* MainWindow::BuildClientArea() {

@@ -37,6 +37,9 @@ class MainWindow : public GameWindow {
   std::function<void()> openSettings;
 
  protected:
+  // Drops the key events the stable must not take (see KeyGate) before any control sees them.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void CloseRequested() override {
     Command([this] { main_.ClickEnd(); });
   }
@@ -66,6 +69,7 @@ class MainWindow : public GameWindow {
   std::array<Row, kMaxHorses + 1> rows_{};
   QPushButton *end_{}, *week_button_{};
   QAction *selling_{}, *service_{}, *stallion_{}, *changeName_{};
+  bool keysWatched_ = false;
 };
 
 }  // namespace pg

@@ -76,6 +76,7 @@ ProgramWindow::ProgramWindow(ProgramForm& form, QWidget* owner)
       auto& form = program_;
       Forward([&form, click] { (form.*click)(); });
     });
+    if (b.click == &ProgramForm::ClickCancel) SetEscapeButton(button);
   }
 }
 

@@ -36,6 +36,7 @@ TEST(FarmHistoryTest, AFileThatCannotBeTheFarmsPastIsRefusedAtItsLine) {
       {"1,9000,3000,5,1,0,1,1,13\r\n", 1, "Horses"},
       {"1,9000,-1,5,1,0,1,1,1\r\n", 1, "TotalPrize"},
       {year1 + "2,9000,3000\r\n", 2, "truncated"},
+      {year1 + "2,9000,3000,5,1,0,1,1,1,\"x\",8\r\n", 2, "11 fields where 9 are expected"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);

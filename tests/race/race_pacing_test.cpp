@@ -1,6 +1,7 @@
 // How a race is watched never changes it: a week whose races are watched at any speed, or
 // skipped at any moment, saves the same farm and shows the same result lists as the headless
-// paddock-sim advance on the same farm and seed.
+// paddock-sim advance on the same farm and seed. A skip leads to the result list, which stays
+// for its wait unless a second press ends it.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ namespace pg {
 namespace {
 
 constexpr std::uint64_t kSeed = 7;
+constexpr std::uint32_t kSavePauseMs = 100;
 
 // The moments of a race at which the player can press Space.
 enum class Moment { Never, Introduction, Opening, CurtainWipe, HomeTurn, CloseUpWipe, ResultList };
@@ -52,12 +54,15 @@ const char* Name(Moment moment) {
 // of the race is on.
 class WatchedShow : public RaceViewShow {
  public:
-  explicit WatchedShow(Platform& platform) : RaceViewShow(platform, BlankCanvas(), nullptr) {
+  explicit WatchedShow(Platform& platform)
+      : RaceViewShow(platform, BlankCanvas(), nullptr), clock_(platform.clock) {
     onResultShown = [this](const std::vector<std::string>& list) { resultLists.push_back(list); };
   }
 
   void ClearStrips(const RaceForm& race) override {
     now = Moment::Never;
+    presses = 0;
+    resultTimed = false;
     RaceViewShow::ClearStrips(race);
   }
   void Fanfare(const RaceForm& race) override {
@@ -89,11 +94,18 @@ class WatchedShow : public RaceViewShow {
   void ShowResult(const RaceForm& race) override {
     RaceViewShow::ShowResult(race);
     now = Moment::ResultList;
+    resultShownAt = clock_.NowMs();
   }
 
   Moment now = Moment::Never;
+  int presses = 0;  // in the race in hand
+  std::uint32_t resultShownAt = 0;
+  bool resultTimed = false;
   std::vector<std::vector<std::string>> resultLists;
   int introductionsSilenced = 0;
+
+ private:
+  ClockInterface& clock_;
 };
 
 std::string Bytes(const std::filesystem::path& file) {
@@ -122,13 +134,14 @@ struct WatchedWeek {
   SavedFarm saved;
   std::vector<std::vector<std::string>> resultLists;
   int skips = 0;
-  int introductionsSilenced = 0;  // races whose music stopped in their introduction
-  std::uint32_t clockMs = 0;      // the week's length on the virtual clock
+  int introductionsSilenced = 0;           // races whose music stopped in their introduction
+  std::uint32_t clockMs = 0;               // the week's length on the virtual clock
+  std::vector<std::uint32_t> resultWaits;  // how long each race's result list stayed
 };
 
-// Plays the farm's week as the player would: watching each race at `speed` and pressing
-// Space once in each race when `moment` comes.
-WatchedWeek Watch(RaceSpeed speed, Moment moment) {
+// Plays the farm's week as the player would: watching each race at `speed`, pressing Space
+// once in each race when `moment` comes and, with `again`, once more on its result list.
+WatchedWeek Watch(RaceSpeed speed, Moment moment, bool again = false) {
   testing::TempDir dir;
   testing::SaveTwoRaceFarm(dir.path());
   ScriptedPlatform scripted({testing::BundledDataDir(), dir.path()}, kSeed);
@@ -139,9 +152,18 @@ WatchedWeek Watch(RaceSpeed speed, Moment moment) {
   session.race.SetShow(&show);
   WatchedWeek week;
   scripted.clock.onEvents = [&] {
-    if (moment != Moment::Never && show.now == moment && !session.race.Pace().Skipped() &&
-        session.race.Pace().InRace()) {
+    const RacePace& pace = session.race.Pace();
+    if (show.now == Moment::ResultList && !pace.InRace() && !show.resultTimed) {
+      show.resultTimed = true;
+      week.resultWaits.push_back(scripted.clock.NowMs() - show.resultShownAt);
+    }
+    if (!pace.InRace() || moment == Moment::Never) return;
+    const bool first = show.presses == 0 && show.now == moment;
+    const bool second = again && show.presses == 1 && show.now == Moment::ResultList;
+    if (first || second) {
       session.race.Skip();
+      scripted.clock.woken = true;
+      ++show.presses;
       ++week.skips;
     }
   };
@@ -204,6 +226,29 @@ TEST_F(RacePacingTest, EverySpeedAndSkipMomentEndsTheWeekTheSame) {
       EXPECT_EQ(week.saved, *headless_);
       EXPECT_EQ(week.resultLists, watched_->resultLists);
       EXPECT_LT(week.clockMs, watched_->clockMs);
+    }
+  }
+}
+
+TEST_F(RacePacingTest, TheResultListStaysAfterASkipUntilItsWaitEndsOrASecondPress) {
+  const Moment moments[] = {Moment::Never,       Moment::Introduction, Moment::Opening,
+                            Moment::CurtainWipe, Moment::HomeTurn,     Moment::CloseUpWipe,
+                            Moment::ResultList};
+  for (RaceSpeed speed : {RaceSpeed::Normal, RaceSpeed::Quadruple}) {
+    const std::uint32_t fullWait = 5000 / static_cast<std::uint32_t>(Factor(speed));
+    for (Moment moment : moments) {
+      for (bool again : {false, true}) {
+        if (again && (moment == Moment::Never || moment == Moment::ResultList)) continue;
+        SCOPED_TRACE(std::string(Name(moment)) + (again ? " and on the list" : "") + " at " +
+                     RaceSpeedText(speed) + "×");
+        const WatchedWeek week = Watch(speed, moment, again);
+        // The list shows while the result is saved (the save's own pause), then for its wait.
+        const bool ended = again || moment == Moment::ResultList;
+        const std::uint32_t wait = kSavePauseMs + (ended ? 0 : fullWait);
+        EXPECT_EQ(week.resultWaits, (std::vector<std::uint32_t>{wait, wait}));
+        EXPECT_EQ(week.saved, *headless_);
+        EXPECT_EQ(week.resultLists, watched_->resultLists);
+      }
     }
   }
 }

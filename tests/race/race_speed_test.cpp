@@ -114,6 +114,42 @@ TEST_F(RacePaceTest, OnlyARunningRaceCanBeSkippedAndOnlyOnce) {
   EXPECT_EQ(Timed(100), 100u);
 }
 
+TEST_F(RacePaceTest, TheResultListWaitsAfterASkipUntilAFreshPress) {
+  struct Case {
+    const char* what;
+    bool skippedInRace;
+    bool repeatInRace;         // the skip was a held key's repeat
+    std::vector<bool> onList;  // presses on the list, true for a held key's repeat
+    std::uint32_t lasts;
+  };
+  const Case cases[] = {
+      {"watched", false, false, {}, 5000},
+      {"skipped", true, false, {}, 5000},
+      {"skipped by a held key", true, true, {true, true}, 5000},
+      {"a press on the list", false, false, {false}, 0},
+      {"skipped, then a press on the list", true, false, {true, false}, 0},
+  };
+  for (const Case& c : cases) {
+    pace.BeginRace();
+    if (c.skippedInRace) {
+      EXPECT_TRUE(pace.Skip(c.repeatInRace)) << c.what;
+    }
+    EXPECT_EQ(Timed(2000), c.skippedInRace ? 0u : 2000u) << c.what;
+    pace.BeginResult();
+    EXPECT_EQ(pace.Skipped(), c.skippedInRace) << c.what;
+    std::size_t next = 0;
+    scripted.clock.onEvents = [&] {
+      if (next == c.onList.size()) return;
+      pace.Skip(c.onList[next++]);
+      scripted.clock.woken = true;
+    };
+    EXPECT_EQ(Timed(5000), c.lasts) << c.what;
+    scripted.clock.onEvents = nullptr;
+    pace.EndRace();
+    EXPECT_FALSE(pace.Skip()) << "nothing left to skip";
+  }
+}
+
 class RaceFormSpeedTest : public ::testing::Test {
  protected:
   testing::TempDir dir;

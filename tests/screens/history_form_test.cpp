@@ -52,5 +52,40 @@ TEST(HistoryFormTest, TheMoneyAxisRunsInRoundStepsOverZeroAndEveryValue) {
   }
 }
 
+// A long history names fewer years, on a round step, so that each name has room to be read.
+TEST(HistoryFormTest, TheYearsNamedThinOutOnARoundStep) {
+  auto years = [](int first, int count) {
+    std::vector<HistoryYear> run;
+    for (int year = first; year < first + count; ++year) {
+      HistoryYear one;
+      one.year = static_cast<std::int16_t>(year);
+      run.push_back(one);
+    }
+    return run;
+  };
+  auto every = [](int step, int from, int to) {
+    std::vector<std::int16_t> named;
+    for (int year = from; year <= to; year += step)
+      named.push_back(static_cast<std::int16_t>(year));
+    return named;
+  };
+  struct Case {
+    const char* name;
+    std::vector<HistoryYear> years;
+    std::vector<std::int16_t> named;
+  };
+  const Case cases[] = {
+      {"one year", years(1, 1), {1}},
+      {"twelve years, all named", years(1, 12), every(1, 1, 12)},
+      {"thirteen years, every second", years(1, 13), every(2, 2, 12)},
+      {"forty years, every fifth", years(1, 40), every(5, 5, 40)},
+      {"forty years begun late", years(7, 40), every(5, 10, 45)},
+      {"three hundred years, every fiftieth", years(1, 300), every(50, 50, 300)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LabelledYears(c.years), c.named) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace pg

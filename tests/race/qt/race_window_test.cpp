@@ -4,12 +4,14 @@
 // saved as screenshots at the start, mid-race, in the close-up and on the result list.
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "platform/qt/qt_platform.h"
 #include "platform/scripted_platform.h"
@@ -282,42 +284,77 @@ void RaceWindowTest::KeysAndButtonsChooseTheSpeedAndSkip() {
   QCOMPARE(setting.stored.size(), std::size_t{4});
   QCOMPARE(game.session.race.Pace().Speed(), RaceSpeed::Quadruple);
 
-  // Space during the introduction skips to the result, Escape on the result list ends its
-  // wait: the race ends as it would have, drawn once more only for its result.
+  // Space during the introduction skips to the result list, which stays for its wait, even
+  // with Space held down; Escape or a second Space on the list ends the wait. The race ends as
+  // it would have, a skipped one drawn once more only for its result.
   const RaceState& state = game.session.race.State();
-  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Escape}) {
+  struct Skip {
+    std::optional<Qt::Key> inRace, onList;
+    bool held = false;  // the key pressed in the race is held: it repeats as release and press
+  };
+  // Keys as the window system sends them, with its time: a tap is down for 80 ms, a held
+  // key's repeats come unmarked as a release and a press at one time.
+  std::uint64_t keyTime = 1000;
+  auto send = [&](QEvent::Type type, Qt::Key key) {
+    QKeyEvent event(type, key, Qt::NoModifier);
+    event.setTimestamp(keyTime);
+    QCoreApplication::sendEvent(&window, &event);
+  };
+  for (const Skip skip : {Skip{Qt::Key_Space, {}}, Skip{{}, Qt::Key_Escape},
+                          Skip{Qt::Key_Space, Qt::Key_Space}, Skip{Qt::Key_Space, {}, true}}) {
     int racePresents = 0;
-    bool pressed = false;
-    std::uint32_t resultShownAt = 0;
+    int presses = 0;
+    std::optional<std::uint32_t> resultShownAt;
     auto presentOnScreen = window.canvas().present;
     window.canvas().present = [&](Picture picture) {
       presentOnScreen(picture);
-      if (picture != Picture::Race) return;
-      ++racePresents;
-      if (state.Finished == kRunners) resultShownAt = game.platform.clock.NowMs();
+      if (picture == Picture::Race) ++racePresents;
     };
+    VirtualClock& clock = game.platform.clock;
     game.platform.clock.onEvents = [&] {
-      const bool onResult = resultShownAt != 0;
-      if (!pressed && (key == Qt::Key_Space || onResult)) {
-        pressed = true;
-        QTest::keyClick(&window, key);
+      const bool onResult = game.session.race.Pace().ShowingResult();
+      if (onResult && !resultShownAt) resultShownAt = clock.NowMs();
+      std::optional<Qt::Key> key;
+      if (skip.inRace && presses == 0 && !onResult) key = skip.inRace;
+      if (skip.onList && onResult && presses == (skip.inRace ? 1 : 0)) key = skip.onList;
+      keyTime += 300;
+      if (skip.held && presses > 0) {
+        // Each repeat wakes the pause it falls in, 40 ms after the last.
+        send(QEvent::KeyRelease, *skip.inRace);
+        send(QEvent::KeyPress, *skip.inRace);
+        clock.Set(clock.NowMs() + 40);
+        clock.woken = true;
+        return;
       }
+      if (!key) return;
+      ++presses;
+      send(QEvent::KeyPress, *key);
+      if (!skip.held) {
+        keyTime += 80;
+        send(QEvent::KeyRelease, *key);
+      }
+      clock.woken = true;
     };
     const std::uint32_t start = game.platform.clock.NowMs();
     game.session.race.SetVisible(true);
     game.session.race.Activate();
     window.canvas().present = presentOnScreen;
     game.platform.clock.onEvents = nullptr;
-    QVERIFY(pressed);
+    QCOMPARE(presses, (skip.inRace ? 1 : 0) + (skip.onList ? 1 : 0));
     QCOMPARE(state.Finished, std::int16_t{kRunners});
-    if (key == Qt::Key_Space) {
+    if (skip.inRace) {
       // The background of the set-up, then only the result list.
       QCOMPARE(racePresents, 2);
-      QVERIFY(game.platform.clock.NowMs() - start < 3000 / 4 + 1000 + 100);
+      QVERIFY(*resultShownAt - start < 3000 / 4 + 100);
     } else {
       QVERIFY(racePresents > 100);
+    }
+    const std::uint32_t afterList = clock.NowMs() - *resultShownAt;
+    if (skip.onList) {
       // The pause box's second is all that follows the result list.
-      QVERIFY(game.platform.clock.NowMs() - resultShownAt < 1000 + 200);
+      QVERIFY(afterList < 1000 + 200);
+    } else {
+      QVERIFY(afterList >= 5000 / 4 + 1000);
     }
     QCOMPARE(window.radar().image().pixel(256, 20), kBlack);
     QCOMPARE(window.strip().image().pixel(256, 30), kBlack);

@@ -4,13 +4,14 @@
 #include <algorithm>
 
 #include <QAction>
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,7 @@
 #include "screens/session.h"
 #include "testing/qt/window_desk.h"
 #include "testing/temp_dir.h"
+#include "testing/two_race_farm.h"
 
 namespace pg {
 namespace {
@@ -65,6 +67,18 @@ HorseRecord Racehorse(const std::string& name, std::int16_t age) {
   horse.SP = 420;
   horse.ST = 380;
   return horse;
+}
+
+// Space as the window system delivers it at `timestampMs`: to the window that has the
+// keyboard (the stable once no other is shown), where a modal window keeps it from the stable.
+// A held key repeats as a release and a press at one time, not marked as repeats.
+void SendKey(QWidget& stable, bool press, std::uint64_t timestampMs) {
+  QWindow* target = QGuiApplication::focusWindow();
+  if (target == nullptr || !target->isVisible()) target = stable.windowHandle();
+  QKeyEvent key(press ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier,
+                QStringLiteral(" "));
+  key.setTimestamp(timestampMs);
+  QCoreApplication::sendEvent(target, &key);
 }
 
 // Every figure a window shows fits its label. Only texts in ASCII are measured: for Japanese
@@ -246,6 +260,138 @@ class StableWindowsTest : public QObject {
     }
   }
 
+  // Space pressed on 次週に進む plays the week; held on through its skipped races, their
+  // result lists and the pause box into the stable's first seconds, or tapped every 0.3 s
+  // until the stable has had control for most of a second, it plays no other week. A mouse
+  // click, and a fresh press after that second, play the next week as ever.
+  void keysForARaceNeverPlayAnotherWeek() {
+    for (const bool held : {true, false}) {
+      game_ = std::make_unique<Desk>();
+      Desk& g = *game_;
+      testing::SaveTwoRaceFarm(g.dir.path() / "Save");
+      g.session.game.Show(FormId::Title);
+      QTest::mouseClick(Child<QLabel>(g.ui.title(), "lblMode0"), Qt::LeftButton);
+      MainWindow& stable = g.ui.main();
+      const FarmState& farm = g.session.game.state.Farm;
+      QCOMPARE(farm.Week, std::int16_t{31});
+      QPushButton* next = Child<QPushButton>(stable, "cmdWeek");
+      next->setFocus();
+      // A tap: down, and up 80 ms later. A held key: down once, then repeats.
+      auto tap = [&](std::uint64_t at) {
+        SendKey(stable, true, at);
+        SendKey(stable, false, at + 80);
+      };
+      auto repeat = [&](std::uint64_t at) {
+        SendKey(stable, false, at);
+        SendKey(stable, true, at);
+      };
+
+      int keysInWeek = 0;
+      std::uint32_t nextTap = 0;
+      bool raceSeen = false;
+      g.clock.onEvents = [&] {
+        g.qtWindows.RefreshVisible();
+        QCoreApplication::processEvents();
+        if (!g.session.main.AdvancingWeek()) return;
+        const std::uint32_t now = g.clock.NowMs();
+        raceSeen = raceSeen || g.ui.race().isVisible();
+        if (held) {
+          // Pressed in the first race to skip it, then held down.
+          if (!raceSeen) return;
+          if (keysInWeek == 0) {
+            SendKey(stable, true, now);
+          } else {
+            repeat(now);
+          }
+          ++keysInWeek;
+        } else if (now >= nextTap) {
+          tap(now);
+          ++keysInWeek;
+          nextTap = now + 300;
+        }
+      };
+      tap(g.clock.NowMs());  // 次週に進む is pressed as Space comes up
+      g.clock.onEvents = [&] {
+        g.qtWindows.RefreshVisible();
+        QCoreApplication::processEvents();
+      };
+      QVERIFY(raceSeen);
+      QVERIFY(keysInWeek > 4);
+      QCOMPARE(farm.Week, std::int16_t{32});
+      QCOMPARE(stable.focusWidget(), next);
+
+      // The stable's first second, and for the held key a while longer before it comes up.
+      const std::uint32_t back = g.clock.NowMs();
+      for (std::uint32_t after = 0; after < (held ? 2500u : 1000u); after += held ? 40 : 300) {
+        g.clock.Set(back + after);
+        if (held) {
+          repeat(back + after);
+        } else {
+          tap(back + after);
+        }
+      }
+      if (held) SendKey(stable, false, g.clock.NowMs() + 40);
+      QCOMPARE(farm.Week, std::int16_t{32});
+
+      QTest::mouseClick(next, Qt::LeftButton);
+      QCOMPARE(farm.Week, std::int16_t{33});
+      g.clock.Set(g.clock.NowMs() + KeyGate::kSettleMs);
+      next->setFocus();
+      tap(g.clock.NowMs());
+      QCOMPARE(farm.Week, std::int16_t{34});
+    }
+  }
+
+  // Escape, where the keyboard is, does what each dialog's leaving button does: it closes the
+  // dialog, except the first auction, which says what its 中止 says and stays.
+  void escapeLeavesEachDialogAsItsButtonDoes() {
+    Desk& g = *game_;
+    HorseRecord mare = Racehorse("ハハウマ", 6);
+    mare.State = state::kBroodmare;
+    OpenStable({Racehorse("ハヤテオー", 3), mare}, 16);
+    GameState& state = g.session.game.state;
+    struct Row {
+      const char* name;
+      FormId form;
+      std::function<void()> before;
+      std::string message;  // what the leaving button says, if anything
+      bool stays;
+    };
+    const Row rows[] = {
+        {"通算成績", FormId::FarmData, {}, "", false},
+        {"成績", FormId::HorseData, {}, "", false},
+        {"番組表", FormId::Program, {}, "", false},
+        {"種牡馬一覧", FormId::Service, [&] { g.session.service.SetBrowsing(true); }, "", false},
+        {"種付", FormId::Service,
+         [&] {
+           g.session.service.SetBrowsing(false);
+           state.Farm.NowHorse = 2;
+         },
+         "", false},
+        {"セリ市", FormId::Selling, {}, "", false},
+        {"the distance dialog", FormId::OldStart, {}, "", false},
+        {"the first auction", FormId::Selling,
+         [&] {
+           state.Farm.Year = 1;
+           state.HorseCount = 0;
+         },
+         "Notify: 最初の１頭を購入して下さい。", true},
+    };
+    for (const Row& row : rows) {
+      if (row.before) row.before();
+      g.dialogs.transcript.clear();
+      g.session.game.Show(row.form);
+      g.qtWindows.RefreshVisible();
+      QWidget& window = *g.qtWindows.Find(row.form);
+      QVERIFY2(window.isVisible(), row.name);
+      QApplication::setActiveWindow(&window);
+      QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+      QVERIFY2(window.isVisible() == row.stays, row.name);
+      QCOMPARE(g.dialogs.transcript, row.message.empty() ? std::vector<std::string>{}
+                                                         : std::vector<std::string>{row.message});
+    }
+  }
+
   void theFiguresOfALongGameAreShownWhole() {
     Desk& g = *game_;
     FarmState& farm = g.session.game.state.Farm;
@@ -316,8 +462,8 @@ class StableWindowsTest : public QObject {
       QCOMPARE(funds, (QList<QPointF>{{0, 6000}, {1, -300}, {2, 24000}}));
       const QList<QPointF> checklist = static_cast<QLineSeries*>(series[2])->points();
       QCOMPARE(checklist, (QList<QPointF>{{0, 0}, {1, 1}, {2, 4}}));
-      auto* years = static_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).at(0));
-      QCOMPARE(years->categories(), (QStringList{"1", "2", "3"}));
+      auto* years = static_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).at(0));
+      QCOMPARE(years->categoriesLabels(), (QStringList{"1", "2", "3"}));
       QCOMPARE(years->titleText(), QStringLiteral("年"));
       struct AxisSeen {
         QAbstractSeries* series;
@@ -350,6 +496,59 @@ class StableWindowsTest : public QObject {
     };
     item->trigger();
     QVERIFY(!g.ui.history().isVisible());
+  }
+
+  // One year or forty: each year's funds and checklist stand as points, the years named along
+  // the bottom have room to be read, and only the money axis draws a grid.
+  void theHistoryChartReadsWithOneYearOrForty() {
+    Desk& g = *game_;
+    OpenStable({Racehorse("ハヤテオー", 3)}, 10);
+    struct Case {
+      int years;
+      QStringList named;
+    };
+    const Case cases[] = {
+        {1, {"1"}},
+        {40, {"5", "10", "15", "20", "25", "30", "35", "40"}},
+    };
+    for (const Case& c : cases) {
+      std::string bytes;
+      for (int year = 1; year <= c.years; ++year) {
+        bytes += std::to_string(year) + "," + std::to_string(5000 * year) + "," +
+                 std::to_string(3000 * year) + ",8,1,0," + std::to_string(year / 2) + ",1,2\r\n";
+      }
+      g.files.ReplaceAll(g.platform.paths.HistoryPath(), bytes);
+      bool seen = false;
+      g.windows.hands[FormId::History] = [&](Form&) {
+        seen = true;
+        HistoryWindow& window = g.ui.history();
+        QCoreApplication::processEvents();  // lays the chart out
+        QChart* chart = window.chart();
+        const auto series = chart->series();
+        QCOMPARE(series.size(), 3);
+        for (QAbstractSeries* line : {series[1], series[2]}) {
+          auto* points = static_cast<QLineSeries*>(line);
+          QCOMPARE(points->count(), c.years);
+          QVERIFY2(points->pointsVisible(), qPrintable(line->name()));
+          QVERIFY(points->markerSize() >= 5);
+        }
+        auto* years = static_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).at(0));
+        QCOMPARE(years->categoriesLabels(), c.named);
+        // The labels stand a bar apart for every year between them; each needs its width.
+        const qreal perYear = chart->plotArea().width() / c.years;
+        const int step = c.named.size() > 1 ? c.named[1].toInt() - c.named[0].toInt() : c.years;
+        const QFontMetrics metrics(years->labelsFont());
+        QVERIFY2(perYear * step > metrics.horizontalAdvance(c.named.back()) + 4,
+                 qPrintable(QStringLiteral("%1 px a year").arg(perYear)));
+        int grids = 0;
+        for (QAbstractAxis* axis : chart->axes()) grids += axis->isGridLineVisible() ? 1 : 0;
+        QCOMPARE(grids, 1);
+        QVERIFY(chart->axes(Qt::Vertical, series[1]).at(0)->isGridLineVisible());
+        Click(window, "cmdEnter");
+      };
+      Child<QAction>(g.ui.main(), "mnuHistory")->trigger();
+      QVERIFY(seen);
+    }
   }
 
   void aFoalIsRenamedFromTheHorseMenu() {
