@@ -3,7 +3,8 @@
 // its one-second pause box is up. Needs a display (run it under Xvfb with a window manager).
 //
 //   build/startup_bench                 the comparison (wall time, peak memory)
-//   build/startup_bench --child MODE    one run of MODE: empty, title or pause
+//   build/startup_bench --child MODE    one run of MODE: empty, title, title_en, pause or
+//                                       language (the time the language choice takes)
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLocale>
 #include <QElapsedTimer>
 #include <QWidget>
 #include <QWindow>
@@ -20,7 +22,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/language.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/user_settings.h"
 #include "screens/qt/game_windows.h"
 #include "screens/session.h"
 #include "testing/temp_dir.h"
@@ -54,8 +58,26 @@ int RunChild(const std::string& mode, int argc, char** argv) {
     WaitUntilShown(window);
     std::_Exit(0);
   }
+  if (mode == "language") {
+    // What the language adds to a start: choosing it and loading its translations.
+    for (const pg::Language language : {pg::Language::Japanese, pg::Language::English}) {
+      QElapsedTimer timer;
+      timer.start();
+      pg::UseLanguage(pg::ChooseLanguage(language, std::nullopt, QLocale::system().uiLanguages()));
+      std::printf("choosing and loading %s: %.3f ms\n", pg::LanguageCode(language).c_str(),
+                  static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::fflush(stdout);
+    std::_Exit(0);
+  }
   pg::InstallGameFont();
   pg::testing::TempDir folder;
+  // The language as the game chooses it: the settings, then the desktop; title_en in English.
+  const std::optional<pg::Language> chosen =
+      mode == "title_en" ? std::optional(pg::Language::English) : std::nullopt;
+  pg::UseLanguage(pg::ChooseLanguage(
+      chosen, pg::LoadLanguageSetting(QString::fromStdString((folder.path() / "conf").string())),
+      QLocale::system().uiLanguages()));
   pg::QtPlatform qt({folder.path() / "Data", folder.path() / "Save"}, std::nullopt);
   pg::Session session(qt.platform());
   pg::GameWindows windows(session, qt.windows);
@@ -105,6 +127,12 @@ BENCHMARK_CAPTURE(StartupToWindow, empty_qt_window, "empty")
     ->Repetitions(3)
     ->ReportAggregatesOnly();
 BENCHMARK_CAPTURE(StartupToWindow, game_title, "title")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(StartupToWindow, game_title_english, "title_en")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)

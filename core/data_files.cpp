@@ -1,4 +1,5 @@
 #include "core/data_files.h"
+#include "core/texts.h"
 
 namespace pg {
 
@@ -10,8 +11,11 @@ std::string ReadWholeFile(FileInterface& files, const std::filesystem::path& pat
 
 void EndOnBadDataFile(Game& game, const DataFileError& error) {
   std::string where = error.file;
-  if (error.line > 0) where += " の " + std::to_string(error.line) + " 行目";
-  game.Notify("ファイルに誤りがあるため、ゲームを終了します。\n" + where + "\n" + error.message);
+  if (error.line > 0) {
+    where = Fill(Tr("Messages", "%1 の %2 行目"), {error.file, std::to_string(error.line)});
+  }
+  game.Notify(Tr("Messages", "ファイルに誤りがあるため、ゲームを終了します。") + "\n" + where +
+              "\n" + error.message);
   game.EndProgram();
 }
 

@@ -3,6 +3,7 @@
 // advance that turns the year, in the game's record format. The file holds running totals
 // only; what a single year brought is the difference between two neighbouring records.
 
+#include <QtGlobal>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -16,8 +17,8 @@
 namespace pg {
 
 // Told once a run when the year's record cannot be added to a damaged file.
-inline constexpr const char* kHistoryUnreadable =
-    "牧場の歩みの記録 History.txt が読めないため、今年の記録を書き足せませんでした。";
+inline constexpr const char* kHistoryUnreadable = QT_TRANSLATE_NOOP(
+    "Messages", "牧場の歩みの記録 History.txt が読めないため、今年の記録を書き足せませんでした。");
 
 // The farm's figures at the end of one year, in the field order of the file.
 struct YearRecord {

@@ -1,7 +1,10 @@
 #include "core/genes.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <array>
+
+#include "core/texts.h"
 
 namespace pg {
 
@@ -19,9 +22,13 @@ const char* GradeLetter(int grade) {
 }
 
 const char* GrowthTypeName(int grade) {
-  if (grade <= 1) return "晩成型";
-  if (grade == 2) return "普通型";
-  return "早熟型";
+  if (grade <= 1) return QT_TRANSLATE_NOOP("Growth", "晩成型");
+  if (grade == 2) return QT_TRANSLATE_NOOP("Growth", "普通型");
+  return QT_TRANSLATE_NOOP("Growth", "早熟型");
+}
+
+std::string ShownGrowthType(int grade) {
+  return Tr("Growth", GrowthTypeName(grade));
 }
 
 }  // namespace pg

@@ -3,6 +3,7 @@
 // pair's grade 0..4 counting its set bits in both words.
 
 #include <cstdint>
+#include <string>
 
 namespace pg {
 
@@ -29,5 +30,7 @@ const char* GradeLetter(int grade);
 
 // The growth type named by the grade of pair 3: "晩成型", "普通型" or "早熟型".
 const char* GrowthTypeName(int grade);
+// The same as the player reads it.
+std::string ShownGrowthType(int grade);
 
 }  // namespace pg

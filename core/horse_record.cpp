@@ -1,11 +1,16 @@
 #include "core/horse_record.h"
 
+#include <QtGlobal>
+
 namespace pg {
 
 const std::array<const char*, kCommandCount> kCommandTexts = {
-    "休養をとる",   "レース１に出走", "レース２に出走", "レース３に出走",
-    "ＳＰ調教(弱)", "ＳＰ調教(中)",   "ＳＰ調教(強)",   "ＳＴ調教(弱)",
-    "ＳＴ調教(中)", "ＳＴ調教(強)",   "１ヶ月放牧する",
+    QT_TRANSLATE_NOOP("Command", "休養をとる"),     QT_TRANSLATE_NOOP("Command", "レース１に出走"),
+    QT_TRANSLATE_NOOP("Command", "レース２に出走"), QT_TRANSLATE_NOOP("Command", "レース３に出走"),
+    QT_TRANSLATE_NOOP("Command", "ＳＰ調教(弱)"),   QT_TRANSLATE_NOOP("Command", "ＳＰ調教(中)"),
+    QT_TRANSLATE_NOOP("Command", "ＳＰ調教(強)"),   QT_TRANSLATE_NOOP("Command", "ＳＴ調教(弱)"),
+    QT_TRANSLATE_NOOP("Command", "ＳＴ調教(中)"),   QT_TRANSLATE_NOOP("Command", "ＳＴ調教(強)"),
+    QT_TRANSLATE_NOOP("Command", "１ヶ月放牧する"),
 };
 
 }  // namespace pg

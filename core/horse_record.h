@@ -1,6 +1,7 @@
 #pragma once
 // One horse of the farm, from unborn foal to broodmare, in the field order of Save/Horse.txt.
 
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -9,9 +10,10 @@ namespace pg {
 
 inline constexpr int kMaxHorses = 12;
 // The refusal whenever a horse would join a stable that already holds kMaxHorses.
-inline constexpr const char* kStableFull = "13頭以上の馬を育てることはできません。";
+inline constexpr const char* kStableFull =
+    QT_TRANSLATE_NOOP("Messages", "13頭以上の馬を育てることはできません。");
 // The placeholder name of every bought horse and foal until the player names it.
-inline constexpr const char* kUnnamed = "（未命名）";
+inline constexpr const char* kUnnamed = QT_TRANSLATE_NOOP("Names", "（未命名）");
 
 struct HorseRecord {
   std::int16_t Id = 0;

@@ -5,6 +5,7 @@
 #include "core/numeric.h"
 #include "core/program_entry.h"
 #include "core/saved_farm.h"
+#include "core/texts.h"
 
 namespace pg {
 namespace {
@@ -35,7 +36,7 @@ void StartNewFarm(Game& game, FarmState fresh) {
   StartNewHistory(files, game.platform.paths);
   SaveGame(game);
   game.Hide(FormId::Main);
-  game.Notify("まず、セリ市で最初の１頭を購入して下さい。");
+  game.Notify(Tr("Messages", "まず、セリ市で最初の１頭を購入して下さい。"));
   game.ShowModal(FormId::Selling, FormId::Main);
   // The stable window is shown again; its activation has already run when the auction closed.
   Form& main = game.forms[FormId::Main];
@@ -216,20 +217,21 @@ void CollectLoan(Game& game) {
   farm.Money = Clamp32(std::int64_t{farm.Money} - kLoanInstalment);
   farm.LoanYear = farm.Year;
   SaveGame(game);
-  game.Notify("マーシー銀行の久住です。貸し付け金の回収に参りました。");
-  game.Notify("5000万円、確かにお預かり致します。");
+  game.Notify(Tr("Messages", "マーシー銀行の久住です。貸し付け金の回収に参りました。"));
+  game.Notify(Tr("Messages", "5000万円、確かにお預かり致します。"));
   if (farm.Year == kLastLoanYear) {
-    game.Notify("これで全額ご返済いただきました。");
-    game.Notify("またのご利用をお待ちしております(ニヤリ)");
+    game.Notify(Tr("Messages", "これで全額ご返済いただきました。"));
+    game.Notify(Tr("Messages", "またのご利用をお待ちしております(ニヤリ)"));
   } else {
-    game.Notify("ご返済は残り" + std::to_string(kLastLoanYear - farm.Year) + "回となりました。");
-    game.Notify("それでは、また来年の年の瀬に参ります(ニヤリ)");
+    game.Notify(Fill(Tr("Messages", "ご返済は残り%1回となりました。"),
+                     {std::to_string(kLastLoanYear - farm.Year)}));
+    game.Notify(Tr("Messages", "それでは、また来年の年の瀬に参ります(ニヤリ)"));
   }
 }
 
 void FatalDataError(Game& game) {
   // The backslash and the n are shown as two characters, as the game always has.
-  game.Notify("データにエラーが見つかりました。\\nゲームを強制終了します。");
+  game.Notify(Tr("Messages", "データにエラーが見つかりました。\\nゲームを強制終了します。"));
   game.EndProgram();
 }
 

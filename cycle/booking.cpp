@@ -1,6 +1,7 @@
 #include "cycle/booking.h"
 
 #include "core/numeric.h"
+#include "core/texts.h"
 
 namespace pg {
 
@@ -36,13 +37,13 @@ void SweepG1(Game& game) {
   FarmState& farm = game.state.Farm;
   if (farm.G1Flags != kAllG1Flags) return;
   if (farm.Stage == 1) {
-    game.Notify("おめでとうございます！あなたは全ＧＩを制覇しました！");
-    game.Notify("引き続き「エクストラモード」をお楽しみ下さい！");
+    game.Notify(Tr("Messages", "おめでとうございます！あなたは全ＧＩを制覇しました！"));
+    game.Notify(Tr("Messages", "引き続き「エクストラモード」をお楽しみ下さい！"));
     farm.G1Flags = 0;
   } else if (farm.Stage == 2) {
-    game.Notify("「エクストラモード」全制覇おめでとうございます！");
-    game.Notify("では、飽きるまでお楽しみ下さい！");
-    game.Notify("それにしてもあなた…相当の暇人ですね？(笑)");
+    game.Notify(Tr("Messages", "「エクストラモード」全制覇おめでとうございます！"));
+    game.Notify(Tr("Messages", "では、飽きるまでお楽しみ下さい！"));
+    game.Notify(Tr("Messages", "それにしてもあなた…相当の暇人ですね？(笑)"));
   }
   AddClamped(farm.Stage, 1);
 }

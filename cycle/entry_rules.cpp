@@ -1,4 +1,5 @@
 #include "cycle/entry_rules.h"
+#include "core/texts.h"
 
 namespace pg {
 namespace {
@@ -13,17 +14,18 @@ std::optional<std::string> ClassRefusal(const HorseRecord& horse, std::int16_t r
   switch (raceClass) {
     case 0:
       if (wins >= 5 && g1Wins >= 2) return std::nullopt;
-      return "このレースへの出走には、５勝（うちＧ１２勝）以上が必要です。";
+      return Tr("EntryRules", "このレースへの出走には、５勝（うちＧ１２勝）以上が必要です。");
     case 1:
     case 2:
     case 3: {
       const int needed = 4 - raceClass;
       if (wins >= needed) return std::nullopt;
-      return "このレースへの出走には、" + std::to_string(needed) + "勝以上が必要です。";
+      return Fill(Tr("EntryRules", "このレースへの出走には、%1勝以上が必要です。"),
+                  {std::to_string(needed)});
     }
     case 4:
       if (wins == 0) return std::nullopt;
-      return "このレースには、未勝利馬しか出走させることができません。";
+      return Tr("EntryRules", "このレースには、未勝利馬しか出走させることができません。");
     default:
       return std::nullopt;
   }
@@ -33,13 +35,13 @@ std::optional<std::string> AgeLimitRefusal(const HorseRecord& horse, std::int16_
   switch (ageLimit) {
     case 2:
       if (horse.Age == 2) return std::nullopt;
-      return "このレースには、２歳馬しか出走させることができません。";
+      return Tr("EntryRules", "このレースには、２歳馬しか出走させることができません。");
     case 3:
       if (horse.Age == 3) return std::nullopt;
-      return "このレースには、３歳馬しか出走させることができません。";
+      return Tr("EntryRules", "このレースには、３歳馬しか出走させることができません。");
     case 4:
       if (horse.Age <= 3) return std::nullopt;
-      return "このレースには、４歳以上の馬を出走させることができません。";
+      return Tr("EntryRules", "このレースには、４歳以上の馬を出走させることができません。");
     default:
       return std::nullopt;
   }
@@ -51,7 +53,8 @@ std::optional<std::string> EntryRefusal(const GameState& state, const HorseRecor
                                         std::int16_t slot) {
   const std::int16_t week = state.Farm.Week;
   // Two-year-olds race from July on.
-  if (horse.Age == 2 && week < 24) return "２歳馬は７月からしかレースに出走させられません。";
+  if (horse.Age == 2 && week < 24)
+    return Tr("EntryRules", "２歳馬は７月からしかレースに出走させられません。");
   // A week read from a damaged save names no race; the remaining checks then have nothing
   // to test but the slot.
   const bool knownWeek = week >= 0 && week < kWeeksPerYear;
@@ -59,11 +62,12 @@ std::optional<std::string> EntryRefusal(const GameState& state, const HorseRecor
     const ProgramEntry& race = state.Program[slot][week];
     if (auto refusal = ClassRefusal(horse, race.RaceClass)) return refusal;
     if (race.SexLimit == 0 && horse.Sex == 1) {
-      return "このレースには、牝馬しか出走させることができません。";
+      return Tr("EntryRules", "このレースには、牝馬しか出走させることができません。");
     }
     if (auto refusal = AgeLimitRefusal(horse, race.AgeLimit)) return refusal;
   }
-  if (state.RaceHorse[slot] != 0) return "レースに同時に２頭以上出走させることはできません。";
+  if (state.RaceHorse[slot] != 0)
+    return Tr("EntryRules", "レースに同時に２頭以上出走させることはできません。");
   return std::nullopt;
 }
 

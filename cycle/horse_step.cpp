@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "core/latin_names.h"
 #include "core/numeric.h"
+#include "core/texts.h"
 
 namespace pg {
 namespace {
@@ -162,7 +164,7 @@ void RollInjury(Game& game, std::int16_t row, std::int16_t level) {
   horse.Fatigue = 0;
   horse.Command = 0;
   horse.AwayReason = away::kInjured;
-  game.Notify(horse.Name + "号に故障が発生!!");
+  game.Notify(Fill(Tr("Messages", "%1号に故障が発生!!"), {ShownName(horse.Name)}));
 }
 
 }  // namespace pg

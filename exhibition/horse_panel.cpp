@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "core/latin_names.h"
 #include "core/numeric.h"
+#include "core/texts.h"
 
 namespace pg {
 
@@ -17,10 +19,10 @@ std::string UncappedStars(std::int16_t value) {
 
 HorsePanelView PanelFor(const HorseRecord& horse) {
   HorsePanelView panel;
-  panel.name = horse.Name;
+  panel.name = ShownName(horse.Name);
   panel.sp = UncappedStars(horse.SP);
   panel.st = UncappedStars(horse.ST);
-  panel.price = std::to_string(horse.Prize);
+  panel.price = MoneyText(horse.Prize);
   panel.races = std::to_string(horse.Races);
   for (std::size_t i = 0; i < panel.wins.size(); ++i)
     panel.wins[i] = std::to_string(horse.Results[i]);

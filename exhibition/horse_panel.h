@@ -6,11 +6,12 @@
 #include <string>
 
 #include "core/horse_record.h"
+#include "core/texts.h"
 
 namespace pg {
 
 struct HorsePanelView {
-  std::string name = "馬名";                            // lblHorseName
+  std::string name = Tr("HorsePanel", "馬名");          // lblHorseName
   std::string sp = "☆☆☆☆☆☆☆☆☆☆", st = "☆☆☆☆☆☆☆☆☆☆";     // lblSP, lblST
   std::string price = "--------";                       // lblPrice
   std::string races = "0";                              // lblRace

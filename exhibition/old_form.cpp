@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <span>
 
+#include "core/latin_names.h"
 #include "core/old_file.h"
+#include "core/texts.h"
 #include "race/runner_rows.h"
 
 namespace pg {
@@ -17,7 +19,7 @@ void OldForm::Activate() {
   }
   view.storedSelection = StoredSel - 1;
   view.storedLines.clear();
-  for (const HorseRecord& horse : StoredHorses) view.storedLines.push_back(horse.Name);
+  for (const HorseRecord& horse : StoredHorses) view.storedLines.push_back(ShownName(horse.Name));
 }
 
 void OldForm::ClickStored(int line) {
@@ -48,7 +50,7 @@ void OldForm::ClickEnter() {
   ++EntrantCount;
   Entrants[EntrantCount] = chosen;
   if (static_cast<int>(view.entrantLines.size()) < EntrantCount) view.entrantLines.emplace_back();
-  view.entrantLines[EntrantCount - 1] = chosen.Name;
+  view.entrantLines[EntrantCount - 1] = ShownName(chosen.Name);
   if (EntrantCount == kRunners) view.startEnabled = true;
 }
 
@@ -56,7 +58,7 @@ void OldForm::ClickQuit() {
   if (EntrantCount == 0 || EntrantSel == 0 || EntrantSel > EntrantCount) return;
   for (int i = EntrantSel; i < EntrantCount; ++i) Entrants[i] = Entrants[i + 1];
   Entrants[EntrantCount] = Entrants[0];
-  for (int i = 1; i <= EntrantCount; ++i) view.entrantLines[i - 1] = Entrants[i].Name;
+  for (int i = 1; i <= EntrantCount; ++i) view.entrantLines[i - 1] = ShownName(Entrants[i].Name);
   // Removing the last entrant moves the selection up a line, onto no line from the first.
   if (EntrantSel == EntrantCount) ShowEntrantSelection(EntrantSel - 2);
   --EntrantCount;
@@ -73,7 +75,7 @@ void OldForm::KeyDownEntrant(int key) {
 
 void OldForm::ClickStart() {
   if (EntrantCount != kRunners) {
-    game_.Notify("８頭揃わないとレースをスタート出来ません。");
+    game_.Notify(Tr("Messages", "８頭揃わないとレースをスタート出来ません。"));
     return;
   }
   for (int n = 1; n <= kRunners; ++n) FillStoredRunner(game_.state.Runners[n], Entrants[n]);

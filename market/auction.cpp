@@ -1,6 +1,8 @@
 #include "market/auction.h"
 
+#include "core/latin_names.h"
 #include "core/numeric.h"
+#include "core/texts.h"
 
 namespace pg {
 namespace {
@@ -55,7 +57,8 @@ AuctionLot DrawLot(int row, RandomInterface& random, std::int16_t year, std::int
 }
 
 std::string LotLine(const AuctionLot& lot) {
-  return lot.Name + "(" + (lot.Sex == 0 ? "牝" : "牡") + ")(" + std::to_string(lot.Price) + ")";
+  return ShownName(lot.Name) + "(" + (lot.Sex == 0 ? Tr("Sex", "牝") : Tr("Sex", "牡")) + ")(" +
+         MoneyText(lot.Price) + ")";
 }
 
 HorseRecord BoughtHorse(const AuctionLot& lot, std::int16_t id, RandomInterface& random) {

@@ -1,5 +1,8 @@
 #include "market/breeding_odds.h"
 
+#include <QtGlobal>
+#include "core/texts.h"
+
 namespace pg {
 namespace {
 
@@ -24,24 +27,25 @@ BreedingOdds OddsOf(const GeneWords& sire, const GeneWords& dam) {
     const char* trait;
     int pair;
   };
-  static constexpr std::array<Shown, 5> kShown = {{{"ＳＰ", gene::kSpeed},
-                                                   {"ＳＴ", gene::kStamina},
-                                                   {"気性", gene::kTemper},
-                                                   {"根性", gene::kGuts},
-                                                   {"健康", gene::kHealth}}};
+  static constexpr std::array<Shown, 5> kShown = {
+      {{QT_TRANSLATE_NOOP("Traits", "ＳＰ"), gene::kSpeed},
+       {QT_TRANSLATE_NOOP("Traits", "ＳＴ"), gene::kStamina},
+       {QT_TRANSLATE_NOOP("Traits", "気性"), gene::kTemper},
+       {QT_TRANSLATE_NOOP("Traits", "根性"), gene::kGuts},
+       {QT_TRANSLATE_NOOP("Traits", "健康"), gene::kHealth}}};
   BreedingOdds odds;
   for (std::size_t i = 0; i < kShown.size(); ++i) {
     const std::array<int, 5> choices = PairGradeChoices(sire, dam, kShown[i].pair);
-    odds[i].trait = kShown[i].trait;
+    odds[i].trait = Tr("Traits", kShown[i].trait);
     for (int grade = 4; grade >= 0; --grade) {
       odds[i].bars.push_back({GradeLetter(grade), choices[grade]});
     }
   }
   const std::array<int, 5> growth = PairGradeChoices(sire, dam, gene::kGrowthType);
-  odds[5].trait = "成長型";
-  odds[5].bars = {{GrowthTypeName(4), growth[3] + growth[4]},
-                  {GrowthTypeName(2), growth[2]},
-                  {GrowthTypeName(0), growth[0] + growth[1]}};
+  odds[5].trait = Tr("Traits", "成長型");
+  odds[5].bars = {{ShownGrowthType(4), growth[3] + growth[4]},
+                  {ShownGrowthType(2), growth[2]},
+                  {ShownGrowthType(0), growth[0] + growth[1]}};
   return odds;
 }
 

@@ -13,7 +13,7 @@ GradePanel PanelOf(const GeneWords& genes) {
   for (std::size_t i = 0; i < kShown.size(); ++i) {
     panel.letters[i] = GradeLetter(GradeOf(genes, kShown[i]));
   }
-  panel.growth = GrowthTypeName(GradeOf(genes, gene::kGrowthType));
+  panel.growth = ShownGrowthType(GradeOf(genes, gene::kGrowthType));
   return panel;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/genes.h"
+#include "core/texts.h"
 
 namespace pg {
 
@@ -23,7 +24,7 @@ inline std::int16_t GradeOf(const GeneWords& genes, int q) {
 // "-" and "成長型" while nothing is chosen.
 struct GradePanel {
   std::array<std::string, 5> letters{"-", "-", "-", "-", "-"};
-  std::string growth = "成長型";
+  std::string growth = Tr("GradePanel", "成長型");
 
   bool operator==(const GradePanel&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "core/numeric.h"
 #include "core/save_game.h"
+#include "core/texts.h"
 #include "screens/main_form.h"
 
 namespace pg {
@@ -15,7 +16,7 @@ void SellingForm::Activate() {
   // Every opening starts with no lot chosen, so the panel never shows the grades of a lot
   // that has since been drawn anew.
   SelectLine(-1);
-  view.money = std::to_string(farm.Money);
+  view.money = MoneyText(farm.Money);
 }
 
 void SellingForm::SelectLine(int line) {
@@ -29,13 +30,13 @@ void SellingForm::ClickBuy() {
   FarmState& farm = state.Farm;
   const AuctionLot& lot = lots_[view.selectedLine + 1];
   if (farm.Money < lot.Price) {
-    game_.Notify("資産不足のため、落札できませんでした。");
+    game_.Notify(Tr("Messages", "資産不足のため、落札できませんでした。"));
     return;
   }
   // The farm menu refuses a thirteenth horse before the auction opens; a full table here
   // would have no row to take the new horse.
   if (state.HorseCount >= kMaxHorses) {
-    game_.Notify(kStableFull);
+    game_.Notify(Tr("Messages", kStableFull));
     return;
   }
   const std::int32_t price = lot.Price;
@@ -51,7 +52,7 @@ void SellingForm::ClickBuy() {
   last.visible = true;
 
   SaveGame(game_);
-  game_.Notify(std::to_string(price) + "万円で落札しました。");
+  game_.Notify(Fill(Tr("Messages", "%1万円で落札しました。"), {MoneyText(price)}));
   game_.ShowModal(FormId::Msg, FormId::Selling);
   game_.Hide(FormId::Selling);
 }
@@ -59,7 +60,7 @@ void SellingForm::ClickBuy() {
 void SellingForm::ClickCancel() {
   const GameState& state = game_.state;
   if (state.Farm.Year == 1 && state.HorseCount == 0) {
-    game_.Notify("最初の１頭を購入して下さい。");
+    game_.Notify(Tr("Messages", "最初の１頭を購入して下さい。"));
     return;
   }
   game_.Hide(FormId::Selling);

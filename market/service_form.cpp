@@ -1,8 +1,10 @@
 #include "market/service_form.h"
 
 #include "core/data_files.h"
+#include "core/latin_names.h"
 #include "core/numeric.h"
 #include "core/save_game.h"
+#include "core/texts.h"
 #include "market/inheritance.h"
 #include "screens/main_form.h"
 
@@ -15,7 +17,7 @@ void ServiceForm::Activate() {
   view.lines.clear();
   for (StallionEntry& stallion : stallions_) {
     stallion.Fee = ScaledFee(stallion.Fee, state.Farm.Stage);
-    view.lines.push_back(stallion.Name + "(" + std::to_string(stallion.Fee) + ")");
+    view.lines.push_back(ShownName(stallion.Name) + "(" + MoneyText(stallion.Fee) + ")");
   }
   // A choice made at an earlier opening stands only while its line still exists.
   if (view.selectedLine >= static_cast<int>(stallions_.size())) {
@@ -24,7 +26,7 @@ void ServiceForm::Activate() {
   }
   const std::int16_t dam = state.Farm.NowHorse;
   if (dam >= 1 && dam <= state.HorseCount) view.mare = PanelOf(state.Horses[dam].Genes);
-  view.money = std::to_string(state.Farm.Money);
+  view.money = MoneyText(state.Farm.Money);
   ShowOdds();
 }
 
@@ -40,13 +42,13 @@ void ServiceForm::ClickService() {
   FarmState& farm = state.Farm;
   // Covering needs a sire: without one there is nothing to take the foal's first word from.
   if (view.selectedLine < 0 || view.selectedLine >= static_cast<int>(stallions_.size())) {
-    game_.Notify(kNoStallionChosen);
+    game_.Notify(Tr("Messages", kNoStallionChosen));
     return;
   }
   // The horse menu refuses a thirteenth horse before the window opens; a full table here
   // would have no row for the foal.
   if (state.HorseCount >= kMaxHorses) {
-    game_.Notify(kStableFull);
+    game_.Notify(Tr("Messages", kStableFull));
     return;
   }
   if (farm.NowHorse < 1 || farm.NowHorse > state.HorseCount) return;  // no mare selected
@@ -64,13 +66,13 @@ void ServiceForm::ClickService() {
   StableRowView& row = main_.view.rows[foalRow];
   row.enabled = true;
   row.visible = true;
-  row.name = kUnnamed;
+  row.name = ShownName(kUnnamed);
   row.sex = "-";
   row.age = "-";
-  row.command = "（胎馬）";
+  row.command = Tr("StableRow", "（胎馬）");
 
   SaveGame(game_);
-  game_.Notify("種付が完了しました。いい仔が生まれるといいですね。");
+  game_.Notify(Tr("Messages", "種付が完了しました。いい仔が生まれるといいですね。"));
   game_.ShowModal(FormId::Msg, FormId::Service);
   game_.Hide(FormId::Service);
 }
@@ -81,7 +83,7 @@ void ServiceForm::ClickCancel() {
 
 void ServiceForm::SetBrowsing(bool browsing) {
   view.browsing = browsing;
-  view.cancelCaption = browsing ? "戻る" : "中止";
+  view.cancelCaption = browsing ? Tr("ServiceWindow", "戻る") : Tr("ServiceWindow", "中止");
   ShowOdds();
 }
 

@@ -2,12 +2,14 @@
 // frmService: stud service for the selected broodmare, and in its browsing mode the stallion
 // list. The Qt window paints `view` and forwards the player's clicks to the handlers below.
 
+#include <QtGlobal>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/form.h"
 #include "core/game.h"
+#include "core/texts.h"
 #include "market/breeding_odds.h"
 #include "market/grade_panel.h"
 #include "market/stallion_file.h"
@@ -16,7 +18,8 @@ namespace pg {
 
 class MainForm;
 
-inline constexpr const char* kNoStallionChosen = "種付する種牡馬を選んで下さい。";
+inline constexpr const char* kNoStallionChosen =
+    QT_TRANSLATE_NOOP("Messages", "種付する種牡馬を選んで下さい。");
 
 struct ServiceView {
   std::vector<std::string> lines;  // lstFather: name(fee) per stallion
@@ -28,7 +31,7 @@ struct ServiceView {
   std::optional<BreedingOdds> odds;
   // The stallion list: the mare's side and "種付" hidden, "中止" captioned "戻る".
   bool browsing = false;
-  std::string cancelCaption = "中止";
+  std::string cancelCaption = Tr("ServiceWindow", "中止");
 };
 
 class ServiceForm : public Form {

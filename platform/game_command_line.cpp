@@ -37,7 +37,12 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
   const QCommandLineOption seed(
       QStringLiteral("seed"), QStringLiteral("Seed the random draws with N, so that they repeat."),
       QStringLiteral("N"));
-  parser.addOptions({help, version, dir, seed});
+  const QCommandLineOption lang(
+      QStringLiteral("lang"),
+      QStringLiteral("Speak LANG, ja (Japanese) or en (English), in this run; without it the\n"
+                     "settings' language, or the desktop's."),
+      QStringLiteral("LANG"));
+  parser.addOptions({help, version, dir, seed, lang});
 
   GameCommandLine line;
   const bool parsed = parser.parse(arguments);
@@ -64,6 +69,10 @@ GameCommandLine ReadGameCommandLine(const QStringList& arguments) {
       shared.insert(shared.end(), {"--seed", parser.value(seed).toStdString()});
     }
     line.options = ParseCommandLine(shared);
+    if (parser.isSet(lang)) {
+      line.language = LanguageFromCode(parser.value(lang).toStdString());
+      if (!line.language) throw std::invalid_argument("--lang needs ja or en");
+    }
   } catch (const std::invalid_argument& error) {
     line.start = GameStart::Refuse;
     line.text =

@@ -8,7 +8,9 @@
 #include "core/data_files.h"
 #include "core/numeric.h"
 #include "core/race_calendar.h"
+#include "core/race_names.h"
 #include "core/save_game.h"
+#include "core/texts.h"
 #include "race/race_field.h"
 #include "race/race_result.h"
 #include "race/race_steps.h"
@@ -17,7 +19,7 @@ namespace pg {
 namespace {
 
 std::string SpeedLabel(RaceSpeed speed) {
-  return "速度：" + RaceSpeedText(speed) + "×";
+  return Fill(Tr("RaceWindow", "速度：%1×"), {RaceSpeedText(speed)});
 }
 
 }  // namespace
@@ -46,7 +48,7 @@ void RaceForm::Activate() {
     view.lblYear.text = std::to_string(race_.RaceYear);
     view.lblMonth.text = std::to_string(MonthOf(race_.RaceWeek));
     view.lblWeek.text = std::to_string(WeekOfMonth(race_.RaceWeek));
-    view.lblMoney.text = std::to_string(farm.Money);
+    view.lblMoney.text = MoneyText(farm.Money);
     std::array<RunnerRecord, kRaceSlots + 1> savedRunners{};
     for (int slot = 1; slot <= kRaceSlots; ++slot) savedRunners[slot] = game_.state.Runners[slot];
     for (std::int16_t slot = kRaceSlots; slot >= 1; --slot) {
@@ -86,14 +88,14 @@ void RaceForm::SetUpRace(std::int16_t raceNo) {
   show_->ClearStrips(*this);
   if (Exhibition()) {
     view.lblRaceNumber.text.clear();
-    race_.RaceName = "エキシビジョン";
+    race_.RaceName = kExhibitionRaceName;
     race_.RaceDistance = state.Distance;
   } else {
-    view.lblRaceNumber.text = "レース" + std::to_string(raceNo) + "：";
+    view.lblRaceNumber.text = Fill(Tr("RaceWindow", "レース%1："), {std::to_string(raceNo)});
     race_.RaceName = Entry().Name;
     race_.RaceDistance = Entry().Distance;
   }
-  view.lblRaceName.text = race_.RaceName;
+  view.lblRaceName.text = ShownRaceName(race_.RaceName);
 
   for (int row = 1; row <= kRunners; ++row) {
     runners[row].Remaining = 0;

@@ -10,6 +10,7 @@
 #include "core/game.h"
 #include "core/program_entry.h"
 #include "core/runner_record.h"
+#include "core/texts.h"
 #include "race/race_pace.h"
 #include "race/race_show.h"
 #include "race/race_speed.h"
@@ -24,11 +25,12 @@ struct RaceLabel {
 
 // The labels along the top of the race window.
 struct RaceView {
-  RaceLabel lblYear, lblYear2{"年"}, lblMonth, lblMonth2{"月"}, lblWeek, lblWeek2{"週"};
-  RaceLabel lblMoney2{"資産："}, lblMoney, lblMoney3{"万円"};
+  RaceLabel lblYear, lblYear2{Tr("RaceWindow", "年")}, lblMonth, lblMonth2{Tr("RaceWindow", "月")},
+      lblWeek, lblWeek2{Tr("RaceWindow", "週")};
+  RaceLabel lblMoney2{Tr("RaceWindow", "資産：")}, lblMoney, lblMoney3{Tr("RaceWindow", "万円")};
   RaceLabel lblRaceNumber, lblRaceName;
   // The control row under the strip: the speed the race is watched at.
-  RaceLabel lblSpeed{"速度：1×"};
+  RaceLabel lblSpeed{Fill(Tr("RaceWindow", "速度：%1×"), {"1"})};
 };
 
 class RaceForm : public Form {
@@ -57,6 +59,8 @@ class RaceForm : public Form {
   // Where the chosen speed is kept between runs; the speed kept there takes effect at once.
   // nullptr keeps the choice for this run only.
   void SetSpeedSetting(RaceSpeedSetting* setting);
+  // Takes the kept speed again, after the player chose another in the settings window.
+  void ReloadSpeed() { SetSpeedSetting(speedSetting_); }
   // The player's controls: the speed of this and the following races, and the skip of the
   // race in hand to its result list (a press while the list shows ends its wait).
   void ChooseSpeed(RaceSpeed speed);

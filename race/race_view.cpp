@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "core/latin_names.h"
 #include "core/numeric.h"
+#include "core/texts.h"
 
 namespace pg {
 namespace {
@@ -119,7 +121,7 @@ void DrawRunners(DrawList& out, std::int32_t base, const RunnerTable& runners,
     out.push_back(BlitOp{RunnerFrame(gate, stepCount, runner.Delay), kHorseFrameWidth, kCell,
                          kCameraX + offset, gate * kCell, Raster::Copy});
     AddText(out, kLabelOffset + offset, gate * kCell + 5,
-            std::to_string(gate) + "番　" + runner.Name);
+            Fill(Tr("RaceWindow", "%1番　%2"), {std::to_string(gate), ShownName(runner.Name)}));
   }
 }
 

@@ -1,5 +1,8 @@
 #include "race/race_view_show.h"
 
+#include "core/latin_names.h"
+#include "core/race_names.h"
+#include "core/texts.h"
 #include "race/race_form.h"
 #include "race/race_state.h"
 
@@ -20,7 +23,7 @@ Standing StandingOf(const RaceForm& race) {
   const RaceState& state = race.State();
   for (int k = 1; k <= kRunners; ++k) {
     field.names[static_cast<std::size_t>(k)] =
-        Row(race, state.Order[static_cast<std::size_t>(k)].Runner).Name;
+        ShownName(Row(race, state.Order[static_cast<std::size_t>(k)].Runner).Name);
   }
   field.gaps = state.Gap;
   return field;
@@ -70,7 +73,7 @@ void RaceViewShow::ShowStrip(const StripLines& window) {
 }
 
 void RaceViewShow::Fanfare(const RaceForm&) {
-  const std::string fanfare = "♪♪♪（ファンファーレ）♪♪♪";
+  const std::string fanfare = Tr("RaceWindow", "♪♪♪（ファンファーレ）♪♪♪");
   canvas_.Draw(Picture::Msg, MsgSingleLineOps(fanfare));
   canvas_.Present(Picture::Msg);
   ShowStrip({"", fanfare, ""});
@@ -78,7 +81,8 @@ void RaceViewShow::Fanfare(const RaceForm&) {
 
 void RaceViewShow::WriteIntroduction(const RaceForm& race) {
   const RaceState& state = race.State();
-  commentary_.WriteIntroduction(state.RaceNo, state.RaceName, state.RaceDistance, race.Runners());
+  commentary_.WriteIntroduction(state.RaceNo, ShownRaceName(state.RaceName), state.RaceDistance,
+                                race.Runners());
 }
 
 void RaceViewShow::DispMsg(const RaceForm&, std::int16_t line) {
@@ -95,7 +99,7 @@ void RaceViewShow::MusicStop(const RaceForm&) {
 }
 
 void RaceViewShow::GateIn(const RaceForm&) {
-  const std::string gateIn = "ゲートイン完了…";
+  const std::string gateIn = Tr("RaceWindow", "ゲートイン完了…");
   canvas_.Draw(Picture::Msg, MsgSingleLineOps(gateIn));
   canvas_.Present(Picture::Msg);
   ShowStrip({"", gateIn, ""});
@@ -103,7 +107,7 @@ void RaceViewShow::GateIn(const RaceForm&) {
 }
 
 void RaceViewShow::LateStartAnnounced(const RaceForm& race, std::int16_t row, bool first) {
-  commentary_.AnnounceLateStart(Row(race, row).Name, first);
+  commentary_.AnnounceLateStart(ShownName(Row(race, row).Name), first);
 }
 
 void RaceViewShow::CloseUpWipe(const RaceForm& race) {
@@ -180,8 +184,8 @@ void RaceViewShow::ShowResult(const RaceForm& race) {
   const RaceState& state = race.State();
   DrawList ops;
   DrawBack(ops, 0, state.RaceDistance);
-  const std::vector<std::string> list =
-      commentary_.WriteResult(state.RaceNo, state.RaceName, state.Placing, race.Runners());
+  const std::vector<std::string> list = commentary_.WriteResult(
+      state.RaceNo, ShownRaceName(state.RaceName), state.Placing, race.Runners());
   const DrawList printed = ResultListOps(list);
   ops.insert(ops.end(), printed.begin(), printed.end());
   canvas_.Draw(Picture::Race, ops);

@@ -1,13 +1,23 @@
 #include "screens/farm_data_form.h"
 
 #include "core/numeric.h"
+#include "core/texts.h"
 
 namespace pg {
 
 const std::array<const char*, kG1Races> kG1Captions = {
-    "GPマイル", "GPディス", "ﾌｪﾌﾞﾗﾘｰ",  "高松宮",   "桜花賞",   "皐月賞", "天皇賞春", "NHKﾏｲﾙ",
-    "オークス", "ダービー", "安田記念", "宝塚記念", "ｽﾌﾟﾘﾝﾀS",  "秋華賞", "菊花賞",   "天皇賞秋",
-    "ｴﾘｻﾞﾍﾞｽ",  "マイルCS", "ｼﾞｬﾊﾟﾝC",  "JCダート", "阪神ＪＦ", "朝日杯", "有馬記念",
+    QT_TRANSLATE_NOOP("G1", "GPマイル"), QT_TRANSLATE_NOOP("G1", "GPディス"),
+    QT_TRANSLATE_NOOP("G1", "ﾌｪﾌﾞﾗﾘｰ"),  QT_TRANSLATE_NOOP("G1", "高松宮"),
+    QT_TRANSLATE_NOOP("G1", "桜花賞"),   QT_TRANSLATE_NOOP("G1", "皐月賞"),
+    QT_TRANSLATE_NOOP("G1", "天皇賞春"), QT_TRANSLATE_NOOP("G1", "NHKﾏｲﾙ"),
+    QT_TRANSLATE_NOOP("G1", "オークス"), QT_TRANSLATE_NOOP("G1", "ダービー"),
+    QT_TRANSLATE_NOOP("G1", "安田記念"), QT_TRANSLATE_NOOP("G1", "宝塚記念"),
+    QT_TRANSLATE_NOOP("G1", "ｽﾌﾟﾘﾝﾀS"),  QT_TRANSLATE_NOOP("G1", "秋華賞"),
+    QT_TRANSLATE_NOOP("G1", "菊花賞"),   QT_TRANSLATE_NOOP("G1", "天皇賞秋"),
+    QT_TRANSLATE_NOOP("G1", "ｴﾘｻﾞﾍﾞｽ"),  QT_TRANSLATE_NOOP("G1", "マイルCS"),
+    QT_TRANSLATE_NOOP("G1", "ｼﾞｬﾊﾟﾝC"),  QT_TRANSLATE_NOOP("G1", "JCダート"),
+    QT_TRANSLATE_NOOP("G1", "阪神ＪＦ"), QT_TRANSLATE_NOOP("G1", "朝日杯"),
+    QT_TRANSLATE_NOOP("G1", "有馬記念"),
 };
 
 ChecklistCell ChecklistCellOf(int k) {
@@ -25,7 +35,7 @@ std::string WinRateText(std::int16_t wins, std::int16_t races) {
 void FarmDataForm::Activate() {
   const FarmState& farm = game_.state.Farm;
   view.year = std::to_string(farm.Year);
-  view.price = std::to_string(farm.TotalPrize);
+  view.price = MoneyText(farm.TotalPrize);
   view.races = std::to_string(farm.TotalRaces);
   for (std::size_t k = 0; k < view.wins.size(); ++k)
     view.wins[k] = std::to_string(farm.FarmResults[k]);

@@ -1,4 +1,5 @@
 #include "screens/history_form.h"
+#include "core/texts.h"
 
 #include <algorithm>
 #include <array>
@@ -75,16 +76,18 @@ void HistoryForm::Activate() {
   view = {};
   const HistoryContent content = ReadHistory(game_.platform.files, game_.platform.paths);
   if (const auto* error = std::get_if<DataFileError>(&content)) {
-    view.note = "記録を読めません。\n" + error->file +
-                (error->line > 0 ? " の " + std::to_string(error->line) + " 行目" : "") + "\n" +
-                error->message;
+    const std::string where = error->line > 0 ? Fill(Tr("Messages", "%1 の %2 行目"),
+                                                     {error->file, std::to_string(error->line)})
+                                              : error->file;
+    view.note = Tr("History", "記録を読めません。") + "\n" + where + "\n" + error->message;
     return;
   }
   view.years = HistoryYears(std::get<std::vector<YearRecord>>(content));
   view.money = MoneyScaleOf(view.years);
   view.labelledYears = LabelledYears(view.years);
   if (view.years.empty()) {
-    view.note = "まだ記録がありません。\n年が明けるたびに、その年の成績が加わります。";
+    view.note =
+        Tr("History", "まだ記録がありません。\n年が明けるたびに、その年の成績が加わります。");
   }
 }
 

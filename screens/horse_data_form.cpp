@@ -1,5 +1,7 @@
 #include "screens/horse_data_form.h"
 
+#include "core/latin_names.h"
+#include "core/texts.h"
 #include "screens/stable_texts.h"
 
 namespace pg {
@@ -10,10 +12,10 @@ void HorseDataForm::Activate() {
   static const HorseRecord kNoHorse{};
   const std::int16_t row = game_.state.Farm.NowHorse;
   const HorseRecord& horse = row >= 0 && row <= kMaxHorses ? game_.state.Horses[row] : kNoHorse;
-  view.name = horse.Name;
+  view.name = ShownName(horse.Name);
   view.sp = StarText(horse.SP, horse.State);
   view.st = StarText(horse.ST, horse.State);
-  view.price = std::to_string(horse.Prize);
+  view.price = MoneyText(horse.Prize);
   view.races = std::to_string(horse.Races);
   for (std::size_t k = 0; k < view.wins.size(); ++k)
     view.wins[k] = std::to_string(horse.Results[k]);

@@ -2,6 +2,7 @@
 
 #include "core/race_calendar.h"
 #include "core/save_game.h"
+#include "core/texts.h"
 #include "screens/main_form.h"
 
 namespace pg {
@@ -24,7 +25,8 @@ void CheckRaceEntries(Game& game) {
 }  // namespace
 
 void MainForm::Activate() {
-  view.commandItems.assign(kCommandTexts.begin(), kCommandTexts.end());
+  view.commandItems.clear();
+  for (const char* text : kCommandTexts) view.commandItems.push_back(Tr("Command", text));
 
   LoadPlayerData(game_);
   LoadProgram(game_);
@@ -48,7 +50,7 @@ void MainForm::Activate() {
 
 void MainForm::ClickEnd() {
   SaveGame(game_);
-  game_.Notify("セーブして終了します。");
+  game_.Notify(Tr("Messages", "セーブして終了します。"));
   game_.EndProgram();
 }
 

@@ -1,5 +1,8 @@
+#include "core/latin_names.h"
 #include "core/race_calendar.h"
+#include "core/race_names.h"
 #include "core/save_game.h"
+#include "core/texts.h"
 #include "market/service_form.h"
 #include "screens/main_form.h"
 #include "screens/stable_texts.h"
@@ -37,16 +40,18 @@ void MainForm::DispPlayerData() {
   for (std::size_t slot = 1; slot <= kRaceSlots; ++slot) {
     const bool inCalendar = farm.Week >= 0 && farm.Week < kWeeksPerYear;
     view.raceNames[slot] =
-        inCalendar ? game_.state.Program[slot][static_cast<std::size_t>(farm.Week)].Name : "";
+        inCalendar
+            ? ShownRaceName(game_.state.Program[slot][static_cast<std::size_t>(farm.Week)].Name)
+            : "";
   }
-  view.money = std::to_string(farm.Money);
+  view.money = MoneyText(farm.Money);
 }
 
 void MainForm::DispHorseData(std::int16_t row) {
   if (row < 1 || row > kMaxHorses) return;
   const HorseRecord& horse = game_.state.Horses[static_cast<std::size_t>(row)];
   StableRowView& rowView = view.rows[static_cast<std::size_t>(row)];
-  rowView.name = horse.Name;
+  rowView.name = ShownName(horse.Name);
   rowView.sex = RowSexText(horse);
   rowView.age = RowAgeText(horse);
   rowView.command = RowCommandText(horse);
@@ -60,7 +65,7 @@ void MainForm::DispMainData(std::int16_t row) {
     return game_.state.Horses[static_cast<std::size_t>(row)];
   };
 
-  view.horseName = horse().Name;
+  view.horseName = ShownName(horse().Name);
   SetCommandSelection(horse().Command);
   view.sp = StarText(horse().SP, horse().State);
   view.st = StarText(horse().ST, horse().State);
@@ -69,7 +74,7 @@ void MainForm::DispMainData(std::int16_t row) {
   view.horseAge = StripAgeText(horse());
   view.races = std::to_string(horse().Races);
   view.wins = std::to_string(horse().Results[1]);
-  view.price = std::to_string(horse().Prize);
+  view.price = MoneyText(horse().Prize);
 
   SetStudMenuStates(view, game_.state, row);
   view.mnuChangeName = horse().State == state::kFoal;
@@ -139,7 +144,7 @@ void OpenDialog(Game& game, const MainView& view, FormId dialog) {
 void OpenAddingHorse(Game& game, const MainView& view, FormId dialog) {
   if (game.state.HorseCount >= kMaxHorses) {
     StoreCommandAndSave(game, view);
-    game.Notify(kStableFull);
+    game.Notify(Tr("Messages", kStableFull));
   } else {
     OpenDialog(game, view, dialog);
   }

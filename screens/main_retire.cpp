@@ -1,15 +1,19 @@
 #include <string>
 
+#include <QtGlobal>
+
+#include "core/latin_names.h"
 #include "core/numeric.h"
 #include "core/old_file.h"
 #include "core/save_game.h"
+#include "core/texts.h"
 #include "market/retirement.h"
 #include "screens/main_form.h"
 
 namespace pg {
 namespace {
 
-constexpr const char* kGivenAway = "乗馬として無償で譲渡しました。";
+constexpr const char* kGivenAway = QT_TRANSLATE_NOOP("Messages", "乗馬として無償で譲渡しました。");
 
 }  // namespace
 
@@ -19,34 +23,34 @@ void MainForm::MenuRetire() {
   // With no horse in the selected row there is no one to retire; asking about the stale copy
   // left there would retire a horse that has already gone.
   if (selected < 1 || selected > state.HorseCount) {
-    game_.Notify("引退させる馬がいません。");
+    game_.Notify(Tr("Messages", "引退させる馬がいません。"));
     return;
   }
-  const std::string name = state.Horses[selected].Name;
-  if (!game_.AskOkCancel(name + "号を引退させますか？")) return;
-  if (!game_.AskOkCancel("本当に引退させますか？")) return;
+  const std::string name = ShownName(state.Horses[selected].Name);
+  if (!game_.AskOkCancel(Fill(Tr("Messages", "%1号を引退させますか？"), {name}))) return;
+  if (!game_.AskOkCancel(Tr("Messages", "本当に引退させますか？"))) return;
 
   bool leaves = true;
   if (state.Horses[selected].State == state::kRacehorse) {
     state.Horses[selected].Command = view.commandIndex;
-    if (game_.AskYesNo(name + "号のデータを保存しますか？"))
+    if (game_.AskYesNo(Fill(Tr("Messages", "%1号のデータを保存しますか？"), {name})))
       StoreHorse(game_, state.Horses[selected]);
     CloseRow(state, selected);
     const HorseRecord& horse = state.Horses[0];
     if (horse.Sex != 0) {
       if (const std::int32_t price = StallionPrice(horse.Results[0]); price > 0) {
         state.Farm.Money = RoundEven32(static_cast<double>(state.Farm.Money) + price);
-        game_.Notify("種牡馬として買い手がつきました。");
-        game_.Notify(std::to_string(price) + "万円で売却しました。");
+        game_.Notify(Tr("Messages", "種牡馬として買い手がつきました。"));
+        game_.Notify(Fill(Tr("Messages", "%1万円で売却しました。"), {MoneyText(price)}));
       } else {
-        game_.Notify(kGivenAway);
+        game_.Notify(Tr("Messages", kGivenAway));
       }
-    } else if (game_.AskYesNo(name + "号を繁殖に上げますか？")) {
+    } else if (game_.AskYesNo(Fill(Tr("Messages", "%1号を繁殖に上げますか？"), {name}))) {
       KeepAsBroodmare(state);
       selected = 1;
       leaves = false;
     } else {
-      game_.Notify(kGivenAway);
+      game_.Notify(Tr("Messages", kGivenAway));
     }
   } else {
     CloseRow(state, selected);

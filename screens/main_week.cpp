@@ -1,6 +1,7 @@
 #include "core/farm_backup.h"
 #include "core/farm_history.h"
 #include "core/save_game.h"
+#include "core/texts.h"
 #include "cycle/booking.h"
 #include "cycle/calendar_step.h"
 #include "cycle/entry_rules.h"
@@ -20,16 +21,16 @@ bool AnyRaceEntered(const GameState& state) {
 // The farm is marked to start over and its horses are gone; the run ends here, unsaved.
 [[noreturn]] void GoBankrupt(Game& game) {
   MarkBankrupt(game);
-  game.Notify("おめでとうございます！");
-  game.Notify("あなたは破産しました！ゲームオーバーです！");
-  game.Notify("ゲームを終了します。");
+  game.Notify(Tr("Messages", "おめでとうございます！"));
+  game.Notify(Tr("Messages", "あなたは破産しました！ゲームオーバーです！"));
+  game.Notify(Tr("Messages", "ゲームを終了します。"));
   game.EndProgram();
 }
 
 void AnnounceSeason(Game& game) {
   const std::int16_t week = game.state.Farm.Week;
-  if (week == 0) game.Notify("今週はセリ市で新しい馬を買うことができます。");
-  if (week == 16) game.Notify("今月は繁殖牝馬に種付をすることができます。");
+  if (week == 0) game.Notify(Tr("Messages", "今週はセリ市で新しい馬を買うことができます。"));
+  if (week == 16) game.Notify(Tr("Messages", "今月は繁殖牝馬に種付をすることができます。"));
 }
 
 }  // namespace
@@ -105,7 +106,7 @@ void MainForm::TakeHistoryBase() {
   if (base.outcome == HistoryAppend::Written) historyBase_ = std::move(base.bytes);
   if (base.outcome == HistoryAppend::Damaged && !historyFaultTold_) {
     historyFaultTold_ = true;
-    game_.Notify(kHistoryUnreadable);
+    game_.Notify(Tr("Messages", kHistoryUnreadable));
   }
 }
 

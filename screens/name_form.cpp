@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "core/data_files.h"
+#include "core/latin_names.h"
 #include "core/old_file.h"
 #include "core/save_game.h"
 #include "core/sjis.h"
+#include "core/texts.h"
 #include "screens/kana_input.h"
 #include "screens/name_suggestions.h"
 
@@ -55,9 +57,9 @@ NameForm::NameForm(Game& game)
 void NameForm::Activate() {
   const std::int16_t row = game_.state.Farm.NowHorse;
   if (row < 0 || row > kMaxHorses) return;
-  view.text = Utf16(game_.state.Horses[static_cast<std::size_t>(row)].Name)
-                  .left(kNameMaxLength)
-                  .toStdString();
+  // A foal's unnamed mark reads in the running language; a name to change stays its katakana.
+  const std::string& name = game_.state.Horses[static_cast<std::size_t>(row)].Name;
+  view.text = Utf16(name == kUnnamed ? ShownName(name) : name).left(kNameMaxLength).toStdString();
 }
 
 void NameForm::SetText(std::string_view text) {
@@ -75,7 +77,7 @@ void NameForm::ClickName() {
   // A name the save files cannot hold (ヷ, hangul, the rarer ideographs) would stop the game
   // at the save that follows; it is refused like any other unfit name.
   if (!IsValidHorseName(view.text) || !IsCp932Encodable(view.text) || row < 0 || row > kMaxHorses) {
-    game_.Notify("全角カタカナ９文字以下で命名して下さい。");
+    game_.Notify(Tr("Messages", "全角カタカナ９文字以下で命名して下さい。"));
     return;
   }
   game_.state.Horses[static_cast<std::size_t>(row)].Name = view.text;

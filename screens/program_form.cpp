@@ -1,6 +1,8 @@
 #include "screens/program_form.h"
 
 #include "core/race_calendar.h"
+#include "core/race_names.h"
+#include "core/texts.h"
 
 namespace pg {
 
@@ -8,22 +10,22 @@ std::string ConditionText(const ProgramEntry& race) {
   std::string text;
   switch (race.AgeLimit) {
     case 1:
-      text = "年齢制限無し・";
+      text = Tr("Program", "年齢制限無し・");
       break;
     case 2:
-      text = "２歳馬限定・";
+      text = Tr("Program", "２歳馬限定・");
       break;
     case 3:
-      text = "３歳馬限定・";
+      text = Tr("Program", "３歳馬限定・");
       break;
     case 4:
-      text = "３歳以下限定・";
+      text = Tr("Program", "３歳以下限定・");
       break;
     default:
       break;  // the calendar has no other limit; say nothing rather than guess
   }
-  if (race.SexLimit == 0) text += "牝馬戦・";
-  return text + std::to_string(race.Distance * 100) + "ｍ";
+  if (race.SexLimit == 0) text += Tr("Program", "牝馬戦・");
+  return text + Fill(Tr("Program", "%1ｍ"), {std::to_string(race.Distance * 100)});
 }
 
 void ProgramForm::Activate() {
@@ -40,7 +42,7 @@ void ProgramForm::DispProgram() {
   if (ShownWeek < 0 || ShownWeek >= kWeeksPerYear) ShownWeek = 0;
   for (int slot = 1; slot <= kRaceSlots; ++slot) {
     const ProgramEntry& race = game_.state.Program[slot][ShownWeek];
-    view.raceNames[slot] = race.Name;
+    view.raceNames[slot] = ShownRaceName(race.Name);
     view.raceCaptions[slot] = ConditionText(race);
   }
   view.shownMonth = std::to_string(MonthOf(ShownWeek));

@@ -1,5 +1,7 @@
 #include "screens/stable_texts.h"
+#include "core/texts.h"
 
+#include <QtGlobal>
 #include <algorithm>
 
 namespace pg {
@@ -29,7 +31,7 @@ std::string WeightText(std::int16_t weight) {
 
 std::string RowSexText(const HorseRecord& horse) {
   if (horse.State == state::kUnborn) return "-";
-  return horse.Sex != 0 ? "牡" : "牝";
+  return horse.Sex != 0 ? Tr("Sex", "牡") : Tr("Sex", "牝");
 }
 
 std::string RowAgeText(const HorseRecord& horse) {
@@ -39,22 +41,26 @@ std::string RowAgeText(const HorseRecord& horse) {
 
 std::string RowCommandText(const HorseRecord& horse) {
   static constexpr std::array<const char*, kCommandCount> kRowTexts = {
-      "休養",     "レース１", "レース２", "レース３", "ＳＰ(弱)", "ＳＰ(中)",
-      "ＳＰ(強)", "ＳＴ(弱)", "ＳＴ(中)", "ＳＴ(強)", "放牧へ",
+      QT_TRANSLATE_NOOP("StableRow", "休養"),     QT_TRANSLATE_NOOP("StableRow", "レース１"),
+      QT_TRANSLATE_NOOP("StableRow", "レース２"), QT_TRANSLATE_NOOP("StableRow", "レース３"),
+      QT_TRANSLATE_NOOP("StableRow", "ＳＰ(弱)"), QT_TRANSLATE_NOOP("StableRow", "ＳＰ(中)"),
+      QT_TRANSLATE_NOOP("StableRow", "ＳＰ(強)"), QT_TRANSLATE_NOOP("StableRow", "ＳＴ(弱)"),
+      QT_TRANSLATE_NOOP("StableRow", "ＳＴ(中)"), QT_TRANSLATE_NOOP("StableRow", "ＳＴ(強)"),
+      QT_TRANSLATE_NOOP("StableRow", "放牧へ"),
   };
-  if (horse.State == state::kUnborn) return "（胎馬）";
-  if (horse.State == state::kFoal) return "調教不可";
-  if (horse.State >= state::kBroodmare) return "繁殖牝馬";
-  if (horse.State == state::kRacehorse && horse.AwayWeeks > 0) return "調教不可";
+  if (horse.State == state::kUnborn) return Tr("StableRow", "（胎馬）");
+  if (horse.State == state::kFoal) return Tr("StableRow", "調教不可");
+  if (horse.State >= state::kBroodmare) return Tr("StableRow", "繁殖牝馬");
+  if (horse.State == state::kRacehorse && horse.AwayWeeks > 0) return Tr("StableRow", "調教不可");
   if (horse.State == state::kRacehorse && horse.Command >= 0 && horse.Command < kCommandCount) {
-    return kRowTexts[static_cast<std::size_t>(horse.Command)];
+    return Tr("StableRow", kRowTexts[static_cast<std::size_t>(horse.Command)]);
   }
   return "";
 }
 
 std::string StripSexText(const HorseRecord& horse) {
   if (horse.State == state::kUnborn) return "-";
-  return horse.Sex != 0 ? "牡馬" : "牝馬";
+  return horse.Sex != 0 ? Tr("Sex", "牡馬") : Tr("Sex", "牝馬");
 }
 
 std::string StripAgeText(const HorseRecord& horse) {
@@ -66,33 +72,38 @@ std::optional<std::array<std::string, 3>> TrainerComment(const HorseRecord& hors
     const std::string weeks = std::to_string(horse.AwayWeeks);
     switch (horse.AwayReason) {
       case away::kNone:
-        return {{"「もう出走できるレースがありません。", "残念ながら引退させるしかないようです。」",
-                 ""}};
+        return {{Tr("Trainer", "「もう出走できるレースがありません。"),
+                 Tr("Trainer", "残念ながら引退させるしかないようです。」"), ""}};
       case away::kPasture:
       case away::kResting:
-        return {{"「休養のため放牧中です。", "あと" + weeks + "週で厩舎に戻ってきます。」", ""}};
+        return {{Tr("Trainer", "「休養のため放牧中です。"),
+                 Fill(Tr("Trainer", "あと%1週で厩舎に戻ってきます。」"), {weeks}), ""}};
       case away::kForcedRest:
-        return {{"「かなり疲れがたまっていたので、", "私の一存で放牧致しました。」", ""}};
+        return {{Tr("Trainer", "「かなり疲れがたまっていたので、"),
+                 Tr("Trainer", "私の一存で放牧致しました。」"), ""}};
       case away::kInjured:
-        return {{"「調教中にケガをしてしまいました。", "大変申し訳ありません。",
-                 "完治までにはあと" + weeks + "週ほどかかります。」"}};
+        return {{Tr("Trainer", "「調教中にケガをしてしまいました。"),
+                 Tr("Trainer", "大変申し訳ありません。"),
+                 Fill(Tr("Trainer", "完治までにはあと%1週ほどかかります。」"), {weeks})}};
       case away::kHealing:
-        return {{"「ケガの治療のため放牧中です。",
-                 "完治まではあと" + weeks + "週ほどかかります。」", ""}};
+        return {{Tr("Trainer", "「ケガの治療のため放牧中です。"),
+                 Fill(Tr("Trainer", "完治まではあと%1週ほどかかります。」"), {weeks}), ""}};
       default:
         return std::nullopt;
     }
   }
   if (horse.Fatigue >= 80 && horse.Fatigue < 100) {
-    return {{"「少し疲れがたまってきています。", "休養させた方がいいかもしれません。」", ""}};
+    return {{Tr("Trainer", "「少し疲れがたまってきています。"),
+             Tr("Trainer", "休養させた方がいいかもしれません。」"), ""}};
   }
   if (horse.Fatigue >= 100) {
-    return {{"「だいぶ疲れがたまっています。", "放牧させることをお勧めします。", ""}};
+    return {{Tr("Trainer", "「だいぶ疲れがたまっています。"),
+             Tr("Trainer", "放牧させることをお勧めします。"), ""}};
   }
-  if (horse.Weight < 0) return {{"「少し馬体を絞り過ぎかもしれません。」", "", ""}};
-  if (horse.Weight <= 5) return {{"「順調に調教が進められています。」", "", ""}};
-  if (horse.Weight <= 11) return {{"「まだ馬体が太いですね。」", "", ""}};
-  return {{"「かなり馬体が重いようです。」", "", ""}};
+  if (horse.Weight < 0) return {{Tr("Trainer", "「少し馬体を絞り過ぎかもしれません。」"), "", ""}};
+  if (horse.Weight <= 5) return {{Tr("Trainer", "「順調に調教が進められています。」"), "", ""}};
+  if (horse.Weight <= 11) return {{Tr("Trainer", "「まだ馬体が太いですね。」"), "", ""}};
+  return {{Tr("Trainer", "「かなり馬体が重いようです。」"), "", ""}};
 }
 
 }  // namespace pg

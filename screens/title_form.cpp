@@ -1,4 +1,5 @@
 #include "screens/title_form.h"
+#include "core/texts.h"
 
 namespace pg {
 namespace {
@@ -45,7 +46,7 @@ void TitleForm::ClickMode(TitleMode mode) {
 }
 
 void TitleForm::Close() {
-  game_.Notify("ゲームを終了します。お疲れ様でした。");
+  game_.Notify(Tr("Messages", "ゲームを終了します。お疲れ様でした。"));
   game_.EndProgram();
 }
 

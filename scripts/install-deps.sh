@@ -2,6 +2,7 @@
 # Installs the Debian 12 packages the game, its tests and its screenshots need, if any are missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-charts-dev fonts-ipafont-gothic
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n  # the translations
           libgtest-dev libbenchmark-dev xvfb xauth
           openbox xdotool x11-utils imagemagick  # the game driven on a real desktop
           clang libclang-rt-14-dev llvm python3  # the hardening checks: fuzzing, symbolised reports

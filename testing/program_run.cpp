@@ -13,6 +13,9 @@ ProgramRun RunBuiltProgram(const std::string& program, const std::vector<std::st
     qtArguments.push_back(QString::fromStdString(argument));
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  // A locale that names no language: the programs speak Japanese whatever the tester's is.
+  environment.remove(QStringLiteral("LANGUAGE"));
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
   if (display == Display::None) {
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));

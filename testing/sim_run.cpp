@@ -7,7 +7,9 @@
 namespace pg::testing {
 
 SimRun RunPaddockSim(const std::string& arguments, SimErrors errors) {
-  const std::string command = std::string(PADDOCK_BINARY_DIR) + "/paddock-sim " + arguments +
+  // A locale that names no language: the tool speaks Japanese whatever the tester's is.
+  const std::string command = "LANGUAGE= LC_ALL=C.UTF-8 " + std::string(PADDOCK_BINARY_DIR) +
+                              "/paddock-sim " + arguments +
                               (errors == SimErrors::Merge ? " 2>&1" : " 2>/dev/null");
   SimRun run;
   FILE* pipe = ::popen(command.c_str(), "r");

@@ -14,7 +14,8 @@ struct SimRun {
 
 enum class SimErrors { Discard, Merge };
 
-// Runs the built paddock-sim with `arguments` (split by the shell) and waits for it.
+// Runs the built paddock-sim with `arguments` (split by the shell) and waits for it, in a
+// locale that names no language unless `arguments` choose one with --lang.
 SimRun RunPaddockSim(const std::string& arguments, SimErrors errors = SimErrors::Discard);
 
 }  // namespace pg::testing

@@ -1,14 +1,17 @@
 // paddock-glory: the desktop game.
 
 #include <QApplication>
+#include <QLocale>
 #include <QStringList>
 #include <cstdio>
 
 #include "core/farm_recovery.h"
+#include "core/language.h"
 #include "platform/farm_lock.h"
 #include "platform/game_command_line.h"
 #include "platform/game_folder.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/user_settings.h"
 #include "race/qt/settings_race_speed.h"
 #include "screens/qt/game_windows.h"
 #include "screens/session.h"
@@ -45,6 +48,10 @@ int main(int argc, char** argv) {
     std::fputs(line.text.c_str(), line.start == pg::GameStart::Refuse ? stderr : stdout);
     return line.start == pg::GameStart::Refuse ? 2 : 0;
   }
+
+  // The language before the first window: every text made from here on speaks it.
+  pg::UseLanguage(pg::ChooseLanguage(line.language, pg::LoadLanguageSetting(pg::UserSettingsFile()),
+                                     QLocale::system().uiLanguages()));
 
   pg::QtPlatform qt(pg::ResolveGamePaths(line.options.dir, pg::CurrentFolderEnvironment()),
                     line.options.seed);

@@ -15,6 +15,7 @@
 #include "apps/sim/race_log.h"
 #include "apps/sim/sim_paths.h"
 #include "core/form.h"
+#include "core/texts.h"
 #include "platform/farm_lock.h"
 #include "platform/game_folder.h"
 #include "platform/scripted_platform.h"
@@ -86,7 +87,7 @@ std::string WaitingText(FormId form) {
 
 bool EndedByBankruptcy(const ScriptedDialogs& dialogs, const GameState& state) {
   return state.Farm.Money < 0 && !dialogs.transcript.empty() &&
-         dialogs.transcript.back() == "Notify: ゲームを終了します。";
+         dialogs.transcript.back() == "Notify: " + Tr("Messages", "ゲームを終了します。");
 }
 
 int Advance(const AdvanceOptions& options) {

@@ -14,7 +14,7 @@
 namespace pg::sim {
 
 // `argc` and `argv` are the arguments after the command's name, the shared options
-// (--dir, --seed) included. Returns the exit status.
+// (--dir, --seed) included; --lang is taken out before. Returns the exit status.
 using RunCommand = int (*)(int argc, char** argv);
 
 int RunCheckData(int argc, char** argv);
@@ -24,15 +24,16 @@ struct Command {
   std::string_view name;
   const char* usage;  // help lines, each indented by two spaces and ended by a line break
   RunCommand run;
+  bool speaks = false;  // prints the game's texts, so takes --lang
 };
 
 inline const Command kCommands[] = {
     {"check-data", kCheckDataUsage, RunCheckData},
-    {"advance", kAdvanceUsage, RunAdvance},
+    {"advance", kAdvanceUsage, RunAdvance, true},
     {"balance", kBalanceUsage, RunBalance},
-    {"exhibition", kExhibitionUsage, RunExhibition},
-    {"play", kPlayUsage, RunPlay},
-    {"odds", kOddsUsage, RunOdds},
+    {"exhibition", kExhibitionUsage, RunExhibition, true},
+    {"play", kPlayUsage, RunPlay, true},
+    {"odds", kOddsUsage, RunOdds, true},
     {"backups", kBackupsUsage, RunBackups},
     {"restore", kRestoreUsage, RunRestore},
 };

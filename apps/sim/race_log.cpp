@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/latin_names.h"
+#include "core/race_names.h"
 #include "race/race_form.h"
 
 namespace pg::sim {
@@ -15,10 +17,10 @@ RaceLog::RaceLog(Platform& platform) : RaceViewShow(platform, BlankCanvas(), nul
 void RaceLog::ShowResult(const RaceForm& form) {
   RaceViewShow::ShowResult(form);
   const RaceState& race = form.State();
-  std::printf("Race %d: %s\n", race.RaceNo, race.RaceName.c_str());
+  std::printf("Race %d: %s\n", race.RaceNo, ShownRaceName(race.RaceName).c_str());
   for (int place = 1; place <= race.Finished; ++place) {
     const std::int16_t gate = race.Placing[place];
-    std::printf("  %d gate %d %s\n", place, gate, form.Runners()[gate].Name.c_str());
+    std::printf("  %d gate %d %s\n", place, gate, ShownName(form.Runners()[gate].Name).c_str());
   }
   std::fflush(stdout);
 }

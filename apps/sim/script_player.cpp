@@ -8,7 +8,10 @@
 #include <utility>
 
 #include "apps/sim/script_views.h"
+#include "core/latin_names.h"
 #include "core/race_calendar.h"
+#include "core/race_names.h"
+#include "core/texts.h"
 #include "race/race_form.h"
 
 namespace pg::sim {
@@ -36,19 +39,20 @@ constexpr std::array kTopWindows{FormId::Main, FormId::Old, FormId::Title};
 
 void ScriptPlayer::RaceResults::ShowResult(const RaceForm& form) {
   const RaceState& race = form.State();
-  std::string header = "Race " + std::to_string(race.RaceNo) + ": " + race.RaceName + " " +
-                       std::to_string(race.RaceDistance * 100) + "ｍ";
+  std::string header = Fill(Tr("Transcript", "Race %1: %2 %3ｍ"),
+                            {std::to_string(race.RaceNo), ShownRaceName(race.RaceName),
+                             std::to_string(race.RaceDistance * 100)});
   if (!form.Exhibition()) {
-    header += " (" + std::to_string(race.RaceYear) + "年 " +
-              std::to_string(MonthOf(race.RaceWeek)) + "月 " +
-              std::to_string(WeekOfMonth(race.RaceWeek)) + "週)";
+    header += Fill(Tr("Transcript", " (%1年 %2月 %3週)"),
+                   {std::to_string(race.RaceYear), std::to_string(MonthOf(race.RaceWeek)),
+                    std::to_string(WeekOfMonth(race.RaceWeek))});
   }
   print_(header);
   for (int place = 1; place <= race.Finished; ++place) {
     const std::int16_t gate = race.Placing[static_cast<std::size_t>(place)];
     const RunnerRecord& runner = form.Runners()[static_cast<std::size_t>(gate)];
-    print_("  " + std::to_string(place) + " gate " + std::to_string(gate) + " " + runner.Name +
-           (runner.Own != 0 && !form.Exhibition() ? " (own)" : ""));
+    print_("  " + std::to_string(place) + " gate " + std::to_string(gate) + " " +
+           ShownName(runner.Name) + (runner.Own != 0 && !form.Exhibition() ? " (own)" : ""));
   }
 }
 
@@ -256,9 +260,9 @@ void ScriptPlayer::Command(const std::string& argument) {
   if (!view.commandEnabled) Fail("the command selector is disabled for this horse");
   std::optional<int> index = WholeNumber(argument);
   if (!index) {
-    const auto found = std::ranges::find(view.commandItems, argument);
-    if (found != view.commandItems.end())
-      index = static_cast<int>(found - view.commandItems.begin());
+    // A script names the command by its Japanese words in either language.
+    const auto found = std::ranges::find(kCommandTexts, std::string_view(argument));
+    if (found != kCommandTexts.end()) index = static_cast<int>(found - kCommandTexts.begin());
   }
   if (!index || *index < 0 || *index >= static_cast<int>(view.commandItems.size()))
     Fail("command needs an item of the selector, 0..10 or its text");
@@ -276,7 +280,8 @@ void ScriptPlayer::NextWeek(const std::string& argument) {
     S().main.ClickWeek();
     if (press < presses) {
       const MainView& v = S().main.view;
-      print_("-- " + v.year + "年 " + v.month + "月 " + v.week + "週 資産：" + v.money + "万円");
+      print_(Fill(Tr("Transcript", "-- %1年 %2月 %3週 資産：%4万円"),
+                  {v.year, v.month, v.week, v.money}));
     }
   }
 }
@@ -344,10 +349,11 @@ void ScriptPlayer::Cover(const std::string& /*argument*/) {
 }
 
 void ScriptPlayer::CancelService(const std::string& /*argument*/) {
-  const std::string& caption = S().service.view.cancelCaption;
-  if ((current_.verb == "back") != (caption == "戻る"))
-    Fail("the button is captioned " + caption + " here; use " +
-         (caption == "戻る" ? "back" : "cancel"));
+  const bool browsing = S().service.view.browsing;
+  if ((current_.verb == "back") != browsing) {
+    Fail("the button is captioned " + S().service.view.cancelCaption + " here; use " +
+         (browsing ? "back" : "cancel"));
+  }
   S().service.ClickCancel();
 }
 

@@ -1,8 +1,12 @@
 #include "apps/sim/script_views.h"
 
+#include <QtGlobal>
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string_view>
+
+#include "core/texts.h"
 
 namespace pg::sim {
 namespace {
@@ -19,44 +23,48 @@ std::string ListLine(std::size_t index, const std::string& text, bool selected) 
 }
 
 std::string PanelText(const GradePanel& panel) {
-  return "ＳＰ：" + panel.letters[0] + " ＳＴ：" + panel.letters[1] + " 気性：" + panel.letters[2] +
-         " 根性：" + panel.letters[3] + " 健康：" + panel.letters[4] + " " + panel.growth;
+  return Fill(Tr("Transcript", "ＳＰ：%1 ＳＴ：%2 気性：%3 根性：%4 健康：%5 %6"),
+              {panel.letters[0], panel.letters[1], panel.letters[2], panel.letters[3],
+               panel.letters[4], panel.growth});
 }
 
 void AddHorsePanel(Lines& lines, const HorsePanelView& panel) {
-  lines.push_back("  馬名：" + panel.name);
-  lines.push_back("  ＳＰ " + panel.sp + " ＳＴ " + panel.st);
-  lines.push_back("  総賞金：" + panel.price + "万円 成績：（" + panel.races + "-" + panel.wins[1] +
-                  "-" + panel.wins[2] + "-" + panel.wins[3] + "）（うちＧ１：" + panel.wins[0] +
-                  "勝）");
+  lines.push_back(Fill(Tr("Transcript", "  馬名：%1"), {panel.name}));
+  lines.push_back(Fill(Tr("Transcript", "  ＳＰ %1 ＳＴ %2"), {panel.sp, panel.st}));
+  lines.push_back(
+      Fill(Tr("Transcript", "  総賞金：%1万円 成績：（%2-%3-%4-%5）（うちＧ１：%6勝）"),
+           {panel.price, panel.races, panel.wins[1], panel.wins[2], panel.wins[3], panel.wins[0]}));
 }
 
 Lines TitleLines() {
-  return {"[frmTitle] Paddock Glory Offline：育成 / レース / 終了"};
+  return {Tr("Transcript", "[frmTitle] Paddock Glory Offline：育成 / レース / 終了")};
 }
 
 Lines MainLines(const MainView& v) {
-  Lines lines{"[frmMain] " + v.year + "年 " + v.month + "月 " + v.week + "週 資産：" + v.money +
-              "万円"};
+  Lines lines{Fill(Tr("Transcript", "[frmMain] %1年 %2月 %3週 資産：%4万円"),
+                   {v.year, v.month, v.week, v.money})};
+  static constexpr std::array<const char*, kRaceSlots + 1> kSlots = {
+      "", QT_TRANSLATE_NOOP("Transcript", "  レース１：%1"),
+      QT_TRANSLATE_NOOP("Transcript", "  レース２：%1"),
+      QT_TRANSLATE_NOOP("Transcript", "  レース３：%1")};
   for (std::size_t slot = 1; slot <= kRaceSlots; ++slot) {
-    lines.push_back("  レース" +
-                    std::string(slot == 1   ? "１"
-                                : slot == 2 ? "２"
-                                            : "３") +
-                    "：" + v.raceNames[slot]);
+    lines.push_back(Fill(Tr("Transcript", kSlots[slot]), {v.raceNames[slot]}));
   }
-  lines.push_back("  馬：" + v.horseName + " " + v.horseSex + " " + v.horseAge +
-                  (v.horseAge == "-" ? "" : "歳") + " 総賞金：" + v.price + "万円 " + v.races +
-                  "戦" + v.wins + "勝 体重：" + v.weight + (v.weight == "---" ? "" : "kg"));
-  lines.push_back("  ＳＰ " + v.sp + " ＳＴ " + v.st);
+  const std::string age =
+      v.horseAge == "-" ? v.horseAge : Fill(Tr("Transcript", "%1歳"), {v.horseAge});
+  const std::string weight =
+      v.weight == "---" ? v.weight : Fill(Tr("Transcript", "%1kg"), {v.weight});
+  lines.push_back(Fill(Tr("Transcript", "  馬：%1 %2 %3 総賞金：%4万円 %5戦%6勝 体重：%7"),
+                       {v.horseName, v.horseSex, age, v.price, v.races, v.wins, weight}));
+  lines.push_back(Fill(Tr("Transcript", "  ＳＰ %1 ＳＴ %2"), {v.sp, v.st}));
   const bool known =
       v.commandIndex >= 0 && static_cast<std::size_t>(v.commandIndex) < v.commandItems.size();
-  lines.push_back("  指示：" +
-                  (known ? v.commandItems[static_cast<std::size_t>(v.commandIndex)]
-                         : std::to_string(v.commandIndex)) +
-                  (v.commandEnabled ? "" : " (選択不可)"));
+  const std::string command = known ? v.commandItems[static_cast<std::size_t>(v.commandIndex)]
+                                    : std::to_string(v.commandIndex);
+  lines.push_back(Fill(Tr("Transcript", "  指示：%1"), {command}) +
+                  (v.commandEnabled ? "" : Tr("Transcript", " (選択不可)")));
   if (v.commentShown) {
-    std::string comment = "  調教師：";
+    std::string comment = Tr("Transcript", "  調教師：");
     for (const std::string& line : v.comment) comment += line;
     lines.push_back(comment);
   }
@@ -66,55 +74,59 @@ Lines MainLines(const MainView& v) {
     lines.push_back("  " + std::to_string(row) + ": " + r.name + " " + r.sex + " " + r.age + " " +
                     r.command + (r.enabled ? "" : " (disabled)"));
   }
-  lines.push_back("  menu: セリ市へ " + OnOff(v.mnuSelling) + ", 名前の変更 " +
-                  OnOff(v.mnuChangeName) + ", 種付 " + OnOff(v.mnuService) + ", 種牡馬一覧 " +
-                  OnOff(v.mnuStallion));
+  // The menu items by the words a script names them with, in either language.
+  lines.push_back(Fill(
+      Tr("Transcript", "  menu: セリ市へ %1, 名前の変更 %2, 種付 %3, 種牡馬一覧 %4"),
+      {OnOff(v.mnuSelling), OnOff(v.mnuChangeName), OnOff(v.mnuService), OnOff(v.mnuStallion)}));
   return lines;
 }
 
 Lines SellingLines(const SellingView& v) {
-  Lines lines{"[frmSelling] セリ市 資産：" + v.money + "万円"};
+  Lines lines{Fill(Tr("Transcript", "[frmSelling] セリ市 資産：%1万円"), {v.money})};
   for (std::size_t i = 0; i < v.lines.size(); ++i)
     lines.push_back(ListLine(i, v.lines[i], static_cast<int>(i) == v.selectedLine));
-  lines.push_back("  能力：" + PanelText(v.panel));
+  lines.push_back(Tr("Transcript", "  能力：") + PanelText(v.panel));
   return lines;
 }
 
 Lines ServiceLines(const ServiceView& v) {
-  Lines lines{std::string("[frmService] ") + (v.browsing ? "種牡馬一覧" : "種付") + " 資産：" +
-              v.money + "万円"};
+  Lines lines{Fill(v.browsing ? Tr("Transcript", "[frmService] 種牡馬一覧 資産：%1万円")
+                              : Tr("Transcript", "[frmService] 種付 資産：%1万円"),
+                   {v.money})};
   for (std::size_t i = 0; i < v.lines.size(); ++i)
     lines.push_back(ListLine(i, v.lines[i], static_cast<int>(i) == v.selectedLine));
-  lines.push_back("  父：" + PanelText(v.sire));
-  if (!v.browsing) lines.push_back("  母：" + PanelText(v.mare));
-  lines.push_back("  buttons: " + std::string(v.browsing ? "" : "種付, ") + v.cancelCaption);
+  lines.push_back(Tr("Transcript", "  父：") + PanelText(v.sire));
+  if (!v.browsing) lines.push_back(Tr("Transcript", "  母：") + PanelText(v.mare));
+  lines.push_back("  buttons: " + (v.browsing ? std::string() : Tr("Transcript", "種付, ")) +
+                  v.cancelCaption);
   return lines;
 }
 
 Lines NameLines(const NameView& v) {
-  return {"[frmName] 仔馬に名前をつけて下さい。 txtName：[" + v.text + "]"};
+  return {Fill(Tr("Transcript", "[frmName] 仔馬に名前をつけて下さい。 txtName：[%1]"), {v.text})};
 }
 
 Lines HorseDataLines(const HorsePanelView& v) {
-  Lines lines{"[frmHorseData] 成績"};
+  Lines lines{Tr("Transcript", "[frmHorseData] 成績")};
   AddHorsePanel(lines, v);
   return lines;
 }
 
 Lines FarmDataLines(const FarmDataView& v) {
-  Lines lines{"[frmFarmData] 通算成績 " + v.year + "年目"};
-  lines.push_back("  総賞金：" + v.price + "万円 " + v.races + "戦 1着" + v.wins[1] + " 2着" +
-                  v.wins[2] + " 3着" + v.wins[3] + " Ｇ１" + v.wins[0] + "勝 勝率" + v.rate);
-  std::string checks = "  Ｇ１：";
+  Lines lines{Fill(Tr("Transcript", "[frmFarmData] 通算成績 %1年目"), {v.year})};
+  lines.push_back(Fill(Tr("Transcript", "  総賞金：%1万円 %2戦 1着%3 2着%4 3着%5 Ｇ１%6勝 勝率%7"),
+                       {v.price, v.races, v.wins[1], v.wins[2], v.wins[3], v.wins[0], v.rate}));
+  std::string checks = Tr("Transcript", "  Ｇ１：");
   for (int k = 0; k < kG1Races; ++k) {
-    checks += (k == 0 ? "" : " ") + v.checks[static_cast<std::size_t>(k)] + kG1Captions[k];
+    checks +=
+        (k == 0 ? "" : " ") + v.checks[static_cast<std::size_t>(k)] + Tr("G1", kG1Captions[k]);
   }
   lines.push_back(checks);
   return lines;
 }
 
 Lines HistoryLines(const HistoryView& v) {
-  Lines lines{"[frmHistory] 牧場の歩み"};
+  Lines lines{Tr("Transcript", "[frmHistory] 牧場の歩み")};
   std::size_t start = 0;
   while (start < v.note.size()) {
     const std::size_t end = std::min(v.note.find('\n', start), v.note.size());
@@ -122,16 +134,18 @@ Lines HistoryLines(const HistoryView& v) {
     start = end + 1;
   }
   for (const HistoryYear& year : v.years) {
-    lines.push_back("  " + std::to_string(year.year) + "年 資金" + std::to_string(year.funds) +
-                    "万円 賞金" + (year.prize ? std::to_string(*year.prize) + "万円" : "--") +
-                    " Ｇ１" + std::to_string(year.checklist));
+    const std::string prize =
+        year.prize ? Fill(Tr("Transcript", "%1万円"), {MoneyText(*year.prize)}) : "--";
+    lines.push_back(Fill(
+        Tr("Transcript", "  %1年 資金%2万円 賞金%3 Ｇ１%4"),
+        {std::to_string(year.year), MoneyText(year.funds), prize, std::to_string(year.checklist)}));
   }
   return lines;
 }
 
 Lines ProgramLines(const ProgramView& v) {
-  Lines lines{"[frmProgram] 番組表 今日：" + v.year + "年 " + v.month + "月 " + v.week +
-              "週 表示：" + v.shownMonth + "月 " + v.shownWeek + "週"};
+  Lines lines{Fill(Tr("Transcript", "[frmProgram] 番組表 今日：%1年 %2月 %3週 表示：%4月 %5週"),
+                   {v.year, v.month, v.week, v.shownMonth, v.shownWeek})};
   for (std::size_t slot = 1; slot <= kRaceSlots; ++slot) {
     lines.push_back("  " + std::to_string(slot) + ": " + v.raceNames[slot] + " " +
                     v.raceCaptions[slot]);
@@ -141,7 +155,7 @@ Lines ProgramLines(const ProgramView& v) {
 
 Lines OldLines(const OldForm& form) {
   const OldView& v = form.view;
-  Lines lines{"[frmOld] エキシビジョン レース " + OnOff(v.startEnabled)};
+  Lines lines{Fill(Tr("Transcript", "[frmOld] エキシビジョン レース %1"), {OnOff(v.startEnabled)})};
   lines.push_back("  stored:");
   for (std::size_t i = 0; i < v.storedLines.size(); ++i) {
     lines.push_back(ListLine(i, v.storedLines[i], static_cast<int>(i) + 1 == form.StoredSel));
@@ -179,8 +193,10 @@ std::vector<std::string> ViewLines(const Session& session, FormId form) {
     case FormId::Old:
       return OldLines(session.old);
     case FormId::OldStart:
-      return {"[frmOldStart] レース距離を決定して下さい。(1000ｍ～4000ｍ) txtDistance：[" +
-              session.oldStart.distanceText + "]00ｍ"};
+      return {Fill(
+          Tr("Transcript",
+             "[frmOldStart] レース距離を決定して下さい。(1000ｍ～4000ｍ) txtDistance：[%1]00ｍ"),
+          {session.oldStart.distanceText})};
     default:
       return {"[" + std::string(FormName(form)) + "]"};
   }

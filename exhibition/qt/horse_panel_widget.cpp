@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "platform/qt/qt_texts.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -44,17 +45,17 @@ HorsePanelWidget::HorsePanelWidget(QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(Px(60), Px(60), Px(60), Px(60));
   column->addWidget(name_);
-  column->addLayout(Line({Label(QStringLiteral("ＳＰ "), nullptr, this), sp_}));
-  column->addLayout(Line({Label(QStringLiteral("ＳＴ "), nullptr, this), st_}));
-  column->addLayout(Line({Label(QStringLiteral("総賞金："), nullptr, this), price_,
-                          Label(QStringLiteral("万円"), nullptr, this)}));
-  column->addLayout(Line({Label(QStringLiteral("成績： （"), nullptr, this), races_,
+  column->addLayout(Line({Label(QtTr("HorsePanel", "ＳＰ "), nullptr, this), sp_}));
+  column->addLayout(Line({Label(QtTr("HorsePanel", "ＳＴ "), nullptr, this), st_}));
+  column->addLayout(Line({Label(QtTr("HorsePanel", "総賞金："), nullptr, this), price_,
+                          Label(QtTr("HorsePanel", "万円"), nullptr, this)}));
+  column->addLayout(Line({Label(QtTr("HorsePanel", "成績： （"), nullptr, this), races_,
                           Label(QStringLiteral("-"), nullptr, this), wins_[1],
                           Label(QStringLiteral("-"), nullptr, this), wins_[2],
                           Label(QStringLiteral("-"), nullptr, this), wins_[3],
-                          Label(QStringLiteral("）"), nullptr, this)}));
-  column->addLayout(Line({Label(QStringLiteral("（うちＧ１："), nullptr, this), wins_[0],
-                          Label(QStringLiteral("勝）"), nullptr, this)}));
+                          Label(QtTr("HorsePanel", "）"), nullptr, this)}));
+  column->addLayout(Line({Label(QtTr("HorsePanel", "（うちＧ１："), nullptr, this), wins_[0],
+                          Label(QtTr("HorsePanel", "勝）"), nullptr, this)}));
   Show(HorsePanelView{});
 }
 

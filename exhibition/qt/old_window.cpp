@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "platform/qt/qt_texts.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -39,10 +40,10 @@ OldWindow::OldWindow(OldForm& form) : GameWindow(form), old_(form) {
     void (OldForm::*click)();
   };
   for (const Button& b :
-       {Button{enter_, "cmdEnter", QStringLiteral("登録>>"), 2760, &OldForm::ClickEnter},
-        Button{start_, "cmdStart", QStringLiteral("レース"), 3960, &OldForm::ClickStart},
-        Button{cancel_, "cmdCancel", QStringLiteral("やめる"), 5160, &OldForm::ClickCancel},
-        Button{quit_, "cmdQuit", QStringLiteral("<<回避"), 6360, &OldForm::ClickQuit}}) {
+       {Button{enter_, "cmdEnter", QtTr("OldWindow", "登録>>"), 2760, &OldForm::ClickEnter},
+        Button{start_, "cmdStart", QtTr("OldWindow", "レース"), 3960, &OldForm::ClickStart},
+        Button{cancel_, "cmdCancel", QtTr("OldWindow", "やめる"), 5160, &OldForm::ClickCancel},
+        Button{quit_, "cmdQuit", QtTr("OldWindow", "<<回避"), 6360, &OldForm::ClickQuit}}) {
     b.button = new QPushButton(b.caption, this);
     b.button->setObjectName(QLatin1String(b.name));
     b.button->setGeometry(TwipRect(b.x, 3960, 1095, 435));

@@ -1,5 +1,6 @@
 #include "market/qt/grade_panel_labels.h"
 
+#include "platform/qt/qt_texts.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -21,9 +22,9 @@ GradePanelLabels::GradePanelLabels(QWidget* parent, const QString& caption, cons
   title->setGeometry(TwipRect(x, y, 3 * kColumn, kLineHeight));
   all_.push_back(title);
 
-  static const std::array<QString, 5> kTraits = {QStringLiteral("ＳＰ："), QStringLiteral("ＳＴ："),
-                                                 QStringLiteral("気性："), QStringLiteral("根性："),
-                                                 QStringLiteral("健康：")};
+  static const std::array<QString, 5> kTraits = {
+      QtTr("GradePanel", "ＳＰ："), QtTr("GradePanel", "ＳＴ："), QtTr("GradePanel", "気性："),
+      QtTr("GradePanel", "根性："), QtTr("GradePanel", "健康：")};
   for (std::size_t i = 0; i < kTraits.size(); ++i) {
     const int column = static_cast<int>(i % 3);
     const int line = static_cast<int>(i / 3) + 1;
@@ -39,7 +40,7 @@ GradePanelLabels::GradePanelLabels(QWidget* parent, const QString& caption, cons
     all_.push_back(trait);
     all_.push_back(letter);
   }
-  growth_ = new QLabel(QStringLiteral("成長型"), parent);
+  growth_ = new QLabel(QtTr("GradePanel", "成長型"), parent);
   growth_->setGeometry(
       TwipRect(x + 120 + 2 * kColumn, y + 2 * kLineHeight + 60, kColumn, kLineHeight));
   growth_->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #include "market/qt/market_window.h"
 
+#include "platform/qt/qt_texts.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -14,13 +15,13 @@ void MarketWindow::BuildList(const QString& name, int x, int y, int width, int h
 }
 
 void MarketWindow::BuildMoney(int x, int y) {
-  auto* before = new QLabel(QStringLiteral("資産："), this);
+  auto* before = new QLabel(QtTr("MarketWindow", "資産："), this);
   before->setGeometry(TwipRect(x, y, 705, 330));
   money_ = new QLabel(this);
   money_->setObjectName(QStringLiteral("lblMoney"));
   money_->setGeometry(TwipRect(x + 705, y, 1200, 330));
   money_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  auto* after = new QLabel(QStringLiteral("万円"), this);
+  auto* after = new QLabel(QtTr("MarketWindow", "万円"), this);
   after->setGeometry(TwipRect(x + 1965, y, 480, 330));
 }
 
@@ -33,7 +34,7 @@ void MarketWindow::BuildButtons(const QString& actionName, const QString& action
   action_->setDefault(true);
   action_->setAutoDefault(true);
   connect(action_, &QPushButton::clicked, this, [this, onAction] { Forward(onAction); });
-  cancel_ = new QPushButton(QStringLiteral("中止"), this);
+  cancel_ = new QPushButton(QtTr("MarketWindow", "中止"), this);
   cancel_->setObjectName(QStringLiteral("cmdCancel"));
   cancel_->setGeometry(TwipRect(x + 1335, y, 1215, 435));
   cancel_->setAutoDefault(true);

@@ -2,6 +2,7 @@
 
 #include <QPalette>
 
+#include "platform/qt/qt_texts.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -39,7 +40,7 @@ OddsPanelBars::OddsPanelBars(QWidget* parent, int x, int y) {
   box_->setFrameShape(QFrame::StyledPanel);
   box_->setGeometry(TwipRect(x, y + kLineHeight, Width(), lines * kLineHeight + 120));
   // The caption stands above the box as "父" and "母" do.
-  AddLabel(parent, QStringLiteral("生まれる仔の見込み"), x, y, Width());
+  AddLabel(parent, QtTr("OddsPanel", "生まれる仔の見込み"), x, y, Width());
 
   const int barsLeft = x + kMargin + kTraitWidth + kGap;
   int top = y + kLineHeight + 60;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/qt/qt_texts.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -9,13 +10,13 @@ namespace pg {
 SellingWindow::SellingWindow(SellingForm& form, QWidget* owner)
     : MarketWindow(form, owner),
       selling_(form),
-      panel_(this, QStringLiteral("能力"), QStringLiteral("lblAbility"), 3495, 120) {
+      panel_(this, QtTr("SellingWindow", "能力"), QStringLiteral("lblAbility"), 3495, 120) {
   setFixedSize(Px(6840), Px(3300));
   BuildList(QStringLiteral("lstHorse"), 120, 120, 3255, 3060,
             [this](int line) { selling_.SelectLine(line); });
   BuildMoney(3615, 1560);
   BuildButtons(
-      QStringLiteral("cmdSelling"), QStringLiteral("購入"), [this] { selling_.ClickBuy(); },
+      QStringLiteral("cmdSelling"), QtTr("SellingWindow", "購入"), [this] { selling_.ClickBuy(); },
       [this] { selling_.ClickCancel(); }, 3615, 2745);
 }
 

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 
+#include "platform/qt/qt_texts.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -124,7 +125,7 @@ void RaceWindow::MakeControlRow() {
     connect(button, &QPushButton::clicked, this,
             [this, speed = spec.speed] { Forward([this, speed] { race_.ChooseSpeed(speed); }); });
   }
-  auto* skip = new QPushButton(QStringLiteral("スキップ"), this);
+  auto* skip = new QPushButton(QtTr("RaceWindow", "スキップ"), this);
   skip->setObjectName(QStringLiteral("cmdSkip"));
   skip->setGeometry(440, kControlRowTop, 81, 25);
   skip->setFocusPolicy(Qt::NoFocus);

@@ -1,5 +1,7 @@
 #include "screens/qt/game_windows.h"
 
+#include "screens/qt/settings_window.h"
+
 namespace pg {
 
 GameWindows::GameWindows(Session& session, QtWindows& registry)
@@ -21,10 +23,16 @@ GameWindows::GameWindows(Session& session, QtWindows& registry)
 }
 
 MainWindow& GameWindows::main() {
-  return Made(main_, session_.main);
+  const bool made = main_.has_value();
+  MainWindow& window = Made(main_, session_.main);
+  if (!made) window.openSettings = [this] { Settings(*main_); };
+  return window;
 }
 TitleWindow& GameWindows::title() {
-  return Made(title_, session_.title);
+  const bool made = title_.has_value();
+  TitleWindow& window = Made(title_, session_.title);
+  if (!made) window.openSettings = [this] { Settings(*title_); };
+  return window;
 }
 MsgWindow& GameWindows::msg() {
   return Made(msg_, session_.msg, &main());
@@ -61,6 +69,11 @@ OldStartWindow& GameWindows::oldStart() {
 }
 RaceWindow& GameWindows::race() {
   return Made(race_, session_.race, session_.game.platform, &main());
+}
+
+void GameWindows::Settings(QWidget& owner) {
+  OpenSettings(&owner);
+  session_.race.ReloadSpeed();
 }
 
 }  // namespace pg

@@ -44,6 +44,9 @@ class GameWindows {
   OldStartWindow& oldStart();
   RaceWindow& race();
 
+  // The settings window over `owner`; a new race speed counts from the next race.
+  void Settings(QWidget& owner);
+
  private:
   template <typename Window, typename... Args>
   Window& Made(std::optional<Window>& window, Args&&... args) {

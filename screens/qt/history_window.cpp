@@ -10,6 +10,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "platform/qt/qt_texts.h"
 #include "platform/qt/twips.h"
 #include "screens/farm_data_form.h"
 
@@ -20,7 +21,7 @@ HistoryWindow::HistoryWindow(HistoryForm& form, QWidget* owner)
   setFixedSize(720, 480);
   auto* layout = new QVBoxLayout(this);
 
-  auto* title = new QLabel(QStringLiteral("牧場の歩み"), this);
+  auto* title = new QLabel(QtTr("HistoryWindow", "牧場の歩み"), this);
   title->setObjectName(QStringLiteral("lblTitle"));
   title->setAlignment(Qt::AlignCenter);
   layout->addWidget(title);
@@ -77,18 +78,18 @@ void HistoryWindow::BuildChart() {
   delete old;
   if (view.years.empty()) return;
 
-  auto* prizes = new QBarSet(QStringLiteral("年間獲得賞金"));
+  auto* prizes = new QBarSet(QtTr("HistoryWindow", "年間獲得賞金"));
   auto* funds = new QLineSeries;
-  funds->setName(QStringLiteral("年末の資金"));
+  funds->setName(QtTr("HistoryWindow", "年末の資金"));
   auto* checklist = new QLineSeries;
-  checklist->setName(QStringLiteral("獲得したＧ１"));
+  checklist->setName(QtTr("HistoryWindow", "獲得したＧ１"));
   // Bars stand at 0, 1, 2...; the axis names the labelled years at their bars.
   auto* yearAxis = new QCategoryAxis;
   yearAxis->setObjectName(QStringLiteral("yearAxis"));
   yearAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   yearAxis->setRange(-0.5, static_cast<qreal>(view.years.size()) - 0.5);
   yearAxis->setStartValue(-0.5);
-  yearAxis->setTitleText(QStringLiteral("年"));
+  yearAxis->setTitleText(QtTr("HistoryWindow", "年"));
   // One grid, the money axis's: lines of the other axes would cross it without lining up.
   yearAxis->setGridLineVisible(false);
   for (std::size_t i = 0; i < view.years.size(); ++i) {
@@ -118,7 +119,7 @@ void HistoryWindow::BuildChart() {
   moneyAxis->setTickCount(static_cast<int>((view.money.max - view.money.min) / view.money.step) +
                           1);
   moneyAxis->setLabelFormat(QStringLiteral("%.0f"));
-  moneyAxis->setTitleText(QStringLiteral("万円"));
+  moneyAxis->setTitleText(QtTr("HistoryWindow", "万円"));
   auto* checklistAxis = new QValueAxis;
   checklistAxis->setObjectName(QStringLiteral("checklistAxis"));
   checklistAxis->setRange(0, kG1Races);
@@ -126,7 +127,7 @@ void HistoryWindow::BuildChart() {
   checklistAxis->setTickAnchor(0);
   checklistAxis->setTickInterval(5);
   checklistAxis->setLabelFormat(QStringLiteral("%.0f"));
-  checklistAxis->setTitleText(QStringLiteral("獲得したＧ１（レース数）"));
+  checklistAxis->setTitleText(QtTr("HistoryWindow", "獲得したＧ１（レース数）"));
   checklistAxis->setGridLineVisible(false);
   chart->addAxis(yearAxis, Qt::AlignBottom);
   chart->addAxis(moneyAxis, Qt::AlignLeft);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "platform/qt/qt_texts.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -68,7 +69,7 @@ void CommentBox::paintEvent(QPaintEvent* /*event*/) {
   painter.setPen(palette().color(QPalette::Text));
   const int ascent = painter.fontMetrics().ascent();
   // Positions are the text's top-left corners, in pixels.
-  painter.drawText(10, 10 + ascent, QStringLiteral("調教師"));
+  painter.drawText(10, 10 + ascent, QtTr("MainWindow", "調教師"));
   painter.drawText(20, 25 + ascent, lines_[0]);
   painter.drawText(25, 40 + ascent, lines_[1]);
   painter.drawText(25, 55 + ascent, lines_[2]);
@@ -113,19 +114,22 @@ QWidget* MainWindow::BuildClientArea() {
   // Right-aligned figures reach left (the year) or right (funds, prizes) beyond their boxes of
   // the first years, so the tenth year and the millions of a long game still show whole.
   year_ = AddLabel(client, {}, 0, 120, 420, Qt::AlignRight);
-  AddLabel(client, QStringLiteral("年"), 435, 120, 240);
+  AddLabel(client, QtTr("MainWindow", "年"), 435, 120, 240);
   month_ = AddLabel(client, {}, 675, 120, 300, Qt::AlignRight);
-  AddLabel(client, QStringLiteral("月"), 990, 120, 240);
+  AddLabel(client, QtTr("MainWindow", "月"), 990, 120, 240);
   week_ = AddLabel(client, {}, 1230, 120, 150, Qt::AlignRight);
-  AddLabel(client, QStringLiteral("週"), 1395, 120, 240);
-  AddLabel(client, QStringLiteral("資産："), 1800, 120, 720);
+  AddLabel(client, QtTr("MainWindow", "週"), 1395, 120, 240);
+  AddLabel(client, QtTr("MainWindow", "資産："), 1800, 120, 720);
   money_ = AddLabel(client, {}, 2490, 120, 1125, Qt::AlignRight);
-  AddLabel(client, QStringLiteral("万円"), 3630, 120, 450);
+  AddLabel(client, QtTr("MainWindow", "万円"), 3630, 120, 450);
 
   // This week's races.
+  const std::array<QString, kRaceSlots + 1> slotCaptions = {
+      QString(), QtTr("MainWindow", "レース１："), QtTr("MainWindow", "レース２："),
+      QtTr("MainWindow", "レース３：")};
   for (int slot = 1; slot <= kRaceSlots; ++slot) {
     const int y = 600 + 240 * (slot - 1);
-    AddLabel(client, QStringLiteral("レース%1：").arg(QChar(u'０' + slot)), 240, y, 960);
+    AddLabel(client, slotCaptions[static_cast<std::size_t>(slot)], 240, y, 960);
     raceNames_[static_cast<std::size_t>(slot)] =
         AddLabel(client, {}, 1200, y, 2655, Qt::AlignRight);
   }
@@ -139,14 +143,14 @@ QWidget* MainWindow::BuildClientArea() {
   horseName_ = AddLabel(client, {}, 120, 1800, 2055, Qt::AlignHCenter);
   horseSex_ = AddLabel(client, {}, 2175, 1800, 465, Qt::AlignHCenter);
   horseAge_ = AddLabel(client, {}, 2640, 1800, 240, Qt::AlignHCenter);
-  AddLabel(client, QStringLiteral("総賞金："), 2880, 1800, 840);
+  AddLabel(client, QtTr("MainWindow", "総賞金："), 2880, 1800, 840);
   price_ = AddLabel(client, {}, 3720, 1800, 900, Qt::AlignRight);
-  AddLabel(client, QStringLiteral("万円"), 4620, 1800, 420);
+  AddLabel(client, QtTr("MainWindow", "万円"), 4620, 1800, 420);
   races_ = AddLabel(client, {}, 5040, 1800, 480, Qt::AlignRight);
-  AddLabel(client, QStringLiteral("戦"), 5520, 1800, 240);
+  AddLabel(client, QtTr("MainWindow", "戦"), 5520, 1800, 240);
   wins_ = AddLabel(client, {}, 5745, 1800, 315, Qt::AlignRight);
-  AddLabel(client, QStringLiteral("勝"), 6060, 1800, 240);
-  AddLabel(client, QStringLiteral("体重："), 6480, 1800, 720);
+  AddLabel(client, QtTr("MainWindow", "勝"), 6060, 1800, 240);
+  AddLabel(client, QtTr("MainWindow", "体重："), 6480, 1800, 720);
   // A sign and two digits ("+20" after the debut) need more than the room between 7200 and
   // "kg": the value reaches back into the blank end of the caption's box.
   weight_ = AddLabel(client, {}, 7020, 1800, 540, Qt::AlignRight);
@@ -157,9 +161,9 @@ QWidget* MainWindow::BuildClientArea() {
   connect(command_, &QComboBox::activated, this, [this](int index) {
     Command([this, index] { main_.SetCommandSelection(static_cast<std::int16_t>(index)); });
   });
-  AddLabel(client, QStringLiteral("ＳＰ"), 2280, 2280, 600);
+  AddLabel(client, QtTr("MainWindow", "ＳＰ"), 2280, 2280, 600);
   sp_ = AddLabel(client, {}, 2880, 2280, 2055, Qt::AlignHCenter);
-  AddLabel(client, QStringLiteral("ＳＴ"), 5280, 2280, 360);
+  AddLabel(client, QtTr("MainWindow", "ＳＴ"), 5280, 2280, 360);
   st_ = AddLabel(client, {}, 5640, 2280, 2055, Qt::AlignHCenter);
   sp_->setFont(GameFont(9.75));
   st_->setFont(GameFont(9.75));
@@ -190,9 +194,10 @@ QWidget* MainWindow::BuildClientArea() {
   }
   AddRule(client, 5880);
 
-  end_ = AddButton(client, QStringLiteral("終了"), TwipRect(1320, 6000, 1455, 375));
+  end_ = AddButton(client, QtTr("MainWindow", "終了"), TwipRect(1320, 6000, 1455, 375));
   end_->setObjectName(QStringLiteral("cmdEnd"));
-  week_button_ = AddButton(client, QStringLiteral("次週に進む"), TwipRect(4920, 6000, 1455, 375));
+  week_button_ =
+      AddButton(client, QtTr("MainWindow", "次週に進む"), TwipRect(4920, 6000, 1455, 375));
   week_button_->setObjectName(QStringLiteral("cmdWeek"));
   // The controls carry the names the game's rules use for them.
   const std::pair<QWidget*, const char*> names[] = {
@@ -254,24 +259,30 @@ void MainWindow::BuildMenus() {
     return action;
   };
 
-  QMenu* farm = addMenu(QStringLiteral("牧場メニュー"), Qt::ALT | Qt::Key_F);
-  addItem(farm, QStringLiteral("通算成績"), &MainForm::MenuFarmData, "mnuFarmData");
-  addItem(farm, QStringLiteral("牧場の歩み"), &MainForm::MenuHistory, "mnuHistory");
+  QMenu* farm = addMenu(QtTr("MainWindow", "牧場メニュー"), Qt::ALT | Qt::Key_F);
+  addItem(farm, QtTr("MainWindow", "通算成績"), &MainForm::MenuFarmData, "mnuFarmData");
+  addItem(farm, QtTr("MainWindow", "牧場の歩み"), &MainForm::MenuHistory, "mnuHistory");
   addItem(farm, QCoreApplication::translate("MainWindow", "バックアップから再開"),
           &MainForm::MenuBackup, "mnuBackup");
-  selling_ = addItem(farm, QStringLiteral("セリ市へ"), &MainForm::MenuSelling, "mnuSelling");
-  addItem(farm, QStringLiteral("終了"), &MainForm::ClickEnd, "mnuEnd");
+  selling_ = addItem(farm, QtTr("MainWindow", "セリ市へ"), &MainForm::MenuSelling, "mnuSelling");
+  QAction* settings = farm->addAction(QtTr("MainWindow", "設定"));
+  settings->setObjectName(QStringLiteral("mnuSettings"));
+  connect(settings, &QAction::triggered, this, [this] {
+    if (!main_.AdvancingWeek() && openSettings) openSettings();
+  });
+  addItem(farm, QtTr("MainWindow", "終了"), &MainForm::ClickEnd, "mnuEnd");
 
-  QMenu* horse = addMenu(QStringLiteral("馬メニュー"), Qt::ALT | Qt::Key_H);
-  addItem(horse, QStringLiteral("成績"), &MainForm::MenuHorseData, "mnuHorseData");
+  QMenu* horse = addMenu(QtTr("MainWindow", "馬メニュー"), Qt::ALT | Qt::Key_H);
+  addItem(horse, QtTr("MainWindow", "成績"), &MainForm::MenuHorseData, "mnuHorseData");
   changeName_ =
-      addItem(horse, QStringLiteral("名前の変更"), &MainForm::MenuChangeName, "mnuChangeName");
-  addItem(horse, QStringLiteral("引退"), &MainForm::MenuRetire, "mnuRetire");
-  service_ = addItem(horse, QStringLiteral("種付"), &MainForm::MenuService, "mnuService");
+      addItem(horse, QtTr("MainWindow", "名前の変更"), &MainForm::MenuChangeName, "mnuChangeName");
+  addItem(horse, QtTr("MainWindow", "引退"), &MainForm::MenuRetire, "mnuRetire");
+  service_ = addItem(horse, QtTr("MainWindow", "種付"), &MainForm::MenuService, "mnuService");
 
-  QMenu* data = addMenu(QStringLiteral("資料"), Qt::ALT | Qt::Key_D);
-  addItem(data, QStringLiteral("番組表"), &MainForm::MenuProgram, "mnuProgram");
-  stallion_ = addItem(data, QStringLiteral("種牡馬一覧"), &MainForm::MenuStallion, "mnuStallion");
+  QMenu* data = addMenu(QtTr("MainWindow", "資料"), Qt::ALT | Qt::Key_D);
+  addItem(data, QtTr("MainWindow", "番組表"), &MainForm::MenuProgram, "mnuProgram");
+  stallion_ =
+      addItem(data, QtTr("MainWindow", "種牡馬一覧"), &MainForm::MenuStallion, "mnuStallion");
 }
 
 void MainWindow::Refresh() {

@@ -33,6 +33,9 @@ class MainWindow : public GameWindow {
   explicit MainWindow(MainForm& form);
   void Refresh() override;
 
+  // Opens the settings window (設定) over this one.
+  std::function<void()> openSettings;
+
  protected:
   // Drops the key events the stable must not take (see KeyGate) before any control sees them.
   bool eventFilter(QObject* watched, QEvent* event) override;

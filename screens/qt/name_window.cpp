@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/qt/qt_texts.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -15,7 +16,7 @@ NameWindow::NameWindow(NameForm& form, QWidget* owner)
       name_(form) {
   setFixedSize(Px(4605), Px(1095));
 
-  auto* message = new QLabel(QStringLiteral("仔馬に名前をつけて下さい。"), this);
+  auto* message = new QLabel(QtTr("NameWindow", "仔馬に名前をつけて下さい。"), this);
   message->setGeometry(TwipRect(0, 120, 4605, 300));
   message->setAlignment(Qt::AlignCenter);
 
@@ -27,7 +28,7 @@ NameWindow::NameWindow(NameForm& form, QWidget* owner)
   connect(box_, &QLineEdit::returnPressed, this,
           [this] { Forward([this] { name_.ClickName(); }); });
 
-  auto* button = new QPushButton(QStringLiteral("命名"), this);
+  auto* button = new QPushButton(QtTr("NameWindow", "命名"), this);
   button->setObjectName(QStringLiteral("cmdName"));
   button->setGeometry(TwipRect(2400, 540, 870, 390));
   button->setAutoDefault(true);

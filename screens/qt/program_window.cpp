@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QPushButton>
 
+#include "platform/qt/qt_texts.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -26,20 +27,20 @@ ProgramWindow::ProgramWindow(ProgramForm& form, QWidget* owner)
   setFixedSize(Px(4215), Px(4110));
 
   year_ = Label({}, this, TwipRect(600, 120, 480, 300), Qt::AlignRight, QStringLiteral("lblYear"));
-  Label(QStringLiteral("年"), this, TwipRect(1080, 120, 300, 300));
+  Label(QtTr("ProgramWindow", "年"), this, TwipRect(1080, 120, 300, 300));
   month_ =
       Label({}, this, TwipRect(1380, 120, 360, 300), Qt::AlignRight, QStringLiteral("lblMonth"));
-  Label(QStringLiteral("月"), this, TwipRect(1740, 120, 300, 300));
+  Label(QtTr("ProgramWindow", "月"), this, TwipRect(1740, 120, 300, 300));
   week_ = Label({}, this, TwipRect(2040, 120, 360, 300), Qt::AlignRight, QStringLiteral("lblWeek"));
-  Label(QStringLiteral("週"), this, TwipRect(2400, 120, 300, 300));
+  Label(QtTr("ProgramWindow", "週"), this, TwipRect(2400, 120, 300, 300));
 
   auto* rule = new QFrame(this);
   rule->setFrameShape(QFrame::HLine);
   rule->setGeometry(TwipRect(120, 540, 3975, 30));
 
-  const std::array<QString, kRaceSlots + 1> numbers = {QString(), QStringLiteral("レース１："),
-                                                       QStringLiteral("レース２："),
-                                                       QStringLiteral("レース３：")};
+  const std::array<QString, kRaceSlots + 1> numbers = {
+      QString(), QtTr("ProgramWindow", "レース１："), QtTr("ProgramWindow", "レース２："),
+      QtTr("ProgramWindow", "レース３：")};
   for (int slot = 1; slot <= kRaceSlots; ++slot) {
     const int y = 720 + (slot - 1) * 780;
     Label(numbers[slot], this, TwipRect(240, y, 1200, 300), Qt::AlignLeft,
@@ -53,10 +54,10 @@ ProgramWindow::ProgramWindow(ProgramForm& form, QWidget* owner)
 
   shownMonth_ = Label({}, this, TwipRect(600, 3060, 360, 300), Qt::AlignRight,
                       QStringLiteral("lblDispMonth"));
-  Label(QStringLiteral("月"), this, TwipRect(960, 3060, 300, 300));
+  Label(QtTr("ProgramWindow", "月"), this, TwipRect(960, 3060, 300, 300));
   shownWeek_ = Label({}, this, TwipRect(1260, 3060, 300, 300), Qt::AlignRight,
                      QStringLiteral("lblDispWeek"));
-  Label(QStringLiteral("週の番組表を表示中"), this, TwipRect(1560, 3060, 2400, 300));
+  Label(QtTr("ProgramWindow", "週の番組表を表示中"), this, TwipRect(1560, 3060, 2400, 300));
 
   struct Button {
     const char* name;
@@ -65,9 +66,9 @@ ProgramWindow::ProgramWindow(ProgramForm& form, QWidget* owner)
     void (ProgramForm::*click)();
   };
   for (const Button& b :
-       {Button{"CmdPrev", QStringLiteral("<<前の週"), 240, &ProgramForm::ClickPrev},
-        Button{"CmdCancel", QStringLiteral("戻る"), 1560, &ProgramForm::ClickCancel},
-        Button{"cmdNext", QStringLiteral("次の週>>"), 2880, &ProgramForm::ClickNext}}) {
+       {Button{"CmdPrev", QtTr("ProgramWindow", "<<前の週"), 240, &ProgramForm::ClickPrev},
+        Button{"CmdCancel", QtTr("ProgramWindow", "戻る"), 1560, &ProgramForm::ClickCancel},
+        Button{"cmdNext", QtTr("ProgramWindow", "次の週>>"), 2880, &ProgramForm::ClickNext}}) {
     auto* button = new QPushButton(b.caption, this);
     button->setObjectName(QLatin1String(b.name));
     button->setGeometry(TwipRect(b.x, 3480, 1095, 435));

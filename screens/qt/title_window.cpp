@@ -3,8 +3,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyleOptionFocusRect>
 
+#include "platform/qt/qt_texts.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -80,8 +82,8 @@ TitleWindow::TitleWindow(TitleForm& form) : GameWindow(form), title_(form) {
   title->setAlignment(Qt::AlignCenter);
   title->setFont(GameFont(36));
 
-  const std::array<QString, 3> captions = {QStringLiteral("育成"), QStringLiteral("レース"),
-                                           QStringLiteral("終了")};
+  const std::array<QString, 3> captions = {
+      QtTr("TitleWindow", "育成"), QtTr("TitleWindow", "レース"), QtTr("TitleWindow", "終了")};
   const std::array<int, 3> tops = {2520, 3960, 5400};
   for (std::size_t i = 0; i < modes_.size(); ++i) {
     modes_[i] = new ModeLabel(captions[i], this);
@@ -90,8 +92,16 @@ TitleWindow::TitleWindow(TitleForm& form) : GameWindow(form), title_(form) {
     const auto mode = static_cast<TitleMode>(i);
     modes_[i]->onClick = [this, mode] { Forward([this, mode] { title_.ClickMode(mode); }); };
   }
+  auto* settings = new QPushButton(QtTr("TitleWindow", "設定"), this);
+  settings->setObjectName(QStringLiteral("cmdSettings"));
+  settings->setGeometry(TwipRect(6360, 6120, 1335, 420));
+  settings->setFont(GameFont(9));
+  connect(settings, &QPushButton::clicked, this, [this] {
+    if (openSettings) openSettings();
+  });
   setTabOrder(modes_[0], modes_[1]);
   setTabOrder(modes_[1], modes_[2]);
+  setTabOrder(modes_[2], settings);
 }
 
 void TitleWindow::Refresh() {

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "platform/qt/game_window.h"
@@ -31,6 +32,9 @@ class TitleWindow : public GameWindow {
  public:
   explicit TitleWindow(TitleForm& form);
   void Refresh() override;
+
+  // Opens the settings window (設定) over this one.
+  std::function<void()> openSettings;
 
  protected:
   void CloseRequested() override { title_.Close(); }

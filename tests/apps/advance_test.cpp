@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <regex>
@@ -99,6 +100,29 @@ TEST_F(AdvanceToolTest, RacesInSlotsOneAndThreeRunThreeFirstAndAreBookedAndSaved
   EXPECT_EQ(saved.Horses[2].Races, 0);
   EXPECT_EQ(saved.Horses[1].Command, 0);
   EXPECT_EQ(saved.Horses[2].Command, 5);
+}
+
+// The race log in English: the caller's lines, the race's English name and the runners in
+// Latin letters, and not one Japanese character.
+TEST_F(AdvanceToolTest, TheRaceLogCallsTheRaceInEnglish) {
+  AddHorse(1, 1);
+  Save();
+  const testing::SimRun run =
+      testing::RunPaddockSim("advance " + Dir() + " --seed 7 --race-log --lang en");
+  ASSERT_EQ(run.exitCode, 0);
+  for (const std::string& line : run.lines) {
+    // UTF-8 lead bytes of kana, kanji and full-width forms (U+3000 to U+FFEF).
+    const bool japanese = std::any_of(line.begin(), line.end(), [](char c) {
+      const auto byte = static_cast<unsigned char>(c);
+      return byte >= 0xE3 && byte <= 0xEF;
+    });
+    EXPECT_FALSE(japanese) << line;
+  }
+  for (const char* call :
+       {"And they're off!", "They pass the 800 metre pole", "and that's the official result"}) {
+    EXPECT_NE(run.output.find(call), std::string::npos) << call;
+  }
+  EXPECT_NE(run.output.find("Tsūruhōsu1"), std::string::npos) << run.output;
 }
 
 TEST_F(AdvanceToolTest, SeveralWeeksPrintTheSeasonNotice) {

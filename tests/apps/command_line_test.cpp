@@ -1,5 +1,6 @@
 // The options both programs share and the game folder they choose.
 
+#include "platform/game_command_line.h"
 #include "platform/game_folder.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,26 @@ TEST(CommandLineTest, ParsesTheSharedOptionsAndLeavesTheRest) {
   for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
            {"--dir"}, {"--seed"}, {"--seed", "-1"}, {"--seed", "12a"}, {"--dir="}}) {
     EXPECT_THROW(ParseCommandLine(bad), std::invalid_argument) << bad[0];
+  }
+}
+
+TEST(CommandLineTest, LangChoosesTheLanguageOfOneRun) {
+  struct Case {
+    QStringList arguments;
+    GameStart start;
+    std::optional<Language> language;
+  };
+  const Case cases[] = {
+      {{"paddock-glory"}, GameStart::Play, std::nullopt},
+      {{"paddock-glory", "--lang", "ja"}, GameStart::Play, Language::Japanese},
+      {{"paddock-glory", "--lang=en", "--seed", "3"}, GameStart::Play, Language::English},
+      {{"paddock-glory", "--lang", "de"}, GameStart::Refuse, std::nullopt},
+      {{"paddock-glory", "--lang"}, GameStart::Refuse, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const GameCommandLine line = ReadGameCommandLine(c.arguments);
+    EXPECT_EQ(line.start, c.start) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(line.language, c.language) << c.arguments.join(' ').toStdString();
   }
 }
 

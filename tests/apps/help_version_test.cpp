@@ -92,6 +92,11 @@ TEST(HelpAndVersionTest, UsageErrorsGoToStandardErrorWithStatusTwo) {
       {"paddock-sim", {"--no-such-option"}, "usage: paddock-sim COMMAND"},
       {"paddock-sim", {"no-such-command"}, "unknown command no-such-command"},
       {"paddock-sim", {"check-data", "--no-such-option"}, "unknown argument --no-such-option"},
+      {"paddock-glory", {"--lang", "fr"}, "--lang needs ja or en"},
+      {"paddock-sim", {"odds", "--lang", "fr"}, "--lang needs ja or en"},
+      {"paddock-sim", {"play", "--lang"}, "--lang needs ja or en"},
+      // Only the commands that print the game's texts take a language.
+      {"paddock-sim", {"check-data", "--lang", "en"}, "unknown argument --lang"},
   };
   for (const Case& c : cases) {
     const ProgramRun run = RunBuiltProgram(c.program, c.arguments);

@@ -69,11 +69,13 @@ std::vector<std::string> ReadLines(const fs::path& path) {
   return lines;
 }
 
-PlayResult Play(const fs::path& dir, const fs::path& script) {
+// Plays `script` in the language `lang` ("ja" or "en"), pinned whatever the tester's desktop
+// speaks.
+PlayResult Play(const fs::path& dir, const fs::path& script, const std::string& lang = "ja") {
   const fs::path out = dir / "play.out", err = dir / "play.err";
-  const std::string command = std::string(PADDOCK_BINARY_DIR) + "/paddock-sim play --dir '" +
-                              dir.string() + "' --seed 7 - < '" + script.string() + "' > '" +
-                              out.string() + "' 2> '" + err.string() + "'";
+  const std::string command = std::string(PADDOCK_BINARY_DIR) + "/paddock-sim play --lang " + lang +
+                              " --dir '" + dir.string() + "' --seed 7 - < '" + script.string() +
+                              "' > '" + out.string() + "' 2> '" + err.string() + "'";
   PlayResult result;
   const int status = std::system(command.c_str());
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -187,6 +189,7 @@ void StoredHorses(const fs::path& dir) {
 struct Scenario {
   const char* name;
   std::function<void(const fs::path&)> prepare;
+  const char* lang = "ja";
 
   friend void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
 };
@@ -197,6 +200,7 @@ const Scenario kScenarios_[] = {
     {"g1_win", DerbyFarm},
     {"bankruptcy", BrokeFarm},
     {"exhibition", StoredHorses},
+    {"first_weeks_english", [](const fs::path&) {}, "en"},
 };
 
 class ScenarioTest : public ::testing::TestWithParam<Scenario> {};
@@ -207,7 +211,7 @@ TEST_P(ScenarioTest, TranscriptMatches) {
   scenario.prepare(dir.path());
   const fs::path script = kScenarios / (std::string(scenario.name) + ".txt");
   const fs::path expectedPath = kScenarios / (std::string(scenario.name) + ".expected");
-  const PlayResult result = Play(dir.path(), script);
+  const PlayResult result = Play(dir.path(), script, scenario.lang);
   ASSERT_EQ(result.exitCode, 0) << result.errors;
 
   if (std::getenv("PADDOCK_UPDATE_SCENARIOS") != nullptr) {
@@ -225,6 +229,26 @@ TEST_P(ScenarioTest, TranscriptMatches) {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest, ::testing::ValuesIn(kScenarios_),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The language changes what the player reads, never the game: the same script and seed leave
+// the same save files in either language.
+TEST(PlayLanguageTest, AnEnglishGameSavesWhatTheJapaneseGameSaves) {
+  const fs::path script = kScenarios / "first_year.txt";
+  GameDir japanese, english;
+  ASSERT_EQ(Play(japanese.path(), script, "ja").exitCode, 0);
+  const PlayResult played = Play(english.path(), script, "en");
+  ASSERT_EQ(played.exitCode, 0) << played.errors;
+  int compared = 0;
+  for (const auto& entry : fs::directory_iterator(japanese.path() / "Save")) {
+    const fs::path name = entry.path().filename();
+    std::ostringstream ja, en;
+    ja << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+    en << std::ifstream(english.path() / "Save" / name, std::ios::binary).rdbuf();
+    EXPECT_EQ(ja.str(), en.str()) << name;
+    ++compared;
+  }
+  EXPECT_GE(compared, 3);  // Farm.txt, Horse.txt and History.txt at least
+}
 
 // The files of DIR/Save, by name, with the name field of every horse record blanked.
 std::map<std::string, std::string> SavesNamesAside(const fs::path& dir) {

@@ -96,7 +96,9 @@ class Desktop:
         self.processes = []
         self.env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
                         XDG_RUNTIME_DIR=home, QT_QPA_PLATFORM="xcb",
-                        QT_ENABLE_HIGHDPI_SCALING="0")
+                        QT_ENABLE_HIGHDPI_SCALING="0", LC_ALL="C.UTF-8")
+        # A locale that names no language: the game speaks Japanese whatever the tester's is.
+        self.env.pop("LANGUAGE", None)
         self.env.pop("QT_SCALE_FACTOR", None)
 
     def __enter__(self):

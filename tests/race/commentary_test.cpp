@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "core/language.h"
 
 namespace pg {
 namespace {
@@ -236,6 +240,78 @@ TEST(CommentaryTest, ResultListGivesPlacesGatesAndNamesThenClearsTheTable) {
   EXPECT_EQ(list[8], "８着　6番　ミドリ");
   EXPECT_EQ(list[9], "以上のように確定しました");
   for (int n = 1; n <= kMsgLines; ++n) EXPECT_EQ(c.Line(n), "") << n;
+}
+
+}  // namespace
+}  // namespace pg
+
+namespace pg {
+namespace {
+
+// The English race caller: each moment's lines in English, with the same names (in Latin
+// letters) and the same gaps in lengths.
+class EnglishCommentaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override { UseLanguage(Language::English); }
+  void TearDown() override { UseLanguage(Language::Japanese); }
+
+ private:
+  int argc_ = 1;
+  char program_[24] = "commentary_test";
+  char* argv_[2] = {program_, nullptr};
+  QCoreApplication app_{argc_, argv_};
+};
+
+TEST_F(EnglishCommentaryTest, EachMomentIsCalledInEnglish) {
+  struct Case {
+    const char* moment;
+    std::function<void(Commentary&)> write;
+    int line;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"title", [](Commentary& c) { c.WriteIntroduction(2, "Spring Stakes", 18, NamedField()); }, 6,
+       "Nanigashi Racecourse, Race 2: the Spring Stakes"},
+      {"distance", [](Commentary& c) { c.WriteIntroduction(2, "X", 18, NamedField()); }, 7,
+       "run over 1800 metres on the turf"},
+      {"gate", [](Commentary& c) { c.WriteIntroduction(2, "X", 18, NamedField()); }, 12,
+       "Gate 4: Ao"},
+      {"start", [](Commentary& c) { c.WriteStart(); }, 6, "And they're off!"},
+      {"late start",
+       [](Commentary& c) {
+         c.WriteStart();
+         c.AnnounceLateStart("Kuro", true);
+       },
+       7, "Oh! Kuro has missed the break"},
+      {"first leader", [](Commentary& c) { c.WriteFirstLeader(Field(500)); }, 10,
+       "Ａ goes to the front early"},
+      {"leader line", [](Commentary& c) { c.WriteLeaderLine(Field(500), 1); }, 13,
+       "Ａ boldly takes up the running"},
+      {"800 m", [](Commentary& c) { c.WriteHomeTurn(6, Field(7000), false, 0); }, 6,
+       "They pass the 800 metre pole"},
+      {"gap in lengths", [](Commentary& c) { c.WriteHomeTurn(6, Field(7000), false, 0); }, 8,
+       "3 lengths back to Ｂ"},
+      {"home turn", [](Commentary& c) { c.WriteHomeTurn(27, Field(500), false, 1); }, 27,
+       "Round the final turn and into the straight"},
+      {"stretch", [](Commentary& c) { c.WriteStretch(6, Field(30000), 0); }, 8,
+       "Ａ clear on their own!"},
+      {"stretch lead", [](Commentary& c) { c.WriteStretch(10, Field(8000), 0); }, 11,
+       "a lead of 3 lengths!"},
+  };
+  for (const Case& c : cases) {
+    Commentary commentary;
+    c.write(commentary);
+    EXPECT_EQ(commentary.Line(c.line), c.expected) << c.moment;
+  }
+}
+
+TEST_F(EnglishCommentaryTest, TheResultListsThePlacesInEnglish) {
+  Commentary c;
+  std::array<std::int16_t, kRunners + 1> placing{0, 3, 1, 2, 4, 5, 6, 7, 8};
+  const std::vector<std::string> printed = c.WriteResult(1, "Exhibition", placing, NamedField());
+  EXPECT_EQ(printed[1], "1st #3 Shiro");
+  EXPECT_EQ(printed[2], "2nd #1 Aka");
+  EXPECT_EQ(printed[9], "and that's the official result");
 }
 
 }  // namespace

@@ -1,0 +1,128 @@
+#include "core/race_names.h"
+
+#include <QtGlobal>
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "core/texts.h"
+
+namespace pg {
+namespace {
+
+// The names that have a translation: the bundled calendar's, then the exhibition's.
+constexpr std::array kNamedRaces{
+    QT_TRANSLATE_NOOP("RaceName", "新春ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "寒椿ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "若水賞"),
+    QT_TRANSLATE_NOOP("RaceName", "冬晴記念"),
+    QT_TRANSLATE_NOOP("RaceName", "如月ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "紅梅賞"),
+    QT_TRANSLATE_NOOP("RaceName", "梅花ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "フェブラリーＳ"),
+    QT_TRANSLATE_NOOP("RaceName", "春雷ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "早蕨ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "桜草ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "高松宮記念"),
+    QT_TRANSLATE_NOOP("RaceName", "若駿記念"),
+    QT_TRANSLATE_NOOP("RaceName", "春風ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "桜花賞"),
+    QT_TRANSLATE_NOOP("RaceName", "皐月賞"),
+    QT_TRANSLATE_NOOP("RaceName", "新緑ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "天皇賞（春）"),
+    QT_TRANSLATE_NOOP("RaceName", "ＮＨＫマイルカップ"),
+    QT_TRANSLATE_NOOP("RaceName", "若竹記念"),
+    QT_TRANSLATE_NOOP("RaceName", "オークス"),
+    QT_TRANSLATE_NOOP("RaceName", "日本ダービー"),
+    QT_TRANSLATE_NOOP("RaceName", "安田記念"),
+    QT_TRANSLATE_NOOP("RaceName", "グランプリマイル"),
+    QT_TRANSLATE_NOOP("RaceName", "七夕ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "宝塚記念"),
+    QT_TRANSLATE_NOOP("RaceName", "潮騒ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "高原２歳ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "葉月ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "白波ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "若鷹２歳ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "北嶺記念"),
+    QT_TRANSLATE_NOOP("RaceName", "長月ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "秋桜ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "白露記念"),
+    QT_TRANSLATE_NOOP("RaceName", "スプリンターズＳ"),
+    QT_TRANSLATE_NOOP("RaceName", "錦秋２歳ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "秋華賞"),
+    QT_TRANSLATE_NOOP("RaceName", "菊花賞"),
+    QT_TRANSLATE_NOOP("RaceName", "天皇賞（秋）"),
+    QT_TRANSLATE_NOOP("RaceName", "霜月ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "エリザベス女王杯"),
+    QT_TRANSLATE_NOOP("RaceName", "マイルＣＳ"),
+    QT_TRANSLATE_NOOP("RaceName", "ジャパンカップ"),
+    QT_TRANSLATE_NOOP("RaceName", "阪神ジュベナイルＦ"),
+    QT_TRANSLATE_NOOP("RaceName", "朝日杯ＦＳ"),
+    QT_TRANSLATE_NOOP("RaceName", "歳末ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "グランプリディスタンス"),
+    QT_TRANSLATE_NOOP("RaceName", "初日の出特別"),
+    QT_TRANSLATE_NOOP("RaceName", "睦月特別"),
+    QT_TRANSLATE_NOOP("RaceName", "松籟特別"),
+    QT_TRANSLATE_NOOP("RaceName", "雪見特別"),
+    QT_TRANSLATE_NOOP("RaceName", "白梅特別"),
+    QT_TRANSLATE_NOOP("RaceName", "早春特別"),
+    QT_TRANSLATE_NOOP("RaceName", "春待特別"),
+    QT_TRANSLATE_NOOP("RaceName", "雪解ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "桃花特別"),
+    QT_TRANSLATE_NOOP("RaceName", "菜の花特別"),
+    QT_TRANSLATE_NOOP("RaceName", "陽春特別"),
+    QT_TRANSLATE_NOOP("RaceName", "春霞特別"),
+    QT_TRANSLATE_NOOP("RaceName", "卯月特別"),
+    QT_TRANSLATE_NOOP("RaceName", "花曇特別"),
+    QT_TRANSLATE_NOOP("RaceName", "山吹ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "遅桜特別"),
+    QT_TRANSLATE_NOOP("RaceName", "薫風特別"),
+    QT_TRANSLATE_NOOP("RaceName", "藤花ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "端午特別"),
+    QT_TRANSLATE_NOOP("RaceName", "五月晴特別"),
+    QT_TRANSLATE_NOOP("RaceName", "水無月ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "紫陽花特別"),
+    QT_TRANSLATE_NOOP("RaceName", "五月雨特別"),
+    QT_TRANSLATE_NOOP("RaceName", "梅雨晴ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "文月特別"),
+    QT_TRANSLATE_NOOP("RaceName", "夏空特別"),
+    QT_TRANSLATE_NOOP("RaceName", "向日葵特別"),
+    QT_TRANSLATE_NOOP("RaceName", "夏祭特別"),
+    QT_TRANSLATE_NOOP("RaceName", "花火特別"),
+    QT_TRANSLATE_NOOP("RaceName", "盛夏特別"),
+    QT_TRANSLATE_NOOP("RaceName", "晩夏特別"),
+    QT_TRANSLATE_NOOP("RaceName", "蝉時雨特別"),
+    QT_TRANSLATE_NOOP("RaceName", "初秋特別"),
+    QT_TRANSLATE_NOOP("RaceName", "萩特別"),
+    QT_TRANSLATE_NOOP("RaceName", "彼岸特別"),
+    QT_TRANSLATE_NOOP("RaceName", "野分ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "神無月特別"),
+    QT_TRANSLATE_NOOP("RaceName", "紅葉ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "秋麗特別"),
+    QT_TRANSLATE_NOOP("RaceName", "菊日和ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "小春特別"),
+    QT_TRANSLATE_NOOP("RaceName", "木枯特別"),
+    QT_TRANSLATE_NOOP("RaceName", "落葉ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "ジャパンカップダート"),
+    QT_TRANSLATE_NOOP("RaceName", "師走ステークス"),
+    QT_TRANSLATE_NOOP("RaceName", "寒月特別"),
+    QT_TRANSLATE_NOOP("RaceName", "柚子湯特別"),
+    QT_TRANSLATE_NOOP("RaceName", "有馬記念"),
+    QT_TRANSLATE_NOOP("RaceName", "３歳新馬戦"),
+    QT_TRANSLATE_NOOP("RaceName", "３歳未勝利戦"),
+    QT_TRANSLATE_NOOP("RaceName", "２歳新馬戦"),
+    QT_TRANSLATE_NOOP("RaceName", "２歳未勝利戦"),
+    QT_TRANSLATE_NOOP("RaceName", "未勝利戦"),
+    QT_TRANSLATE_NOOP("RaceName", "晩秋特別"),
+    QT_TRANSLATE_NOOP("RaceName", "聖夜特別"),
+    QT_TRANSLATE_NOOP("RaceName", "エキシビジョン"),
+};
+
+}  // namespace
+
+std::string ShownRaceName(const std::string& name) {
+  const bool named = std::ranges::find(kNamedRaces, std::string_view(name)) != kNamedRaces.end();
+  return named ? Tr("RaceName", name.c_str()) : name;
+}
+
+}  // namespace pg

@@ -1,0 +1,39 @@
+#include "core/texts.h"
+
+#include <QCoreApplication>
+#include <vector>
+
+#include "core/language.h"
+
+namespace pg {
+
+std::string Tr(const char* context, const char* source) {
+  return QCoreApplication::translate(context, source).toStdString();
+}
+
+std::string MoneyText(std::int64_t man) {
+  if (CurrentLanguage() == Language::Japanese) return std::to_string(man);
+  const std::int64_t size = man < 0 ? -man : man;
+  const std::int64_t hundredths = size % 100;
+  return (man < 0 ? "-¥" : "¥") + std::to_string(size / 100) + (hundredths < 10 ? ".0" : ".") +
+         std::to_string(hundredths);
+}
+
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  const std::vector<std::string_view> numbered(values);
+  std::string text;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const bool marker = pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
+                        pattern[i + 1] <= '9' &&
+                        static_cast<std::size_t>(pattern[i + 1] - '1') < numbered.size();
+    if (!marker) {
+      text += pattern[i];
+      continue;
+    }
+    text += numbered[static_cast<std::size_t>(pattern[i + 1] - '1')];
+    ++i;
+  }
+  return text;
+}
+
+}  // namespace pg

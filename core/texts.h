@@ -1,0 +1,25 @@
+#pragma once
+// The texts a player sees, through Qt's translation system. The Japanese texts are the source
+// texts; the running language's translation replaces them, and a text without one stays
+// Japanese. lupdate reads Tr(context, text) as it reads QCoreApplication::translate.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace pg {
+
+// The running language's form of the Japanese text `source`, in UTF-8.
+std::string Tr(const char* context, const char* source);
+
+// An amount in 万円 as the player reads it: "12345" in Japanese, beside its 万円; in English
+// the same amount in millions of yen, "¥123.45", beside its "M". Without thousands
+// separators: the labels were drawn for the Japanese figures' width.
+std::string MoneyText(std::int64_t man);
+
+// `pattern` with %1 … %9 replaced by values[0] … values[8]; a translation may put them in
+// another order than the Japanese text.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+}  // namespace pg

@@ -1,0 +1,81 @@
+#include "screens/qt/settings_window.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/language.h"
+#include "platform/qt/qt_texts.h"
+#include "platform/qt/twips.h"
+#include "platform/qt/user_settings.h"
+#include "race/qt/settings_race_speed.h"
+
+namespace pg {
+namespace {
+
+constexpr std::array kSpeeds{RaceSpeed::Normal, RaceSpeed::Double, RaceSpeed::Quadruple};
+
+}  // namespace
+
+SettingsWindow::SettingsWindow(QString file, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      file_(std::move(file)) {
+  setObjectName(QStringLiteral("frmSettings"));
+  setWindowTitle(QtTr("SettingsWindow", "設定"));
+  setFont(GameFont(9));
+
+  language_ = new QComboBox(this);
+  language_->setObjectName(QStringLiteral("cboLanguage"));
+  // Each language is named in its own words, so that a player who reads only one finds it.
+  language_->addItem(QStringLiteral("日本語"), QStringLiteral("ja"));
+  language_->addItem(QStringLiteral("English"), QStringLiteral("en"));
+  const Language language = LoadLanguageSetting(file_).value_or(CurrentLanguage());
+  language_->setCurrentIndex(language == Language::English ? 1 : 0);
+
+  speed_ = new QComboBox(this);
+  speed_->setObjectName(QStringLiteral("cboSpeed"));
+  for (RaceSpeed speed : kSpeeds) speed_->addItem(QStringLiteral("%1×").arg(Factor(speed)));
+  const RaceSpeed speed = SettingsRaceSpeed(file_).Load().value_or(RaceSpeed::Normal);
+  speed_->setCurrentIndex(static_cast<int>(std::ranges::find(kSpeeds, speed) - kSpeeds.begin()));
+
+  music_ = new QCheckBox(QtTr("SettingsWindow", "レースの音楽を鳴らす"), this);
+  music_->setObjectName(QStringLiteral("chkMusic"));
+  music_->setChecked(LoadMusicSetting(file_));
+
+  auto* form = new QFormLayout;
+  form->addRow(QtTr("SettingsWindow", "言語"), language_);
+  form->addRow(QtTr("SettingsWindow", "レースの速さ"), speed_);
+  form->addRow(music_);
+
+  auto* note = new QLabel(QtTr("SettingsWindow", "言語の変更は次回の起動から有効になります。"));
+  note->setObjectName(QStringLiteral("lblNote"));
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+    Store();
+    accept();
+  });
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(note);
+  layout->addWidget(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void SettingsWindow::Store() {
+  StoreLanguageSetting(file_,
+                       language_->currentIndex() == 1 ? Language::English : Language::Japanese);
+  SettingsRaceSpeed(file_).Store(kSpeeds[static_cast<std::size_t>(speed_->currentIndex())]);
+  StoreMusicSetting(file_, music_->isChecked());
+}
+
+void OpenSettings(QWidget* owner) {
+  SettingsWindow window(UserSettingsFile(), owner);
+  window.exec();
+}
+
+}  // namespace pg

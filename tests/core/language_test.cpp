@@ -1,0 +1,74 @@
+// Which language the game speaks, and the filling of a translated text's numbered markers.
+
+#include "core/language.h"
+
+#include <gtest/gtest.h>
+
+#include "core/texts.h"
+
+namespace pg {
+namespace {
+
+TEST(LanguageTest, TheDesktopsFirstLanguageChoosesJapaneseOrEnglish) {
+  struct Case {
+    QStringList uiLanguages;
+    Language expected;
+  };
+  const Case cases[] = {
+      {{"ja-JP", "ja-Jpan-JP", "ja"}, Language::Japanese},
+      {{"ja"}, Language::Japanese},
+      {{"ja_JP"}, Language::Japanese},
+      {{"C"}, Language::Japanese},  // LANG=C, C.UTF-8 and an unset LANG alike
+      {{"POSIX"}, Language::Japanese},
+      {{}, Language::Japanese},
+      {{"en-US", "en-Latn-US", "en"}, Language::English},
+      {{"en-GB"}, Language::English},
+      {{"de-DE", "ja-JP"}, Language::English},  // the first wanted language counts
+      {{"fr"}, Language::English},
+      {{"jv-ID"}, Language::English},  // Javanese is not Japanese
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DesktopLanguage(c.uiLanguages), c.expected) << c.uiLanguages.join(',').toStdString();
+  }
+}
+
+TEST(LanguageTest, TheCommandLineOverridesTheSettingWhichOverridesTheDesktop) {
+  const QStringList english{"en-US"};
+  const QStringList japanese{"ja-JP"};
+  EXPECT_EQ(ChooseLanguage(std::nullopt, std::nullopt, english), Language::English);
+  EXPECT_EQ(ChooseLanguage(std::nullopt, Language::Japanese, english), Language::Japanese);
+  EXPECT_EQ(ChooseLanguage(std::nullopt, Language::English, japanese), Language::English);
+  EXPECT_EQ(ChooseLanguage(Language::Japanese, Language::English, english), Language::Japanese);
+  EXPECT_EQ(ChooseLanguage(Language::English, Language::Japanese, japanese), Language::English);
+}
+
+TEST(LanguageTest, CodesNameOnlyTheTwoLanguages) {
+  EXPECT_EQ(LanguageFromCode("ja"), Language::Japanese);
+  EXPECT_EQ(LanguageFromCode("en"), Language::English);
+  for (const char* bad : {"", "JA", "jp", "en_US", "english", "de"}) {
+    EXPECT_EQ(LanguageFromCode(bad), std::nullopt) << bad;
+  }
+  for (Language language : {Language::Japanese, Language::English}) {
+    EXPECT_EQ(LanguageFromCode(LanguageCode(language)), language);
+  }
+}
+
+TEST(TextsTest, FillPutsEachValueWhereItsMarkerStands) {
+  struct Case {
+    const char* pattern;
+    std::initializer_list<std::string_view> values;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"あと%1週で厩舎に戻ってきます。」", {"3"}, "あと3週で厩舎に戻ってきます。」"},
+      {"%2 then %1", {"a", "b"}, "b then a"},
+      {"%1%1", {"x"}, "xx"},
+      {"100%", {}, "100%"},            // a percent sign that marks nothing stays
+      {"%3 of %1", {"a"}, "%3 of a"},  // a marker without a value stays as written
+      {"%1", {"%2"}, "%2"},            // a value is not searched for markers again
+  };
+  for (const Case& c : cases) EXPECT_EQ(Fill(c.pattern, c.values), c.expected) << c.pattern;
+}
+
+}  // namespace
+}  // namespace pg

@@ -1,0 +1,2051 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ja_JP">
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>何某競馬場&#x3000;第%1レース&#x3000;%2</source>
+        <translation>Nanigashi Racecourse, Race %1: the %2</translation>
+    </message>
+    <message>
+        <source>芝&#x3000;%1ｍで行われます</source>
+        <translation>run over %1 metres on the turf</translation>
+    </message>
+    <message>
+        <source>出走馬および枠順は</source>
+        <translation>and here is the field, by gate</translation>
+    </message>
+    <message>
+        <source>以上のようになっております</source>
+        <translation>and that&apos;s your field</translation>
+    </message>
+    <message>
+        <source>スタートしました</source>
+        <translation>And they&apos;re off!</translation>
+    </message>
+    <message>
+        <source>各馬まずまずのスタートを切りました</source>
+        <translation>A good clean break for all of them</translation>
+    </message>
+    <message>
+        <source>おっと&#x3000;%1が出遅れました</source>
+        <translation>Oh! %1 has missed the break</translation>
+    </message>
+    <message>
+        <source>それ以外はまずまずのスタートを切りました</source>
+        <translation>the rest are away cleanly</translation>
+    </message>
+    <message>
+        <source>%1もダッシュがつきません</source>
+        <translation>and %1 is slowly away too</translation>
+    </message>
+    <message>
+        <source>まず%1が&#x3000;先頭に立ちました</source>
+        <translation>%1 goes to the front early</translation>
+    </message>
+    <message>
+        <source>続いて&#x3000;%1が２番手です</source>
+        <translation>%1 settles in second</translation>
+    </message>
+    <message>
+        <source>先頭は%1です</source>
+        <translation>%1 leads the way</translation>
+    </message>
+    <message>
+        <source>%1が&#x3000;敢然と先頭に立ちました</source>
+        <translation>%1 boldly takes up the running</translation>
+    </message>
+    <message>
+        <source>大きく開いて&#x3000;</source>
+        <translation>a big gap back to </translation>
+    </message>
+    <message>
+        <source>%1馬身ほど開いて&#x3000;</source>
+        <translation>%1 lengths back to </translation>
+    </message>
+    <message>
+        <source>そして&#x3000;</source>
+        <translation>then </translation>
+    </message>
+    <message>
+        <source>ほとんど差が無く&#x3000;</source>
+        <translation>right there with them, </translation>
+    </message>
+    <message>
+        <source>あるいは&#x3000;</source>
+        <translation>alongside, </translation>
+    </message>
+    <message>
+        <source>並んで&#x3000;</source>
+        <translation>upsides, </translation>
+    </message>
+    <message>
+        <source>これを見るようにして&#x3000;</source>
+        <translation>tracking them, </translation>
+    </message>
+    <message>
+        <source>それから&#x3000;</source>
+        <translation>next comes </translation>
+    </message>
+    <message>
+        <source>その後ろに&#x3000;</source>
+        <translation>behind them, </translation>
+    </message>
+    <message>
+        <source>少し開いて&#x3000;</source>
+        <translation>a little gap to </translation>
+    </message>
+    <message>
+        <source>800ｍの標識を通過しました</source>
+        <translation>They pass the 800 metre pole</translation>
+    </message>
+    <message>
+        <source>先頭は&#x3000;%1</source>
+        <translation>%1 in front</translation>
+    </message>
+    <message>
+        <source>これで８頭&#x3000;全部</source>
+        <translation>and that&apos;s all eight</translation>
+    </message>
+    <message>
+        <source>もう一度先頭から見てみましょう</source>
+        <translation>Back to the front once more</translation>
+    </message>
+    <message>
+        <source>このあたりから&#x3000;後続馬もじわじわと差を詰めてきます</source>
+        <translation>The chasers are closing the gap now</translation>
+    </message>
+    <message>
+        <source>並んで&#x3000;%1</source>
+        <translation>upsides, %1</translation>
+    </message>
+    <message>
+        <source>さらにその後ろからは&#x3000;%1</source>
+        <translation>and behind them, %1</translation>
+    </message>
+    <message>
+        <source>その後ろに&#x3000;%1</source>
+        <translation>behind, %1</translation>
+    </message>
+    <message>
+        <source>２番手は&#x3000;%1</source>
+        <translation>%1 is second</translation>
+    </message>
+    <message>
+        <source>%1がトップを独走しています</source>
+        <translation>%1 is running away with it</translation>
+    </message>
+    <message>
+        <source>その差およそ&#x3000;%1馬身</source>
+        <translation>by about %1 lengths</translation>
+    </message>
+    <message>
+        <source>先頭は&#x3000;%1です</source>
+        <translation>%1 still leads</translation>
+    </message>
+    <message>
+        <source>さあ&#x3000;直線の叩き合い</source>
+        <translation>Now the battle up the straight!</translation>
+    </message>
+    <message>
+        <source>第４コーナーを回って&#x3000;直線に入ります</source>
+        <translation>Round the final turn and into the straight</translation>
+    </message>
+    <message>
+        <source>先頭は&#x3000;%1！</source>
+        <translation>%1 in front!</translation>
+    </message>
+    <message>
+        <source>並んで&#x3000;%1！</source>
+        <translation>%1 right alongside!</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>２頭の叩き合い！</source>
+        <translation>they&apos;re slugging it out!</translation>
+    </message>
+    <message>
+        <source>さらにその後ろから&#x3000;%1！</source>
+        <translation>and %1 coming behind them!</translation>
+    </message>
+    <message>
+        <source>その後ろに&#x3000;%1！</source>
+        <translation>%1 just behind!</translation>
+    </message>
+    <message>
+        <source>さらにその後ろからは&#x3000;%1！</source>
+        <translation>and here comes %1!</translation>
+    </message>
+    <message>
+        <source>２番手は&#x3000;%1！</source>
+        <translation>%1 second!</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;独走！</source>
+        <translation>%1 clear on their own!</translation>
+    </message>
+    <message>
+        <source>このまま決まってしまうのか！</source>
+        <translation>Can anything catch them?</translation>
+    </message>
+    <message>
+        <source>その差は&#x3000;およそ%1馬身！</source>
+        <translation>about %1 lengths in it!</translation>
+    </message>
+    <message>
+        <source>%1！</source>
+        <translation>%1!</translation>
+    </message>
+    <message>
+        <source>さぁ&#x3000;どっちだどっちだ！</source>
+        <translation>Which one? Which one?</translation>
+    </message>
+    <message>
+        <source>２頭の一騎打ち！</source>
+        <translation>it&apos;s a two-horse war!</translation>
+    </message>
+    <message>
+        <source>すぐ後ろに&#x3000;%1！</source>
+        <translation>%1 right on their heels!</translation>
+    </message>
+    <message>
+        <source>%1は&#x3000;現在３番手！</source>
+        <translation>%1 now third!</translation>
+    </message>
+    <message>
+        <source>さらに&#x3000;%1！</source>
+        <translation>and %1!</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;先頭！</source>
+        <translation>%1 in front!</translation>
+    </message>
+    <message>
+        <source>%1馬身のリード！</source>
+        <translation>a lead of %1 lengths!</translation>
+    </message>
+    <message>
+        <source>そして２番手に&#x3000;%1！</source>
+        <translation>%1 second!</translation>
+    </message>
+    <message>
+        <source>%1が２番手！</source>
+        <translation>%1 in second!</translation>
+    </message>
+    <message>
+        <source>その差は%1馬身ほど！</source>
+        <translation>about %1 lengths between them!</translation>
+    </message>
+    <message>
+        <source>%1が&#x3000;完全に抜け出した！</source>
+        <translation>%1 has pulled clear!</translation>
+    </message>
+    <message>
+        <source>そして２番手には&#x3000;%1！</source>
+        <translation>and %1 in second!</translation>
+    </message>
+    <message>
+        <source>%1番&#x3000;%2</source>
+        <translation>#%1 %2</translation>
+    </message>
+    <message>
+        <source>以上のように確定しました</source>
+        <translation>and that&apos;s the official result</translation>
+    </message>
+    <message>
+        <source>１枠１番&#x3000;</source>
+        <translation>Gate 1: </translation>
+    </message>
+    <message>
+        <source>２枠２番&#x3000;</source>
+        <translation>Gate 2: </translation>
+    </message>
+    <message>
+        <source>３枠３番&#x3000;</source>
+        <translation>Gate 3: </translation>
+    </message>
+    <message>
+        <source>４枠４番&#x3000;</source>
+        <translation>Gate 4: </translation>
+    </message>
+    <message>
+        <source>５枠５番&#x3000;</source>
+        <translation>Gate 5: </translation>
+    </message>
+    <message>
+        <source>６枠６番&#x3000;</source>
+        <translation>Gate 6: </translation>
+    </message>
+    <message>
+        <source>７枠７番&#x3000;</source>
+        <translation>Gate 7: </translation>
+    </message>
+    <message>
+        <source>８枠８番&#x3000;</source>
+        <translation>Gate 8: </translation>
+    </message>
+    <message>
+        <source>１着&#x3000;</source>
+        <translation>1st </translation>
+    </message>
+    <message>
+        <source>２着&#x3000;</source>
+        <translation>2nd </translation>
+    </message>
+    <message>
+        <source>３着&#x3000;</source>
+        <translation>3rd </translation>
+    </message>
+    <message>
+        <source>４着&#x3000;</source>
+        <translation>4th </translation>
+    </message>
+    <message>
+        <source>５着&#x3000;</source>
+        <translation>5th </translation>
+    </message>
+    <message>
+        <source>６着&#x3000;</source>
+        <translation>6th </translation>
+    </message>
+    <message>
+        <source>７着&#x3000;</source>
+        <translation>7th </translation>
+    </message>
+    <message>
+        <source>８着&#x3000;</source>
+        <translation>8th </translation>
+    </message>
+</context>
+<context>
+    <name>BackupWindow</name>
+    <message>
+        <source>バックアップから再開</source>
+        <translation>Resume from a Backup</translation>
+    </message>
+    <message>
+        <source>再開</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Command</name>
+    <message>
+        <source>休養をとる</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>レース１に出走</source>
+        <translation>Run in Race 1</translation>
+    </message>
+    <message>
+        <source>レース２に出走</source>
+        <translation>Run in Race 2</translation>
+    </message>
+    <message>
+        <source>レース３に出走</source>
+        <translation>Run in Race 3</translation>
+    </message>
+    <message>
+        <source>ＳＰ調教(弱)</source>
+        <translation>SP light</translation>
+    </message>
+    <message>
+        <source>ＳＰ調教(中)</source>
+        <translation>SP medium</translation>
+    </message>
+    <message>
+        <source>ＳＰ調教(強)</source>
+        <translation>SP hard</translation>
+    </message>
+    <message>
+        <source>ＳＴ調教(弱)</source>
+        <translation>ST light</translation>
+    </message>
+    <message>
+        <source>ＳＴ調教(中)</source>
+        <translation>ST medium</translation>
+    </message>
+    <message>
+        <source>ＳＴ調教(強)</source>
+        <translation>ST hard</translation>
+    </message>
+    <message>
+        <source>１ヶ月放牧する</source>
+        <translation>Month at pasture</translation>
+    </message>
+</context>
+<context>
+    <name>EntryRules</name>
+    <message>
+        <source>このレースへの出走には、５勝（うちＧ１２勝）以上が必要です。</source>
+        <translation>This race needs 5 wins or more (2 of them G1).</translation>
+    </message>
+    <message>
+        <source>このレースへの出走には、%1勝以上が必要です。</source>
+        <translation>This race needs %1 wins or more.</translation>
+    </message>
+    <message>
+        <source>このレースには、未勝利馬しか出走させることができません。</source>
+        <translation>Only maidens may run in this race.</translation>
+    </message>
+    <message>
+        <source>このレースには、２歳馬しか出走させることができません。</source>
+        <translation>Only two-year-olds may run in this race.</translation>
+    </message>
+    <message>
+        <source>このレースには、３歳馬しか出走させることができません。</source>
+        <translation>Only three-year-olds may run in this race.</translation>
+    </message>
+    <message>
+        <source>このレースには、４歳以上の馬を出走させることができません。</source>
+        <translation>Horses of four or older may not run in this race.</translation>
+    </message>
+    <message>
+        <source>２歳馬は７月からしかレースに出走させられません。</source>
+        <translation>Two-year-olds may race only from July on.</translation>
+    </message>
+    <message>
+        <source>このレースには、牝馬しか出走させることができません。</source>
+        <translation>Only fillies and mares may run in this race.</translation>
+    </message>
+    <message>
+        <source>レースに同時に２頭以上出走させることはできません。</source>
+        <translation>You cannot enter two horses in the same race.</translation>
+    </message>
+</context>
+<context>
+    <name>FarmBackup</name>
+    <message>
+        <source>今年のバックアップを作れませんでした。牧場はこのまま続けられます。
+%1</source>
+        <translation>This year&apos;s backup could not be made. The farm goes on as it is.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>FarmDataWindow</name>
+    <message>
+        <source>通算成績</source>
+        <translation>Farm Record</translation>
+    </message>
+    <message>
+        <source>プレイ年数：</source>
+        <translation>Years played:</translation>
+    </message>
+    <message>
+        <source>年目</source>
+        <translation>yrs</translation>
+    </message>
+    <message>
+        <source>獲得賞金：</source>
+        <translation>Prizes:</translation>
+    </message>
+    <message>
+        <source>万円</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>成績：(</source>
+        <translation>Record: (</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>（うちＧ１：</source>
+        <translation>(G1:</translation>
+    </message>
+    <message>
+        <source>勝）</source>
+        <translation>wins)</translation>
+    </message>
+    <message>
+        <source>勝率：</source>
+        <translation>Win rate:</translation>
+    </message>
+    <message>
+        <source>獲得したＧ１</source>
+        <translation>G1 races won</translation>
+    </message>
+</context>
+<context>
+    <name>FarmLock</name>
+    <message>
+        <source>この牧場はすでに別のゲームで開かれています。
+ゲームを終了します。</source>
+        <translation>This farm is already open in another game.
+The game ends.</translation>
+    </message>
+</context>
+<context>
+    <name>FarmRecovery</name>
+    <message>
+        <source> の %1 行目</source>
+        <translation>, line %1</translation>
+    </message>
+    <message>
+        <source>%1年目の初めのバックアップから再開しますか？
+キャンセルを選ぶと、何も変えずに終了します。</source>
+        <translation>Resume from the backup made at the start of year %1?
+Cancel quits without changing anything.</translation>
+    </message>
+    <message>
+        <source>%1年目の初めから再開します。
+読めなかったファイルは %2 に移しました。</source>
+        <translation>Resuming from the start of year %1.
+The files that could not be read were moved to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>G1</name>
+    <message>
+        <source>GPマイル</source>
+        <translation>GP Mile</translation>
+    </message>
+    <message>
+        <source>GPディス</source>
+        <translation>GP Dist</translation>
+    </message>
+    <message>
+        <source>ﾌｪﾌﾞﾗﾘｰ</source>
+        <translation>Feb S</translation>
+    </message>
+    <message>
+        <source>高松宮</source>
+        <translation>Takamat</translation>
+    </message>
+    <message>
+        <source>桜花賞</source>
+        <translation>Cherry</translation>
+    </message>
+    <message>
+        <source>皐月賞</source>
+        <translation>Satsuki</translation>
+    </message>
+    <message>
+        <source>天皇賞春</source>
+        <translation>Emp Spr</translation>
+    </message>
+    <message>
+        <source>NHKﾏｲﾙ</source>
+        <translation>NHK M</translation>
+    </message>
+    <message>
+        <source>オークス</source>
+        <translation>Oaks</translation>
+    </message>
+    <message>
+        <source>ダービー</source>
+        <translation>Derby</translation>
+    </message>
+    <message>
+        <source>安田記念</source>
+        <translation>Yasuda</translation>
+    </message>
+    <message>
+        <source>宝塚記念</source>
+        <translation>Takarzk</translation>
+    </message>
+    <message>
+        <source>ｽﾌﾟﾘﾝﾀS</source>
+        <translation>Sprint</translation>
+    </message>
+    <message>
+        <source>秋華賞</source>
+        <translation>Shuka</translation>
+    </message>
+    <message>
+        <source>菊花賞</source>
+        <translation>Kikka</translation>
+    </message>
+    <message>
+        <source>天皇賞秋</source>
+        <translation>Emp Aut</translation>
+    </message>
+    <message>
+        <source>ｴﾘｻﾞﾍﾞｽ</source>
+        <translation>QE Cup</translation>
+    </message>
+    <message>
+        <source>マイルCS</source>
+        <translation>Mile CS</translation>
+    </message>
+    <message>
+        <source>ｼﾞｬﾊﾟﾝC</source>
+        <translation>JC</translation>
+    </message>
+    <message>
+        <source>JCダート</source>
+        <translation>JC Dirt</translation>
+    </message>
+    <message>
+        <source>阪神ＪＦ</source>
+        <translation>Hanshin</translation>
+    </message>
+    <message>
+        <source>朝日杯</source>
+        <translation>Asahi</translation>
+    </message>
+    <message>
+        <source>有馬記念</source>
+        <translation>Arima</translation>
+    </message>
+</context>
+<context>
+    <name>GradePanel</name>
+    <message>
+        <source>ＳＰ：</source>
+        <translation>SP:</translation>
+    </message>
+    <message>
+        <source>ＳＴ：</source>
+        <translation>ST:</translation>
+    </message>
+    <message>
+        <source>気性：</source>
+        <translation>Mood:</translation>
+    </message>
+    <message>
+        <source>根性：</source>
+        <translation>Grit:</translation>
+    </message>
+    <message>
+        <source>健康：</source>
+        <translation>Fit:</translation>
+    </message>
+    <message>
+        <source>成長型</source>
+        <translation>Growth</translation>
+    </message>
+</context>
+<context>
+    <name>Growth</name>
+    <message>
+        <source>晩成型</source>
+        <translation>Late</translation>
+    </message>
+    <message>
+        <source>普通型</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>早熟型</source>
+        <translation>Early</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>記録を読めません。</source>
+        <translation>The records cannot be read.</translation>
+    </message>
+    <message>
+        <source>まだ記録がありません。
+年が明けるたびに、その年の成績が加わります。</source>
+        <translation>No records yet.
+Each new year adds the year that ended.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>牧場の歩み</source>
+        <translation>Farm History</translation>
+    </message>
+    <message>
+        <source>年間獲得賞金</source>
+        <translation>Prize money of the year</translation>
+    </message>
+    <message>
+        <source>年末の資金</source>
+        <translation>Funds at the year&apos;s end</translation>
+    </message>
+    <message>
+        <source>獲得したＧ１</source>
+        <translation>G1 races won</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>万円</source>
+        <translation>million yen</translation>
+    </message>
+    <message>
+        <source>獲得したＧ１（レース数）</source>
+        <translation>G1 races won (races)</translation>
+    </message>
+</context>
+<context>
+    <name>HorsePanel</name>
+    <message>
+        <source>ＳＰ </source>
+        <translation>SP </translation>
+    </message>
+    <message>
+        <source>ＳＴ </source>
+        <translation>ST </translation>
+    </message>
+    <message>
+        <source>総賞金：</source>
+        <translation>Prizes:</translation>
+    </message>
+    <message>
+        <source>万円</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>成績： （</source>
+        <translation>Record: (</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>（うちＧ１：</source>
+        <translation>(G1:</translation>
+    </message>
+    <message>
+        <source>勝）</source>
+        <translation>wins)</translation>
+    </message>
+    <message>
+        <source>馬名</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>調教師</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>週</source>
+        <translation>w</translation>
+    </message>
+    <message>
+        <source>資産：</source>
+        <translation>Funds:</translation>
+    </message>
+    <message>
+        <source>万円</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>レース１：</source>
+        <translation>Race 1:</translation>
+    </message>
+    <message>
+        <source>レース２：</source>
+        <translation>Race 2:</translation>
+    </message>
+    <message>
+        <source>レース３：</source>
+        <translation>Race 3:</translation>
+    </message>
+    <message>
+        <source>総賞金：</source>
+        <translation>Prizes:</translation>
+    </message>
+    <message>
+        <source>戦</source>
+        <translation>st</translation>
+    </message>
+    <message>
+        <source>勝</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>体重：</source>
+        <translation>Wt:</translation>
+    </message>
+    <message>
+        <source>ＳＰ</source>
+        <translation>SP</translation>
+    </message>
+    <message>
+        <source>ＳＴ</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>次週に進む</source>
+        <translation>Next Week</translation>
+    </message>
+    <message>
+        <source>牧場メニュー</source>
+        <translation>Farm</translation>
+    </message>
+    <message>
+        <source>通算成績</source>
+        <translation>Farm Record</translation>
+    </message>
+    <message>
+        <source>牧場の歩み</source>
+        <translation>Farm History</translation>
+    </message>
+    <message>
+        <source>セリ市へ</source>
+        <translation>Go to the Auction</translation>
+    </message>
+    <message>
+        <source>馬メニュー</source>
+        <translation>Horse</translation>
+    </message>
+    <message>
+        <source>成績</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>名前の変更</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>引退</source>
+        <translation>Retire</translation>
+    </message>
+    <message>
+        <source>種付</source>
+        <translation>Stud Service</translation>
+    </message>
+    <message>
+        <source>資料</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>番組表</source>
+        <translation>Race Calendar</translation>
+    </message>
+    <message>
+        <source>種牡馬一覧</source>
+        <translation>Stallion List</translation>
+    </message>
+    <message>
+        <source>バックアップから再開</source>
+        <translation>Resume from Backup</translation>
+    </message>
+</context>
+<context>
+    <name>MarketWindow</name>
+    <message>
+        <source>資産：</source>
+        <translation>Funds:</translation>
+    </message>
+    <message>
+        <source>万円</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>ゲームを終了します。</source>
+        <translation>The game ends here.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目</source>
+        <translation>%1, line %2</translation>
+    </message>
+    <message>
+        <source>ファイルに誤りがあるため、ゲームを終了します。</source>
+        <translation>A file has an error; the game ends.</translation>
+    </message>
+    <message>
+        <source>牧場の歩みの記録 History.txt が読めないため、今年の記録を書き足せませんでした。</source>
+        <translation>History.txt, the farm&apos;s history, cannot be read, so this year was not added to it.</translation>
+    </message>
+    <message>
+        <source>13頭以上の馬を育てることはできません。</source>
+        <translation>You cannot keep more than 12 horses.</translation>
+    </message>
+    <message>
+        <source>まず、セリ市で最初の１頭を購入して下さい。</source>
+        <translation>First, buy your first horse at the auction.</translation>
+    </message>
+    <message>
+        <source>マーシー銀行の久住です。貸し付け金の回収に参りました。</source>
+        <translation>Kusumi from Mercy Bank here. I&apos;ve come to collect on your loan.</translation>
+    </message>
+    <message>
+        <source>5000万円、確かにお預かり致します。</source>
+        <translation>¥50.00M, received with thanks.</translation>
+    </message>
+    <message>
+        <source>これで全額ご返済いただきました。</source>
+        <translation>That settles the loan in full.</translation>
+    </message>
+    <message>
+        <source>またのご利用をお待ちしております(ニヤリ)</source>
+        <translation>We look forward to your custom again (grin)</translation>
+    </message>
+    <message>
+        <source>ご返済は残り%1回となりました。</source>
+        <translation>%1 payments remain.</translation>
+    </message>
+    <message>
+        <source>それでは、また来年の年の瀬に参ります(ニヤリ)</source>
+        <translation>Until next year&apos;s end, then (grin)</translation>
+    </message>
+    <message>
+        <source>データにエラーが見つかりました。\nゲームを強制終了します。</source>
+        <translation>An error was found in the data.\nThe game must end now.</translation>
+    </message>
+    <message>
+        <source>おめでとうございます！あなたは全ＧＩを制覇しました！</source>
+        <translation>Congratulations! You have won every G1!</translation>
+    </message>
+    <message>
+        <source>引き続き「エクストラモード」をお楽しみ下さい！</source>
+        <translation>Enjoy &quot;Extra Mode&quot; from here on!</translation>
+    </message>
+    <message>
+        <source>「エクストラモード」全制覇おめでとうございます！</source>
+        <translation>Congratulations on conquering &quot;Extra Mode&quot;!</translation>
+    </message>
+    <message>
+        <source>では、飽きるまでお楽しみ下さい！</source>
+        <translation>Play on for as long as you like!</translation>
+    </message>
+    <message>
+        <source>それにしてもあなた…相当の暇人ですね？(笑)</source>
+        <translation>You must have a lot of free time... (lol)</translation>
+    </message>
+    <message>
+        <source>%1号に故障が発生!!</source>
+        <translation>%1 has broken down!!</translation>
+    </message>
+    <message>
+        <source>セーブして終了します。</source>
+        <translation>Saving and quitting.</translation>
+    </message>
+    <message>
+        <source>乗馬として無償で譲渡しました。</source>
+        <translation>Given away free as a riding horse.</translation>
+    </message>
+    <message>
+        <source>引退させる馬がいません。</source>
+        <translation>There is no horse to retire.</translation>
+    </message>
+    <message>
+        <source>%1号を引退させますか？</source>
+        <translation>Retire %1?</translation>
+    </message>
+    <message>
+        <source>本当に引退させますか？</source>
+        <translation>Really retire?</translation>
+    </message>
+    <message>
+        <source>%1号のデータを保存しますか？</source>
+        <translation>Keep %1&apos;s record?</translation>
+    </message>
+    <message>
+        <source>種牡馬として買い手がつきました。</source>
+        <translation>A buyer wants him as a stallion.</translation>
+    </message>
+    <message>
+        <source>%1万円で売却しました。</source>
+        <translation>Sold for %1M.</translation>
+    </message>
+    <message>
+        <source>%1号を繁殖に上げますか？</source>
+        <translation>Keep %1 as a broodmare?</translation>
+    </message>
+    <message>
+        <source>おめでとうございます！</source>
+        <translation>Congratulations!</translation>
+    </message>
+    <message>
+        <source>あなたは破産しました！ゲームオーバーです！</source>
+        <translation>You are bankrupt! Game over!</translation>
+    </message>
+    <message>
+        <source>今週はセリ市で新しい馬を買うことができます。</source>
+        <translation>This week you can buy new horses at the auction.</translation>
+    </message>
+    <message>
+        <source>今月は繁殖牝馬に種付をすることができます。</source>
+        <translation>This month your broodmares can be covered.</translation>
+    </message>
+    <message>
+        <source>全角カタカナ９文字以下で命名して下さい。</source>
+        <translation>Please give a name of at most nine full-width katakana.</translation>
+    </message>
+    <message>
+        <source>ゲームを終了します。お疲れ様でした。</source>
+        <translation>The game ends. Thank you for playing.</translation>
+    </message>
+    <message>
+        <source>資産不足のため、落札できませんでした。</source>
+        <translation>Not enough funds to buy this horse.</translation>
+    </message>
+    <message>
+        <source>%1万円で落札しました。</source>
+        <translation>Bought for %1M.</translation>
+    </message>
+    <message>
+        <source>最初の１頭を購入して下さい。</source>
+        <translation>Please buy your first horse.</translation>
+    </message>
+    <message>
+        <source>種付が完了しました。いい仔が生まれるといいですね。</source>
+        <translation>The mare is covered. Here&apos;s hoping for a fine foal.</translation>
+    </message>
+    <message>
+        <source>種付する種牡馬を選んで下さい。</source>
+        <translation>Please choose a stallion.</translation>
+    </message>
+    <message>
+        <source>８頭揃わないとレースをスタート出来ません。</source>
+        <translation>The race cannot start without eight runners.</translation>
+    </message>
+</context>
+<context>
+    <name>NameWindow</name>
+    <message>
+        <source>仔馬に名前をつけて下さい。</source>
+        <translation>Please name the foal.</translation>
+    </message>
+    <message>
+        <source>命名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>おまかせ</source>
+        <translation>Suggest</translation>
+    </message>
+</context>
+<context>
+    <name>Names</name>
+    <message>
+        <source>（未命名）</source>
+        <translation>(unnamed)</translation>
+    </message>
+    <message>
+        <source>セリ馬(%1)</source>
+        <translation>Lot %1</translation>
+    </message>
+</context>
+<context>
+    <name>OddsPanel</name>
+    <message>
+        <source>生まれる仔の見込み</source>
+        <translation>The foal&apos;s prospects</translation>
+    </message>
+</context>
+<context>
+    <name>OldStartWindow</name>
+    <message>
+        <source>レース距離を決定して下さい。(1000ｍ～4000ｍ)</source>
+        <translation>Race distance? (1000 m to 4000 m)</translation>
+    </message>
+    <message>
+        <source>00ｍ</source>
+        <translation>00 m</translation>
+    </message>
+    <message>
+        <source>出走</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>OldWindow</name>
+    <message>
+        <source>登録&gt;&gt;</source>
+        <translation>Enter&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>レース</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>やめる</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;回避</source>
+        <translation>&lt;&lt;Out</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>年齢制限無し・</source>
+        <translation>All ages · </translation>
+    </message>
+    <message>
+        <source>２歳馬限定・</source>
+        <translation>2YO only · </translation>
+    </message>
+    <message>
+        <source>３歳馬限定・</source>
+        <translation>3YO only · </translation>
+    </message>
+    <message>
+        <source>３歳以下限定・</source>
+        <translation>3YO and under · </translation>
+    </message>
+    <message>
+        <source>牝馬戦・</source>
+        <translation>Fillies · </translation>
+    </message>
+    <message>
+        <source>%1ｍ</source>
+        <translation>%1 m</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramWindow</name>
+    <message>
+        <source>年</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>週</source>
+        <translation>w</translation>
+    </message>
+    <message>
+        <source>レース１：</source>
+        <translation>Race 1:</translation>
+    </message>
+    <message>
+        <source>レース２：</source>
+        <translation>Race 2:</translation>
+    </message>
+    <message>
+        <source>レース３：</source>
+        <translation>Race 3:</translation>
+    </message>
+    <message>
+        <source>週の番組表を表示中</source>
+        <translation>week&apos;s races shown</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;前の週</source>
+        <translation>&lt;&lt; Prev</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>次の週&gt;&gt;</source>
+        <translation>Next &gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RaceName</name>
+    <message>
+        <source>新春ステークス</source>
+        <translation>New Spring Stakes</translation>
+    </message>
+    <message>
+        <source>寒椿ステークス</source>
+        <translation>Winter Camellia Stakes</translation>
+    </message>
+    <message>
+        <source>若水賞</source>
+        <translation>First Water Prize</translation>
+    </message>
+    <message>
+        <source>冬晴記念</source>
+        <translation>Clear Winter Memorial</translation>
+    </message>
+    <message>
+        <source>如月ステークス</source>
+        <translation>Kisaragi Stakes</translation>
+    </message>
+    <message>
+        <source>紅梅賞</source>
+        <translation>Red Plum Prize</translation>
+    </message>
+    <message>
+        <source>梅花ステークス</source>
+        <translation>Plum Blossom Stakes</translation>
+    </message>
+    <message>
+        <source>フェブラリーＳ</source>
+        <translation>February Stakes</translation>
+    </message>
+    <message>
+        <source>春雷ステークス</source>
+        <translation>Spring Thunder Stakes</translation>
+    </message>
+    <message>
+        <source>早蕨ステークス</source>
+        <translation>Young Fern Stakes</translation>
+    </message>
+    <message>
+        <source>桜草ステークス</source>
+        <translation>Primrose Stakes</translation>
+    </message>
+    <message>
+        <source>高松宮記念</source>
+        <translation>Takamatsunomiya Memorial</translation>
+    </message>
+    <message>
+        <source>若駿記念</source>
+        <translation>Young Steed Memorial</translation>
+    </message>
+    <message>
+        <source>春風ステークス</source>
+        <translation>Spring Breeze Stakes</translation>
+    </message>
+    <message>
+        <source>桜花賞</source>
+        <translation>Cherry Blossom Prize</translation>
+    </message>
+    <message>
+        <source>皐月賞</source>
+        <translation>Satsuki Prize</translation>
+    </message>
+    <message>
+        <source>新緑ステークス</source>
+        <translation>Fresh Green Stakes</translation>
+    </message>
+    <message>
+        <source>天皇賞（春）</source>
+        <translation>Emperor&apos;s Cup (Spring)</translation>
+    </message>
+    <message>
+        <source>ＮＨＫマイルカップ</source>
+        <translation>NHK Mile Cup</translation>
+    </message>
+    <message>
+        <source>若竹記念</source>
+        <translation>Young Bamboo Memorial</translation>
+    </message>
+    <message>
+        <source>オークス</source>
+        <translation>The Oaks</translation>
+    </message>
+    <message>
+        <source>日本ダービー</source>
+        <translation>Japanese Derby</translation>
+    </message>
+    <message>
+        <source>安田記念</source>
+        <translation>Yasuda Memorial</translation>
+    </message>
+    <message>
+        <source>グランプリマイル</source>
+        <translation>Grand Prix Mile</translation>
+    </message>
+    <message>
+        <source>七夕ステークス</source>
+        <translation>Tanabata Stakes</translation>
+    </message>
+    <message>
+        <source>宝塚記念</source>
+        <translation>Takarazuka Memorial</translation>
+    </message>
+    <message>
+        <source>潮騒ステークス</source>
+        <translation>Surf Stakes</translation>
+    </message>
+    <message>
+        <source>高原２歳ステークス</source>
+        <translation>Highland Juvenile Stakes</translation>
+    </message>
+    <message>
+        <source>葉月ステークス</source>
+        <translation>Hazuki Stakes</translation>
+    </message>
+    <message>
+        <source>白波ステークス</source>
+        <translation>White Wave Stakes</translation>
+    </message>
+    <message>
+        <source>若鷹２歳ステークス</source>
+        <translation>Young Hawk Juvenile Stakes</translation>
+    </message>
+    <message>
+        <source>北嶺記念</source>
+        <translation>Northern Peak Memorial</translation>
+    </message>
+    <message>
+        <source>長月ステークス</source>
+        <translation>Nagatsuki Stakes</translation>
+    </message>
+    <message>
+        <source>秋桜ステークス</source>
+        <translation>Cosmos Stakes</translation>
+    </message>
+    <message>
+        <source>白露記念</source>
+        <translation>White Dew Memorial</translation>
+    </message>
+    <message>
+        <source>スプリンターズＳ</source>
+        <translation>Sprinters Stakes</translation>
+    </message>
+    <message>
+        <source>錦秋２歳ステークス</source>
+        <translation>Autumn Colours Juvenile Stakes</translation>
+    </message>
+    <message>
+        <source>秋華賞</source>
+        <translation>Autumn Flower Prize</translation>
+    </message>
+    <message>
+        <source>菊花賞</source>
+        <translation>Chrysanthemum Prize</translation>
+    </message>
+    <message>
+        <source>天皇賞（秋）</source>
+        <translation>Emperor&apos;s Cup (Autumn)</translation>
+    </message>
+    <message>
+        <source>霜月ステークス</source>
+        <translation>Shimotsuki Stakes</translation>
+    </message>
+    <message>
+        <source>エリザベス女王杯</source>
+        <translation>Queen Elizabeth Cup</translation>
+    </message>
+    <message>
+        <source>マイルＣＳ</source>
+        <translation>Mile Championship</translation>
+    </message>
+    <message>
+        <source>ジャパンカップ</source>
+        <translation>Japan Cup</translation>
+    </message>
+    <message>
+        <source>阪神ジュベナイルＦ</source>
+        <translation>Hanshin Juvenile Fillies</translation>
+    </message>
+    <message>
+        <source>朝日杯ＦＳ</source>
+        <translation>Asahi Cup Futurity</translation>
+    </message>
+    <message>
+        <source>歳末ステークス</source>
+        <translation>Year&apos;s End Stakes</translation>
+    </message>
+    <message>
+        <source>グランプリディスタンス</source>
+        <translation>Grand Prix Distance</translation>
+    </message>
+    <message>
+        <source>初日の出特別</source>
+        <translation>First Sunrise Special</translation>
+    </message>
+    <message>
+        <source>睦月特別</source>
+        <translation>Mutsuki Special</translation>
+    </message>
+    <message>
+        <source>松籟特別</source>
+        <translation>Pine Wind Special</translation>
+    </message>
+    <message>
+        <source>雪見特別</source>
+        <translation>Snow Viewing Special</translation>
+    </message>
+    <message>
+        <source>白梅特別</source>
+        <translation>White Plum Special</translation>
+    </message>
+    <message>
+        <source>早春特別</source>
+        <translation>Early Spring Special</translation>
+    </message>
+    <message>
+        <source>春待特別</source>
+        <translation>Awaiting Spring Special</translation>
+    </message>
+    <message>
+        <source>雪解ステークス</source>
+        <translation>Snowmelt Stakes</translation>
+    </message>
+    <message>
+        <source>桃花特別</source>
+        <translation>Peach Blossom Special</translation>
+    </message>
+    <message>
+        <source>菜の花特別</source>
+        <translation>Canola Blossom Special</translation>
+    </message>
+    <message>
+        <source>陽春特別</source>
+        <translation>Bright Spring Special</translation>
+    </message>
+    <message>
+        <source>春霞特別</source>
+        <translation>Spring Haze Special</translation>
+    </message>
+    <message>
+        <source>卯月特別</source>
+        <translation>Uzuki Special</translation>
+    </message>
+    <message>
+        <source>花曇特別</source>
+        <translation>Blossom Cloud Special</translation>
+    </message>
+    <message>
+        <source>山吹ステークス</source>
+        <translation>Kerria Stakes</translation>
+    </message>
+    <message>
+        <source>遅桜特別</source>
+        <translation>Late Cherry Special</translation>
+    </message>
+    <message>
+        <source>薫風特別</source>
+        <translation>Balmy Breeze Special</translation>
+    </message>
+    <message>
+        <source>藤花ステークス</source>
+        <translation>Wisteria Stakes</translation>
+    </message>
+    <message>
+        <source>端午特別</source>
+        <translation>Boys&apos; Day Special</translation>
+    </message>
+    <message>
+        <source>五月晴特別</source>
+        <translation>May Sunshine Special</translation>
+    </message>
+    <message>
+        <source>水無月ステークス</source>
+        <translation>Minazuki Stakes</translation>
+    </message>
+    <message>
+        <source>紫陽花特別</source>
+        <translation>Hydrangea Special</translation>
+    </message>
+    <message>
+        <source>五月雨特別</source>
+        <translation>Early Rains Special</translation>
+    </message>
+    <message>
+        <source>梅雨晴ステークス</source>
+        <translation>Break in the Rains Stakes</translation>
+    </message>
+    <message>
+        <source>文月特別</source>
+        <translation>Fumizuki Special</translation>
+    </message>
+    <message>
+        <source>夏空特別</source>
+        <translation>Summer Sky Special</translation>
+    </message>
+    <message>
+        <source>向日葵特別</source>
+        <translation>Sunflower Special</translation>
+    </message>
+    <message>
+        <source>夏祭特別</source>
+        <translation>Summer Festival Special</translation>
+    </message>
+    <message>
+        <source>花火特別</source>
+        <translation>Fireworks Special</translation>
+    </message>
+    <message>
+        <source>盛夏特別</source>
+        <translation>Midsummer Special</translation>
+    </message>
+    <message>
+        <source>晩夏特別</source>
+        <translation>Late Summer Special</translation>
+    </message>
+    <message>
+        <source>蝉時雨特別</source>
+        <translation>Cicada Chorus Special</translation>
+    </message>
+    <message>
+        <source>初秋特別</source>
+        <translation>Early Autumn Special</translation>
+    </message>
+    <message>
+        <source>萩特別</source>
+        <translation>Bush Clover Special</translation>
+    </message>
+    <message>
+        <source>彼岸特別</source>
+        <translation>Equinox Special</translation>
+    </message>
+    <message>
+        <source>野分ステークス</source>
+        <translation>Autumn Gale Stakes</translation>
+    </message>
+    <message>
+        <source>神無月特別</source>
+        <translation>Kannazuki Special</translation>
+    </message>
+    <message>
+        <source>紅葉ステークス</source>
+        <translation>Autumn Leaves Stakes</translation>
+    </message>
+    <message>
+        <source>秋麗特別</source>
+        <translation>Fine Autumn Special</translation>
+    </message>
+    <message>
+        <source>菊日和ステークス</source>
+        <translation>Chrysanthemum Day Stakes</translation>
+    </message>
+    <message>
+        <source>小春特別</source>
+        <translation>Indian Summer Special</translation>
+    </message>
+    <message>
+        <source>木枯特別</source>
+        <translation>Winter Wind Special</translation>
+    </message>
+    <message>
+        <source>落葉ステークス</source>
+        <translation>Fallen Leaves Stakes</translation>
+    </message>
+    <message>
+        <source>ジャパンカップダート</source>
+        <translation>Japan Cup Dirt</translation>
+    </message>
+    <message>
+        <source>師走ステークス</source>
+        <translation>Shiwasu Stakes</translation>
+    </message>
+    <message>
+        <source>寒月特別</source>
+        <translation>Winter Moon Special</translation>
+    </message>
+    <message>
+        <source>柚子湯特別</source>
+        <translation>Yuzu Bath Special</translation>
+    </message>
+    <message>
+        <source>有馬記念</source>
+        <translation>Arima Memorial</translation>
+    </message>
+    <message>
+        <source>３歳新馬戦</source>
+        <translation>3YO Maiden Debut</translation>
+    </message>
+    <message>
+        <source>３歳未勝利戦</source>
+        <translation>3YO Maiden</translation>
+    </message>
+    <message>
+        <source>２歳新馬戦</source>
+        <translation>2YO Maiden Debut</translation>
+    </message>
+    <message>
+        <source>２歳未勝利戦</source>
+        <translation>2YO Maiden</translation>
+    </message>
+    <message>
+        <source>未勝利戦</source>
+        <translation>Maiden Race</translation>
+    </message>
+    <message>
+        <source>晩秋特別</source>
+        <translation>Late Autumn Special</translation>
+    </message>
+    <message>
+        <source>聖夜特別</source>
+        <translation>Holy Night Special</translation>
+    </message>
+    <message>
+        <source>エキシビジョン</source>
+        <translation>Exhibition</translation>
+    </message>
+</context>
+<context>
+    <name>RaceWindow</name>
+    <message>
+        <source>スキップ</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>速度：%1×</source>
+        <translation>Speed: %1×</translation>
+    </message>
+    <message>
+        <source>レース%1：</source>
+        <translation>Race %1:</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>週</source>
+        <translation>w</translation>
+    </message>
+    <message>
+        <source>資産：</source>
+        <translation>Funds:</translation>
+    </message>
+    <message>
+        <source>万円</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>%1番&#x3000;%2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>♪♪♪（ファンファーレ）♪♪♪</source>
+        <translation>♪♪♪ (fanfare) ♪♪♪</translation>
+    </message>
+    <message>
+        <source>ゲートイン完了…</source>
+        <translation>All in the gates...</translation>
+    </message>
+</context>
+<context>
+    <name>SellingWindow</name>
+    <message>
+        <source>能力</source>
+        <translation>Abilities</translation>
+    </message>
+    <message>
+        <source>購入</source>
+        <translation>Buy</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceWindow</name>
+    <message>
+        <source>父</source>
+        <translation>Sire</translation>
+    </message>
+    <message>
+        <source>母</source>
+        <translation>Dam</translation>
+    </message>
+    <message>
+        <source>種付</source>
+        <translation>Cover</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>レースの音楽を鳴らす</source>
+        <translation>Play the race music</translation>
+    </message>
+    <message>
+        <source>言語</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>レースの速さ</source>
+        <translation>Race speed</translation>
+    </message>
+    <message>
+        <source>言語の変更は次回の起動から有効になります。</source>
+        <translation>A new language takes effect the next time the game starts.</translation>
+    </message>
+</context>
+<context>
+    <name>Sex</name>
+    <message>
+        <source>牡</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>牝</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>牡馬</source>
+        <translation>Colt</translation>
+    </message>
+    <message>
+        <source>牝馬</source>
+        <translation>Filly</translation>
+    </message>
+</context>
+<context>
+    <name>StableRow</name>
+    <message>
+        <source>休養</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>レース１</source>
+        <translation>Race 1</translation>
+    </message>
+    <message>
+        <source>レース２</source>
+        <translation>Race 2</translation>
+    </message>
+    <message>
+        <source>レース３</source>
+        <translation>Race 3</translation>
+    </message>
+    <message>
+        <source>ＳＰ(弱)</source>
+        <translation>SP(lt)</translation>
+    </message>
+    <message>
+        <source>ＳＰ(中)</source>
+        <translation>SP(md)</translation>
+    </message>
+    <message>
+        <source>ＳＰ(強)</source>
+        <translation>SP(hd)</translation>
+    </message>
+    <message>
+        <source>ＳＴ(弱)</source>
+        <translation>ST(lt)</translation>
+    </message>
+    <message>
+        <source>ＳＴ(中)</source>
+        <translation>ST(md)</translation>
+    </message>
+    <message>
+        <source>ＳＴ(強)</source>
+        <translation>ST(hd)</translation>
+    </message>
+    <message>
+        <source>放牧へ</source>
+        <translation>Pasture</translation>
+    </message>
+    <message>
+        <source>（胎馬）</source>
+        <translation>(unborn)</translation>
+    </message>
+    <message>
+        <source>調教不可</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <source>繁殖牝馬</source>
+        <translation>Mare</translation>
+    </message>
+</context>
+<context>
+    <name>TitleWindow</name>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>育成</source>
+        <translation>Raise</translation>
+    </message>
+    <message>
+        <source>レース</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>Trainer</name>
+    <message>
+        <source>「もう出走できるレースがありません。</source>
+        <translation>&quot;There are no races left for this one.</translation>
+    </message>
+    <message>
+        <source>残念ながら引退させるしかないようです。」</source>
+        <translation>I&apos;m afraid retirement is the only way.&quot;</translation>
+    </message>
+    <message>
+        <source>「休養のため放牧中です。</source>
+        <translation>&quot;Out at pasture for a rest.</translation>
+    </message>
+    <message>
+        <source>あと%1週で厩舎に戻ってきます。」</source>
+        <translation>Back in the stable in %1 weeks.&quot;</translation>
+    </message>
+    <message>
+        <source>「かなり疲れがたまっていたので、</source>
+        <translation>&quot;The horse was badly worn out,</translation>
+    </message>
+    <message>
+        <source>私の一存で放牧致しました。」</source>
+        <translation>so I sent it to pasture myself.&quot;</translation>
+    </message>
+    <message>
+        <source>「調教中にケガをしてしまいました。</source>
+        <translation>&quot;Injured in training.</translation>
+    </message>
+    <message>
+        <source>大変申し訳ありません。</source>
+        <translation>I am terribly sorry.</translation>
+    </message>
+    <message>
+        <source>完治までにはあと%1週ほどかかります。」</source>
+        <translation>It needs about %1 weeks to heal.&quot;</translation>
+    </message>
+    <message>
+        <source>「ケガの治療のため放牧中です。</source>
+        <translation>&quot;At pasture to heal an injury.</translation>
+    </message>
+    <message>
+        <source>完治まではあと%1週ほどかかります。」</source>
+        <translation>About %1 weeks until it heals.&quot;</translation>
+    </message>
+    <message>
+        <source>「少し疲れがたまってきています。</source>
+        <translation>&quot;Getting a little tired.</translation>
+    </message>
+    <message>
+        <source>休養させた方がいいかもしれません。」</source>
+        <translation>A rest might be wise.&quot;</translation>
+    </message>
+    <message>
+        <source>「だいぶ疲れがたまっています。</source>
+        <translation>&quot;Very tired now.</translation>
+    </message>
+    <message>
+        <source>放牧させることをお勧めします。</source>
+        <translation>I recommend time at pasture.</translation>
+    </message>
+    <message>
+        <source>「少し馬体を絞り過ぎかもしれません。」</source>
+        <translation>&quot;Perhaps trained a little too lean.&quot;</translation>
+    </message>
+    <message>
+        <source>「順調に調教が進められています。」</source>
+        <translation>&quot;Training is going well.&quot;</translation>
+    </message>
+    <message>
+        <source>「まだ馬体が太いですね。」</source>
+        <translation>&quot;Still carrying too much weight.&quot;</translation>
+    </message>
+    <message>
+        <source>「かなり馬体が重いようです。」</source>
+        <translation>&quot;Far too heavy, I&apos;m afraid.&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>Traits</name>
+    <message>
+        <source>ＳＰ</source>
+        <translation>SP</translation>
+    </message>
+    <message>
+        <source>ＳＴ</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <source>気性</source>
+        <translation>Mood</translation>
+    </message>
+    <message>
+        <source>根性</source>
+        <translation>Grit</translation>
+    </message>
+    <message>
+        <source>健康</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>成長型</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>Transcript</name>
+    <message>
+        <source>Race %1: %2 %3ｍ</source>
+        <translation>Race %1: %2 %3 m</translation>
+    </message>
+    <message>
+        <source> (%1年 %2月 %3週)</source>
+        <translation> (year %1, month %2, week %3)</translation>
+    </message>
+    <message>
+        <source>-- %1年 %2月 %3週 資産：%4万円</source>
+        <translation>-- year %1, month %2, week %3, funds %4M</translation>
+    </message>
+    <message>
+        <source>ＳＰ：%1 ＳＴ：%2 気性：%3 根性：%4 健康：%5 %6</source>
+        <translation>SP:%1 ST:%2 Mood:%3 Grit:%4 Fit:%5 %6</translation>
+    </message>
+    <message>
+        <source>  馬名：%1</source>
+        <translation>  Name: %1</translation>
+    </message>
+    <message>
+        <source>  ＳＰ %1 ＳＴ %2</source>
+        <translation>  SP %1 ST %2</translation>
+    </message>
+    <message>
+        <source>  総賞金：%1万円 成績：（%2-%3-%4-%5）（うちＧ１：%6勝）</source>
+        <translation>  Prizes: %1M Record: (%2-%3-%4-%5) (G1: %6 wins)</translation>
+    </message>
+    <message>
+        <source>[frmTitle] Paddock Glory Offline：育成 / レース / 終了</source>
+        <translation>[frmTitle] Paddock Glory Offline: Raise (育成) / Race (レース) / Quit (終了)</translation>
+    </message>
+    <message>
+        <source>[frmMain] %1年 %2月 %3週 資産：%4万円</source>
+        <translation>[frmMain] year %1, month %2, week %3, funds %4M</translation>
+    </message>
+    <message>
+        <source>  レース１：%1</source>
+        <translation>  Race 1: %1</translation>
+    </message>
+    <message>
+        <source>  レース２：%1</source>
+        <translation>  Race 2: %1</translation>
+    </message>
+    <message>
+        <source>  レース３：%1</source>
+        <translation>  Race 3: %1</translation>
+    </message>
+    <message>
+        <source>%1歳</source>
+        <translation>age %1</translation>
+    </message>
+    <message>
+        <source>%1kg</source>
+        <translation>%1 kg</translation>
+    </message>
+    <message>
+        <source>  馬：%1 %2 %3 総賞金：%4万円 %5戦%6勝 体重：%7</source>
+        <translation>  Horse: %1 %2 %3 prizes %4M %5 starts %6 wins weight %7</translation>
+    </message>
+    <message>
+        <source>  指示：%1</source>
+        <translation>  Command: %1</translation>
+    </message>
+    <message>
+        <source> (選択不可)</source>
+        <translation> (locked)</translation>
+    </message>
+    <message>
+        <source>  調教師：</source>
+        <translation>  Trainer: </translation>
+    </message>
+    <message>
+        <source>  menu: セリ市へ %1, 名前の変更 %2, 種付 %3, 種牡馬一覧 %4</source>
+        <translation>  menu: Auction (セリ市へ) %1, Rename (名前の変更) %2, Stud Service (種付) %3, Stallion List (種牡馬一覧) %4</translation>
+    </message>
+    <message>
+        <source>[frmSelling] セリ市 資産：%1万円</source>
+        <translation>[frmSelling] Auction, funds %1M</translation>
+    </message>
+    <message>
+        <source>  能力：</source>
+        <translation>  Abilities: </translation>
+    </message>
+    <message>
+        <source>[frmService] 種牡馬一覧 資産：%1万円</source>
+        <translation>[frmService] Stallion List, funds %1M</translation>
+    </message>
+    <message>
+        <source>[frmService] 種付 資産：%1万円</source>
+        <translation>[frmService] Stud Service, funds %1M</translation>
+    </message>
+    <message>
+        <source>  父：</source>
+        <translation>  Sire: </translation>
+    </message>
+    <message>
+        <source>  母：</source>
+        <translation>  Dam: </translation>
+    </message>
+    <message>
+        <source>種付, </source>
+        <translation>Cover, </translation>
+    </message>
+    <message>
+        <source>[frmName] 仔馬に名前をつけて下さい。 txtName：[%1]</source>
+        <translation>[frmName] Please name the foal. txtName: [%1]</translation>
+    </message>
+    <message>
+        <source>[frmHorseData] 成績</source>
+        <translation>[frmHorseData] Record</translation>
+    </message>
+    <message>
+        <source>[frmFarmData] 通算成績 %1年目</source>
+        <translation>[frmFarmData] Farm Record, year %1</translation>
+    </message>
+    <message>
+        <source>  総賞金：%1万円 %2戦 1着%3 2着%4 3着%5 Ｇ１%6勝 勝率%7</source>
+        <translation>  Prizes: %1M, %2 starts, 1st %3, 2nd %4, 3rd %5, G1 %6 wins, win rate %7</translation>
+    </message>
+    <message>
+        <source>  Ｇ１：</source>
+        <translation>  G1: </translation>
+    </message>
+    <message>
+        <source>[frmHistory] 牧場の歩み</source>
+        <translation>[frmHistory] Farm History</translation>
+    </message>
+    <message>
+        <source>%1万円</source>
+        <translation>%1M</translation>
+    </message>
+    <message>
+        <source>  %1年 資金%2万円 賞金%3 Ｇ１%4</source>
+        <translation>  year %1 funds %2M prizes %3 G1 %4</translation>
+    </message>
+    <message>
+        <source>[frmProgram] 番組表 今日：%1年 %2月 %3週 表示：%4月 %5週</source>
+        <translation>[frmProgram] Race Calendar, today: year %1, month %2, week %3, showing: month %4, week %5</translation>
+    </message>
+    <message>
+        <source>[frmOld] エキシビジョン レース %1</source>
+        <translation>[frmOld] Exhibition, Race %1</translation>
+    </message>
+    <message>
+        <source>[frmOldStart] レース距離を決定して下さい。(1000ｍ～4000ｍ) txtDistance：[%1]00ｍ</source>
+        <translation>[frmOldStart] Race distance? (1000 m to 4000 m) txtDistance: [%1]00 m</translation>
+    </message>
+</context>
+</TS>
