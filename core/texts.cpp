@@ -19,6 +19,12 @@ std::string MoneyText(std::int64_t man) {
          std::to_string(hundredths);
 }
 
+std::string ListedMoneyText(std::int64_t man) {
+  const std::string pattern =
+      QCoreApplication::translate("Money", "%1", "a price in a list line").toStdString();
+  return Fill(pattern, {MoneyText(man)});
+}
+
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
   const std::vector<std::string_view> numbered(values);
   std::string text;

@@ -18,6 +18,11 @@ std::string Tr(const char* context, const char* source);
 // separators: the labels were drawn for the Japanese figures' width.
 std::string MoneyText(std::int64_t man);
 
+// A lot's price inside its list line, where no unit label stands beside it: the bare figure in
+// Japanese, as the lists always showed it; "¥49.60M" in English, which would otherwise read
+// as 49 yen.
+std::string ListedMoneyText(std::int64_t man);
+
 // `pattern` with %1 … %9 replaced by values[0] … values[8]; a translation may put them in
 // another order than the Japanese text.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);

@@ -58,7 +58,7 @@ AuctionLot DrawLot(int row, RandomInterface& random, std::int16_t year, std::int
 
 std::string LotLine(const AuctionLot& lot) {
   return ShownName(lot.Name) + "(" + (lot.Sex == 0 ? Tr("Sex", "牝") : Tr("Sex", "牡")) + ")(" +
-         MoneyText(lot.Price) + ")";
+         ListedMoneyText(lot.Price) + ")";
 }
 
 HorseRecord BoughtHorse(const AuctionLot& lot, std::int16_t id, RandomInterface& random) {

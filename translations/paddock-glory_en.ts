@@ -1031,6 +1031,14 @@ Each new year adds the year that ended.</translation>
     </message>
 </context>
 <context>
+    <name>Money</name>
+    <message>
+        <source>%1</source>
+        <comment>a price in a list line</comment>
+        <translation>%1M</translation>
+    </message>
+</context>
+<context>
     <name>NameWindow</name>
     <message>
         <source>仔馬に名前をつけて下さい。</source>
