@@ -1113,23 +1113,23 @@ Each new year adds the year that ended.</translation>
     <name>Program</name>
     <message>
         <source>年齢制限無し・</source>
-        <translation>All ages · </translation>
+        <translation>All ages, </translation>
     </message>
     <message>
         <source>２歳馬限定・</source>
-        <translation>2YO only · </translation>
+        <translation>2YO only, </translation>
     </message>
     <message>
         <source>３歳馬限定・</source>
-        <translation>3YO only · </translation>
+        <translation>3YO only, </translation>
     </message>
     <message>
         <source>３歳以下限定・</source>
-        <translation>3YO and under · </translation>
+        <translation>3YO and under, </translation>
     </message>
     <message>
         <source>牝馬戦・</source>
-        <translation>Fillies · </translation>
+        <translation>Fillies, </translation>
     </message>
     <message>
         <source>%1ｍ</source>
