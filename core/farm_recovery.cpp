@@ -5,13 +5,10 @@
 
 #include "core/farm_backup.h"
 #include "core/saved_farm.h"
+#include "core/texts.h"
 
 namespace pg {
 namespace {
-
-std::string Tr(const char* text) {
-  return QCoreApplication::translate("FarmRecovery", text).toStdString();
-}
 
 std::string Where(const DataFileError& error) {
   std::string where = error.file;
@@ -29,11 +26,11 @@ void RecoverDamagedFarm(Game& game) {
   const GamePaths& paths = game.platform.paths;
   const std::optional<DataFileError> problem = SavedFarmProblem(files, paths);
   if (!problem) return;
-  const std::string what = Tr("保存された牧場のファイルに誤りがあります。") + "\n" +
+  const std::string what = Tr("FarmRecovery", "保存された牧場のファイルに誤りがあります。") + "\n" +
                            Where(*problem) + "\n" + problem->message + "\n\n";
   const std::optional<Backup> backup = NewestValidBackup(files, paths);
   if (!backup) {
-    game.Notify(what + Tr("使えるバックアップがないため、ゲームを終了します。"));
+    game.Notify(what + Tr("FarmRecovery", "使えるバックアップがないため、ゲームを終了します。"));
     game.EndProgram();
   }
   const QString year = QString::number(*backup->year);
@@ -48,8 +45,8 @@ void RecoverDamagedFarm(Game& game) {
     RestoreFarm(files, paths, *backup->Farm());
   } catch (const std::runtime_error& error) {
     // A folder that cannot be written: what was moved aside stays where it went.
-    game.Notify(Tr("バックアップから再開できなかったため、ゲームを終了します。") + "\n" +
-                error.what());
+    game.Notify(Tr("FarmRecovery", "バックアップから再開できなかったため、ゲームを終了します。") +
+                "\n" + error.what());
     game.EndProgram();
   }
   game.Notify(

@@ -1,23 +1,22 @@
 #include "screens/backup_form.h"
 
-#include <QCoreApplication>
 #include <stdexcept>
 
 #include "core/farm_history.h"
+#include "core/texts.h"
 
 namespace pg {
 namespace {
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("BackupForm", text);
+std::string WhenText(const FarmState& farm) {
+  return Fill(Tr("BackupForm", "%1年%2月第%3週"),
+              {std::to_string(farm.Year), std::to_string(farm.Week / 4 + 1),
+               std::to_string(farm.Week % 4 + 1)});
 }
 
-QString WhenText(const FarmState& farm) {
-  return Tr("%1年%2月第%3週").arg(farm.Year).arg(farm.Week / 4 + 1).arg(farm.Week % 4 + 1);
-}
-
-QString NameText(const Backup& backup) {
-  return backup.year ? Tr("%1年目の初め").arg(*backup.year) : Tr("再開する前の牧場");
+std::string NameText(const Backup& backup) {
+  return backup.year ? Fill(Tr("BackupForm", "%1年目の初め"), {std::to_string(*backup.year)})
+                     : Tr("BackupForm", "再開する前の牧場");
 }
 
 }  // namespace
@@ -25,13 +24,11 @@ QString NameText(const Backup& backup) {
 std::string BackupLine(const Backup& backup) {
   const SavedFarm* saved = backup.Farm();
   if (saved == nullptr)
-    return Tr("%1　（壊れていて使えません）").arg(NameText(backup)).toStdString();
-  return Tr("%1　%2　資金 %3万円　%4頭　G1 %5/23")
-      .arg(NameText(backup), WhenText(saved->farm))
-      .arg(saved->farm.Money)
-      .arg(saved->horses.size())
-      .arg(ChecklistCount(saved->farm.G1Flags))
-      .toStdString();
+    return Fill(Tr("BackupForm", "%1　（壊れていて使えません）"), {NameText(backup)});
+  return Fill(
+      Tr("BackupForm", "%1　%2　資金 %3万円　%4頭　G1 %5/23"),
+      {NameText(backup), WhenText(saved->farm), MoneyText(saved->farm.Money),
+       std::to_string(saved->horses.size()), std::to_string(ChecklistCount(saved->farm.G1Flags))});
 }
 
 void BackupForm::Activate() {
@@ -40,8 +37,8 @@ void BackupForm::Activate() {
   for (const Backup& backup : backups_) view.lines.push_back(BackupLine(backup));
   if (backups_.empty()) {
     view.note =
-        Tr("まだバックアップがありません。\n年が明けるたびに、その年の初めの牧場が保存されます。")
-            .toStdString();
+        Tr("BackupForm",
+           "まだバックアップがありません。\n年が明けるたびに、その年の初めの牧場が保存されます。");
   }
 }
 
@@ -55,25 +52,25 @@ void BackupForm::ClickRestore() {
   const Backup& backup = backups_[static_cast<std::size_t>(view.selection)];
   const SavedFarm* saved = backup.Farm();
   if (saved == nullptr) {
-    game_.Notify(Tr("このバックアップは壊れているため、再開できません。").toStdString());
+    game_.Notify(Tr("BackupForm", "このバックアップは壊れているため、再開できません。"));
     return;
   }
-  const bool confirmed = game_.AskOkCancel(
-      Tr("%1（%2）から再開しますか？\n今の牧場は「再開する前の牧場」として残るので、元に戻せます。")
-          .arg(NameText(backup), WhenText(saved->farm))
-          .toStdString());
+  const bool confirmed = game_.AskOkCancel(Fill(
+      Tr("BackupForm",
+         "%1（%"
+         "2）から再開しますか？\n今の牧場は「再開する前の牧場」として残るので、元に戻せます。"),
+      {NameText(backup), WhenText(saved->farm)}));
   if (!confirmed) return;
   try {
     RestoreFarm(game_.platform.files, game_.platform.paths, *saved);
   } catch (const std::runtime_error& error) {
-    game_.Notify(Tr("再開できませんでした。牧場はそのままです。\n%1")
-                     .arg(QString::fromStdString(error.what()))
-                     .toStdString());
+    game_.Notify(
+        Fill(Tr("BackupForm", "再開できませんでした。牧場はそのままです。\n%1"), {error.what()}));
     return;
   }
   // The restored farm is loaded as at the start of a run, with its race entries checked.
   game_.state.WeekAdvanced = false;
-  game_.Notify(Tr("%1から再開します。").arg(WhenText(saved->farm)).toStdString());
+  game_.Notify(Fill(Tr("BackupForm", "%1から再開します。"), {WhenText(saved->farm)}));
   game_.Hide(FormId::Backup);
 }
 

@@ -321,6 +321,55 @@
     </message>
 </context>
 <context>
+    <name>BackupForm</name>
+    <message>
+        <source>%1年%2月第%3週</source>
+        <translation>year %1, month %2, week %3</translation>
+    </message>
+    <message>
+        <source>%1年目の初め</source>
+        <translation>Start of year %1</translation>
+    </message>
+    <message>
+        <source>再開する前の牧場</source>
+        <translation>The farm before the last restore</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;（壊れていて使えません）</source>
+        <translation>%1 (damaged, cannot be used)</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2&#x3000;資金 %3万円&#x3000;%4頭&#x3000;G1 %5/23</source>
+        <translation>%1  (%2)  funds %3M  %4 horses  G1 %5/23</translation>
+    </message>
+    <message>
+        <source>まだバックアップがありません。
+年が明けるたびに、その年の初めの牧場が保存されます。</source>
+        <translation>No backups yet.
+Each new year, the farm as the year begins is kept.</translation>
+    </message>
+    <message>
+        <source>このバックアップは壊れているため、再開できません。</source>
+        <translation>This backup is damaged and cannot be restored.</translation>
+    </message>
+    <message>
+        <source>%1（%2）から再開しますか？
+今の牧場は「再開する前の牧場」として残るので、元に戻せます。</source>
+        <translation>Resume from %1 (%2)?
+The present farm is kept as &quot;The farm before the last restore&quot;, so this can be undone.</translation>
+    </message>
+    <message>
+        <source>再開できませんでした。牧場はそのままです。
+%1</source>
+        <translation>The backup could not be restored. The farm is as it was.
+%1</translation>
+    </message>
+    <message>
+        <source>%1から再開します。</source>
+        <translation>Resuming from %1.</translation>
+    </message>
+</context>
+<context>
     <name>BackupWindow</name>
     <message>
         <source>バックアップから再開</source>
@@ -503,6 +552,18 @@ Cancel quits without changing anything.</translation>
 読めなかったファイルは %2 に移しました。</source>
         <translation>Resuming from the start of year %1.
 The files that could not be read were moved to %2.</translation>
+    </message>
+    <message>
+        <source>保存された牧場のファイルに誤りがあります。</source>
+        <translation>A saved farm file has an error.</translation>
+    </message>
+    <message>
+        <source>使えるバックアップがないため、ゲームを終了します。</source>
+        <translation>There is no usable backup, so the game will end.</translation>
+    </message>
+    <message>
+        <source>バックアップから再開できなかったため、ゲームを終了します。</source>
+        <translation>The backup could not be restored, so the game will end.</translation>
     </message>
 </context>
 <context>
