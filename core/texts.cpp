@@ -25,6 +25,19 @@ std::string ListedMoneyText(std::int64_t man) {
   return Fill(pattern, {MoneyText(man)});
 }
 
+std::string FeeText(std::int64_t man) {
+  if (CurrentLanguage() == Language::Japanese) return std::to_string(man);
+  const std::int64_t size = man < 0 ? -man : man;
+  const std::int64_t hundredths = size % 100;
+  std::string decimals;
+  if (hundredths % 10 != 0) {
+    decimals = (hundredths < 10 ? ".0" : ".") + std::to_string(hundredths);
+  } else if (hundredths != 0) {
+    decimals = "." + std::to_string(hundredths / 10);
+  }
+  return (man < 0 ? "-¥" : "¥") + std::to_string(size / 100) + decimals + "M";
+}
+
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
   const std::vector<std::string_view> numbered(values);
   std::string text;

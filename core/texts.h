@@ -23,6 +23,11 @@ std::string MoneyText(std::int64_t man);
 // as 49 yen.
 std::string ListedMoneyText(std::int64_t man);
 
+// A stud fee inside its stallion list line: the bare figure in Japanese; in English the
+// millions with only the decimals the figure needs, "¥1M", "¥2.5M", "¥1.25M", since
+// "¥1.00M" beside the longest names is wider than the list.
+std::string FeeText(std::int64_t man);
+
 // `pattern` with %1 … %9 replaced by values[0] … values[8]; a translation may put them in
 // another order than the Japanese text.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);

@@ -17,7 +17,8 @@ void ServiceForm::Activate() {
   view.lines.clear();
   for (StallionEntry& stallion : stallions_) {
     stallion.Fee = ScaledFee(stallion.Fee, state.Farm.Stage);
-    view.lines.push_back(ShownName(stallion.Name) + "(" + MoneyText(stallion.Fee) + ")");
+    view.lines.push_back(
+        Fill(Tr("ServiceWindow", "%1(%2)"), {ShownName(stallion.Name), FeeText(stallion.Fee)}));
   }
   // A choice made at an earlier opening stands only while its line still exists.
   if (view.selectedLine >= static_cast<int>(stallions_.size())) {

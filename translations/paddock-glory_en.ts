@@ -1739,6 +1739,10 @@ Each new year adds the year that ended.</translation>
         <source>中止</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>%1(%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -24,9 +24,13 @@ class PickList : public QListWidget {
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  // The room of the lines changes when the scroll bar comes or goes.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   int SelectedRow() const;
+  // Gives each line the font in which it fits the list (see text_fit.h).
+  void FitLines();
 
   std::function<void(int)> onPick_;
   bool showing_ = false;

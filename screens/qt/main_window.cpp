@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "platform/qt/qt_texts.h"
+#include "platform/qt/text_fit.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -141,6 +142,7 @@ QWidget* MainWindow::BuildClientArea() {
 
   // The selected horse.
   horseName_ = AddLabel(client, {}, 120, 1800, 2055, Qt::AlignHCenter);
+  KeepTextWithin(horseName_);
   horseSex_ = AddLabel(client, {}, 2175, 1800, 465, Qt::AlignHCenter);
   horseAge_ = AddLabel(client, {}, 2640, 1800, 240, Qt::AlignHCenter);
   AddLabel(client, QtTr("MainWindow", "総賞金："), 2880, 1800, 840);
@@ -180,6 +182,7 @@ QWidget* MainWindow::BuildClientArea() {
     Row& row = rows_[static_cast<std::size_t>(i)];
     row.name = AddButton(client, {}, TwipRect(buttonX, y, 1815, 375));
     row.name->setFont(GameFont(9));
+    KeepTextWithin(row.name);
     row.name->setObjectName(QStringLiteral("cmdName%1").arg(i));
     row.sex = AddLabel(client, {}, labelX, y + 60, 240, Qt::AlignHCenter);
     row.age = AddLabel(client, {}, labelX + 240, y + 60, 300, Qt::AlignRight);
