@@ -5,7 +5,7 @@
     <name>Announcer</name>
     <message>
         <source>何某競馬場&#x3000;第%1レース&#x3000;%2</source>
-        <translation>Nanigashi Racecourse, Race %1: the %2</translation>
+        <translation>Nanigashi, Race %1: the %2</translation>
     </message>
     <message>
         <source>芝&#x3000;%1ｍで行われます</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>再開する前の牧場</source>
-        <translation>The farm before the last restore</translation>
+        <translation>Before last restore</translation>
     </message>
     <message>
         <source>%1&#x3000;（壊れていて使えません）</source>
@@ -340,7 +340,7 @@
     </message>
     <message>
         <source>%1&#x3000;%2&#x3000;資金 %3万円&#x3000;%4頭&#x3000;G1 %5/23</source>
-        <translation>%1  (%2)  funds %3M  %4 horses  G1 %5/23</translation>
+        <translation>%1 (%2): %3M, %4 horses, G1 %5/23</translation>
     </message>
     <message>
         <source>まだバックアップがありません。
@@ -356,7 +356,7 @@ Each new year, the farm as the year begins is kept.</translation>
         <source>%1（%2）から再開しますか？
 今の牧場は「再開する前の牧場」として残るので、元に戻せます。</source>
         <translation>Resume from %1 (%2)?
-The present farm is kept as &quot;The farm before the last restore&quot;, so this can be undone.</translation>
+The present farm is kept as &quot;Before last restore&quot;, so this can be undone.</translation>
     </message>
     <message>
         <source>再開できませんでした。牧場はそのままです。

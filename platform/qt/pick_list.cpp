@@ -65,7 +65,13 @@ void PickList::resizeEvent(QResizeEvent* event) {
   FitLines();
 }
 
+void PickList::KeepLinesWithin() {
+  fitting_ = true;
+  FitLines();
+}
+
 void PickList::FitLines() {
+  if (!fitting_) return;
   // A line's text keeps the focus frame's margin and a pixel from each side of the list.
   const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
   const int room = viewport()->width() - 2 * margin;

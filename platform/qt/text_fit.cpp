@@ -11,8 +11,12 @@
 namespace pg {
 namespace {
 
+// A text is first set smaller, down to this share of its size, and then in narrower letters,
+// down to this stretch, so that even nine kana of three letters each stay legible.
+constexpr double kSmallestScale = 0.8;
 constexpr double kStepPoints = 0.25;
-constexpr double kFloorPoints = 5.0;
+constexpr int kNarrowestStretch = 50;
+constexpr int kStepStretch = 5;
 constexpr int kButtonMargins = 6;
 
 int Widest(const QFont& font, const QString& text) {
@@ -55,10 +59,15 @@ class TextFit : public QObject {
 QFont FittedFont(const QFont& font, const QString& text, int room) {
   if (CurrentLanguage() == Language::Japanese || Widest(font, text) <= room) return font;
   QFont fitted = font;
-  for (double points = font.pointSizeF() - kStepPoints; points >= kFloorPoints;
-       points -= kStepPoints) {
+  for (double points = font.pointSizeF() - kStepPoints;
+       points >= font.pointSizeF() * kSmallestScale; points -= kStepPoints) {
     fitted.setPointSizeF(points);
-    if (Widest(fitted, text) <= room) break;
+    if (Widest(fitted, text) <= room) return fitted;
+  }
+  for (int stretch = QFont::Unstretched - kStepStretch; stretch >= kNarrowestStretch;
+       stretch -= kStepStretch) {
+    fitted.setStretch(stretch);
+    if (Widest(fitted, text) <= room) return fitted;
   }
   return fitted;
 }
