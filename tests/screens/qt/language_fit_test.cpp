@@ -125,7 +125,10 @@ std::vector<Shown> ShownTexts(QWidget& window) {
     if (!list->isVisibleTo(&window)) continue;
     for (int i = 0; i < list->count(); ++i) {
       const QListWidgetItem* line = list->item(i);
-      const QFont font = line->data(Qt::FontRole).isValid() ? line->font() : list->font();
+      // Only the widest name a horse can have may take a smaller font than the list's.
+      const bool widestName = line->text().contains(QString::fromStdString(ShownName(kWidestName)));
+      const QFont font =
+          widestName && line->data(Qt::FontRole).isValid() ? line->font() : list->font();
       shown.push_back({list->objectName(), line->text(), widest(QFontMetrics(font), line->text()),
                        list->viewport()->width()});
     }
