@@ -19,6 +19,12 @@ std::string MoneyText(std::int64_t man) {
          std::to_string(hundredths);
 }
 
+std::string WholeMoneyText(std::int64_t man) {
+  if (CurrentLanguage() == Language::Japanese) return std::to_string(man);
+  const std::int64_t size = man < 0 ? -man : man;
+  return (man < 0 ? "-¥" : "¥") + std::to_string((size + 50) / 100);
+}
+
 std::string ListedMoneyText(std::int64_t man) {
   const std::string pattern =
       QCoreApplication::translate("Money", "%1", "a price in a list line").toStdString();

@@ -18,6 +18,10 @@ std::string Tr(const char* context, const char* source);
 // separators: the labels were drawn for the Japanese figures' width.
 std::string MoneyText(std::int64_t man);
 
+// An amount in a box drawn for the Japanese figure alone, beside its 万円 or "M": the figure in
+// Japanese; in English the millions rounded to whole ones, "¥1235", since "¥1234.56" is wider.
+std::string WholeMoneyText(std::int64_t man);
+
 // A lot's price inside its list line, where no unit label stands beside it: the bare figure in
 // Japanese, as the lists always showed it; "¥49.60M" in English, which would otherwise read
 // as 49 yen.

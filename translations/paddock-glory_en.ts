@@ -759,7 +759,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>総賞金：</source>
-        <translation>Prizes:</translation>
+        <translation>Prizes: </translation>
     </message>
     <message>
         <source>万円</source>
@@ -775,11 +775,11 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>（うちＧ１：</source>
-        <translation>(G1:</translation>
+        <translation>(G1 wins: </translation>
     </message>
     <message>
         <source>勝）</source>
-        <translation>wins)</translation>
+        <translation>)</translation>
     </message>
     <message>
         <source>馬名</source>
@@ -1288,7 +1288,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>高松宮記念</source>
-        <translation>Takamatsunomiya Memorial</translation>
+        <translation>Takamatsu Memorial</translation>
     </message>
     <message>
         <source>若駿記念</source>
@@ -1312,7 +1312,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>天皇賞（春）</source>
-        <translation>Emperor&apos;s Cup (Spring)</translation>
+        <translation>Tenno Sho (Spring)</translation>
     </message>
     <message>
         <source>ＮＨＫマイルカップ</source>
@@ -1320,7 +1320,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>若竹記念</source>
-        <translation>Young Bamboo Memorial</translation>
+        <translation>New Bamboo Memorial</translation>
     </message>
     <message>
         <source>オークス</source>
@@ -1352,7 +1352,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>高原２歳ステークス</source>
-        <translation>Highland Juvenile Stakes</translation>
+        <translation>Highland 2YO Stakes</translation>
     </message>
     <message>
         <source>葉月ステークス</source>
@@ -1364,7 +1364,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>若鷹２歳ステークス</source>
-        <translation>Young Hawk Juvenile Stakes</translation>
+        <translation>Young Hawk 2YO Stakes</translation>
     </message>
     <message>
         <source>北嶺記念</source>
@@ -1388,7 +1388,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>錦秋２歳ステークス</source>
-        <translation>Autumn Colours Juvenile Stakes</translation>
+        <translation>Brocade 2YO Stakes</translation>
     </message>
     <message>
         <source>秋華賞</source>
@@ -1400,7 +1400,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>天皇賞（秋）</source>
-        <translation>Emperor&apos;s Cup (Autumn)</translation>
+        <translation>Tenno Sho (Autumn)</translation>
     </message>
     <message>
         <source>霜月ステークス</source>
@@ -1528,7 +1528,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>梅雨晴ステークス</source>
-        <translation>Break in the Rains Stakes</translation>
+        <translation>Rain Break Stakes</translation>
     </message>
     <message>
         <source>文月特別</source>
@@ -1544,7 +1544,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>夏祭特別</source>
-        <translation>Summer Festival Special</translation>
+        <translation>Summer Fair Special</translation>
     </message>
     <message>
         <source>花火特別</source>
@@ -1592,7 +1592,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>菊日和ステークス</source>
-        <translation>Chrysanthemum Day Stakes</translation>
+        <translation>Mum Weather Stakes</translation>
     </message>
     <message>
         <source>小春特別</source>
@@ -1687,7 +1687,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>資産：</source>
-        <translation>Funds:</translation>
+        <translation>Cash:</translation>
     </message>
     <message>
         <source>万円</source>

@@ -133,6 +133,8 @@ QWidget* MainWindow::BuildClientArea() {
     AddLabel(client, slotCaptions[static_cast<std::size_t>(slot)], 240, y, 960);
     raceNames_[static_cast<std::size_t>(slot)] =
         AddLabel(client, {}, 1200, y, 2655, Qt::AlignRight);
+    raceNames_[static_cast<std::size_t>(slot)]->setObjectName(
+        QStringLiteral("lblRaceName%1").arg(slot));
   }
 
   comment_ = new CommentBox(client);

@@ -89,5 +89,23 @@ TEST(TextsTest, AStudFeeReadsAsItsMillionsWithTheDecimalsItNeeds) {
   UseLanguage(Language::Japanese);
 }
 
+TEST(TextsTest, ANarrowBoxShowsWholeMillionsInEnglish) {
+  struct Case {
+    Language language;
+    std::int64_t man;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {Language::Japanese, 123456, "123456"}, {Language::English, 123456, "¥1235"},
+      {Language::English, 123449, "¥1234"},   {Language::English, 49, "¥0"},
+      {Language::English, -150, "-¥2"},
+  };
+  for (const Case& c : cases) {
+    UseLanguage(c.language);
+    EXPECT_EQ(WholeMoneyText(c.man), c.expected) << c.man;
+  }
+  UseLanguage(Language::Japanese);
+}
+
 }  // namespace
 }  // namespace pg

@@ -25,6 +25,7 @@
 #include "core/latin_names.h"
 #include "core/old_file.h"
 #include "core/race_names.h"
+#include "core/texts.h"
 #include "race/commentary.h"
 #include "race/qt/race_canvas.h"
 #include "screens/qt/settings_window.h"
@@ -235,6 +236,23 @@ class LanguageFitTest : public QObject {
     return widest;
   }
 
+  // Every race of the calendar by name in each label that names a race.
+  void CheckRaceNames(std::initializer_list<QLabel*> labels) {
+    std::set<std::string> names{ShownRaceName(kExhibitionRaceName)};
+    for (const auto& slot : desk_->session.game.state.Program) {
+      for (const ProgramEntry& race : slot) names.insert(ShownRaceName(race.Name));
+    }
+    std::vector<Shown> shown;
+    for (QLabel* label : labels) {
+      for (const std::string& name : names) {
+        const QString text = QString::fromStdString(name);
+        shown.push_back({label->objectName(), text, label->fontMetrics().horizontalAdvance(text),
+                         label->contentsRect().width()});
+      }
+    }
+    CheckShown(shown, "race names");
+  }
+
   // The race's pictures: each runner's label beside the camera runner, every call of the
   // announcer with the widest names and race name, and the result list.
   void CheckRacePictures() {
@@ -438,12 +456,26 @@ class LanguageFitTest : public QObject {
     Check(g.ui.old(), "OldWindow");
     Check(g.ui.oldStart(), "OldStartWindow");
     Check(g.ui.race(), "RaceWindow");
+    // The labels a race of the stable adds along the top, with figures of a long game.
+    RaceView& top = g.session.race.view;
+    top.lblYear.text = top.lblMonth.text = "12";
+    top.lblWeek.text = "4";
+    top.lblMoney.text = WholeMoneyText(g.session.game.state.Farm.Money);
+    top.lblRaceNumber.text = Fill(Tr("RaceWindow", "レース%1："), {"3"});
+    top.lblRaceName.text = "?";
+    g.ui.race().Refresh();
+    Check(g.ui.race(), "RaceWindow of the stable");
+    const QList<QLabel*> raceLabels = g.ui.race().findChildren<QLabel*>();
+    const auto raceName = std::ranges::find(raceLabels, QStringLiteral("?"), &QLabel::text);
+    QVERIFY(raceName != raceLabels.end());
+    CheckRaceNames({*raceName, Child<QLabel>(g.ui.main(), "lblRaceName1")});
 
     QCOMPARE(g.windows.stuck, std::vector<std::string>());
     for (const char* window :
          {"TitleWindow", "SettingsWindow", "MainWindow", "frmFarmData", "frmHorseData",
           "frmHistory", "frmProgram", "frmService", "covering", "SellingWindow", "frmName",
-          "frmBackup", "OldWindow", "OldStartWindow", "RaceWindow", "trainer", "race pictures"}) {
+          "frmBackup", "OldWindow", "OldStartWindow", "RaceWindow", "RaceWindow of the stable",
+          "race names", "trainer", "race pictures"}) {
       QVERIFY2(checked_.contains(QLatin1String(window)),
                qPrintable(QStringLiteral("%1 not checked; checked %2")
                               .arg(QLatin1String(window), checked_.join(QLatin1Char(',')))));
