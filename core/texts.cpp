@@ -25,6 +25,16 @@ std::string WholeMoneyText(std::int64_t man) {
   return (man < 0 ? "-¥" : "¥") + std::to_string((size + 50) / 100);
 }
 
+double ChartMoney(std::int64_t man) {
+  const auto amount = static_cast<double>(man);
+  return CurrentLanguage() == Language::Japanese ? amount : amount / 100;
+}
+
+const char* ChartMoneyFormat() {
+  // Millions step by 0.01 on a small farm's chart, and by whole hundreds on a rich one's.
+  return CurrentLanguage() == Language::Japanese ? "%.0f" : "%g";
+}
+
 std::string ListedMoneyText(std::int64_t man) {
   const std::string pattern =
       QCoreApplication::translate("Money", "%1", "a price in a list line").toStdString();

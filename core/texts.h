@@ -22,6 +22,11 @@ std::string MoneyText(std::int64_t man);
 // Japanese; in English the millions rounded to whole ones, "¥1235", since "¥1234.56" is wider.
 std::string WholeMoneyText(std::int64_t man);
 
+// An amount in 万円 on a chart's money axis: 万円 in Japanese; in English millions of yen, the
+// unit the rest of the English game shows. The format is printf's, for the axis labels.
+double ChartMoney(std::int64_t man);
+const char* ChartMoneyFormat();
+
 // A lot's price inside its list line, where no unit label stands beside it: the bare figure in
 // Japanese, as the lists always showed it; "¥49.60M" in English, which would otherwise read
 // as 49 yen.

@@ -744,7 +744,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>獲得したＧ１（レース数）</source>
-        <translation>G1 races won (races)</translation>
+        <translation>G1 races won</translation>
     </message>
 </context>
 <context>

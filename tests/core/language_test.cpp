@@ -107,5 +107,16 @@ TEST(TextsTest, ANarrowBoxShowsWholeMillionsInEnglish) {
   UseLanguage(Language::Japanese);
 }
 
+TEST(TextsTest, AChartPlotsMoneyInTheUnitItsLanguageShows) {
+  UseLanguage(Language::Japanese);
+  EXPECT_EQ(ChartMoney(60660), 60660.0);
+  EXPECT_STREQ(ChartMoneyFormat(), "%.0f");
+  UseLanguage(Language::English);
+  EXPECT_EQ(ChartMoney(60660), 606.6);  // ¥606.60M, as the funds read
+  EXPECT_EQ(ChartMoney(-5), -0.05);
+  EXPECT_STREQ(ChartMoneyFormat(), "%g");
+  UseLanguage(Language::Japanese);
+}
+
 }  // namespace
 }  // namespace pg
