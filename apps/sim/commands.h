@@ -6,7 +6,7 @@
 
 #include "apps/sim/advance.h"
 #include "apps/sim/backups.h"
-#include "apps/sim/balance.h"
+#include "autoplay/balance_report.h"
 #include "apps/sim/exhibition.h"
 #include "apps/sim/odds.h"
 #include "apps/sim/play.h"

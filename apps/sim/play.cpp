@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "apps/sim/script_player.h"
+#include "autoplay/script_player.h"
 #include "platform/farm_lock.h"
 
 namespace pg::sim {

@@ -1,4 +1,4 @@
-#include "apps/sim/balance_farm.h"
+#include "autoplay/balance_farm.h"
 
 #include <bit>
 #include <cstdio>

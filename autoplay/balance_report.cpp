@@ -1,4 +1,4 @@
-#include "apps/sim/balance.h"
+#include "autoplay/balance_report.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "apps/sim/parse_number.h"
-#include "apps/sim/policy.h"
+#include "autoplay/policy.h"
 #include "platform/farm_lock.h"
 #include "platform/game_folder.h"
 #include "race/race_result.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/sim/balance_farm.h"
+#include "autoplay/balance_farm.h"
 
 namespace pg::sim {
 

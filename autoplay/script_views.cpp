@@ -1,4 +1,4 @@
-#include "apps/sim/script_views.h"
+#include "autoplay/script_views.h"
 
 #include <QtGlobal>
 #include <algorithm>

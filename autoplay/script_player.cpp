@@ -1,4 +1,4 @@
-#include "apps/sim/script_player.h"
+#include "autoplay/script_player.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "apps/sim/script_views.h"
+#include "autoplay/script_views.h"
 #include "core/latin_names.h"
 #include "core/race_calendar.h"
 #include "core/race_names.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/sim/policy.h"
+#include "autoplay/policy.h"
 #include "platform/scripted_platform.h"
 #include "screens/session.h"
 

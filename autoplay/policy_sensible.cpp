@@ -8,7 +8,7 @@
 #include <bit>
 #include <optional>
 
-#include "apps/sim/policy.h"
+#include "autoplay/policy.h"
 #include "core/genes.h"
 #include "cycle/entry_rules.h"
 #include "cycle/horse_step.h"

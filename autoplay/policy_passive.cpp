@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "apps/sim/policy.h"
+#include "autoplay/policy.h"
 #include "cycle/entry_rules.h"
 
 namespace pg::sim {

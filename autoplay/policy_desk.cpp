@@ -3,7 +3,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "apps/sim/policy.h"
+#include "autoplay/policy.h"
 #include "core/record_format.h"
 #include "race/runner_rows.h"
 
