@@ -12,7 +12,7 @@
 #include "core/save_game.h"
 #include "platform/disk_files.h"
 
-namespace pg::sim {
+namespace pg::autoplay {
 namespace {
 
 // The save folder of a balance farm; it exists only in memory.
@@ -196,4 +196,4 @@ FarmHistory BalanceFarm::Play(int years, std::optional<std::int32_t> funds) {
   return history;
 }
 
-}  // namespace pg::sim
+}  // namespace pg::autoplay

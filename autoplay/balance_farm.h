@@ -14,7 +14,7 @@
 #include "platform/scripted_platform.h"
 #include "screens/session.h"
 
-namespace pg::sim {
+namespace pg::autoplay {
 
 // Saves that never touch the disk: the balance run writes thousands of them a second.
 // Reads of files it never wrote (the game's data) go to the disk once and are kept.
@@ -82,4 +82,4 @@ class BalanceFarm {
   std::unique_ptr<OwnerDesk> desk_;
 };
 
-}  // namespace pg::sim
+}  // namespace pg::autoplay

@@ -1,97 +1,22 @@
+// The balance runs: owner policies play many new farms headless, and the report of what
+// became of them.
+
 #include "autoplay/balance_report.h"
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <map>
-#include <optional>
+#include <memory>
 #include <sstream>
-#include <string_view>
 #include <thread>
 
-#include "apps/sim/parse_number.h"
 #include "autoplay/policy.h"
-#include "platform/farm_lock.h"
-#include "platform/game_folder.h"
 #include "race/race_result.h"
 
-namespace pg::sim {
-
-const char* const kBalanceUsage =
-    "  balance [--years N] [--seeds K] [--first-seed S] [--policy NAME] [--jobs J]\n"
-    "          [--funds M] [--data DIR] [--keep DIR]\n"
-    "                           owner policies (sensible, passive, busy; default the first\n"
-    "                           two) play K new farms (default 50) for N years (default 25)\n"
-    "                           headless; prints bankruptcies, first wins, the G1 checklist,\n"
-    "                           the first full sweep and money over the years; --funds\n"
-    "                           starts each farm with M and an empty stable instead;\n"
-    "                           --keep leaves the saves of one farm (--seeds 1, one\n"
-    "                           --policy) in DIR/Save, to open in the game\n";
+namespace pg::autoplay {
 
 namespace {
-
-struct BalanceOptions {
-  int years = 25;
-  int seeds = 50;
-  std::uint64_t firstSeed = 1;
-  int jobs = 1;
-  std::vector<std::string> policies;
-  std::filesystem::path dataDir;
-  std::optional<std::int32_t> funds;
-  std::optional<std::filesystem::path> keep;
-};
-
-std::optional<BalanceOptions> ParseOptions(int argc, char** argv) {
-  BalanceOptions options;
-  for (int i = 0; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (i + 1 >= argc) {
-      std::fprintf(stderr, "paddock-sim balance: unknown or incomplete option %s\n", argv[i]);
-      return std::nullopt;
-    }
-    const std::string_view value = argv[++i];
-    bool ok = true;
-    if (arg == "--years") {
-      ok = ParseNumber(value, options.years) && options.years >= 1 && options.years <= 200;
-    } else if (arg == "--seeds") {
-      ok = ParseNumber(value, options.seeds) && options.seeds >= 1;
-    } else if (arg == "--first-seed") {
-      ok = ParseNumber(value, options.firstSeed);
-    } else if (arg == "--jobs") {
-      ok = ParseNumber(value, options.jobs) && options.jobs >= 1 && options.jobs <= 64;
-    } else if (arg == "--policy") {
-      ok = MakePolicy(value) != nullptr;
-      options.policies.emplace_back(value);
-    } else if (arg == "--funds") {
-      std::int32_t funds = 0;
-      ok = ParseNumber(value, funds) && funds >= 0;
-      options.funds = funds;
-    } else if (arg == "--data") {
-      options.dataDir = value;
-    } else if (arg == "--keep") {
-      options.keep = value;
-    } else {
-      std::fprintf(stderr, "paddock-sim balance: unknown option %s\n", argv[i - 1]);
-      return std::nullopt;
-    }
-    if (!ok) {
-      std::fprintf(stderr, "paddock-sim balance: bad value for %s: %s\n", argv[i - 1], argv[i]);
-      return std::nullopt;
-    }
-  }
-  if (options.policies.empty()) options.policies = {"sensible", "passive"};
-  // The game's own data: beside the program in a build, the installed data otherwise.
-  if (options.dataDir.empty()) {
-    options.dataDir = ResolveGamePaths(std::nullopt, CurrentFolderEnvironment()).dataDir;
-  }
-  if (options.keep && (options.seeds != 1 || options.policies.size() != 1)) {
-    std::fprintf(stderr,
-                 "paddock-sim balance: --keep needs one farm: --seeds 1 and one --policy\n");
-    return std::nullopt;
-  }
-  return options;
-}
 
 // "median year 4" over all farms, counting a farm that never got there as later than any.
 std::string Median(std::vector<std::optional<int>> years) {
@@ -211,49 +136,4 @@ std::string BalanceReport(const std::string& policy, const std::vector<FarmHisto
   return out.str();
 }
 
-int RunBalance(int argc, char** argv) {
-  const std::optional<BalanceOptions> options = ParseOptions(argc, argv);
-  if (!options) return 2;
-  if (!std::filesystem::is_regular_file(options->dataDir / "Program.txt")) {
-    std::fprintf(stderr, "paddock-sim balance: no game data in %s\n", options->dataDir.c_str());
-    return 1;
-  }
-  if (options->keep) {
-    const std::unique_ptr<OwnerPolicy> owner = MakePolicy(options->policies[0]);
-    BalanceFarm farm(options->dataDir, options->firstSeed, *owner);
-    const FarmLock lock(GamePaths{options->dataDir, *options->keep / "Save"});
-    if (lock.InUse()) {
-      std::fprintf(stderr, "paddock-sim balance: the farm in %s is open in the game\n",
-                   options->keep->c_str());
-      return 1;
-    }
-    const FarmHistory played = farm.Play(options->years, options->funds);
-    farm.KeepSaves(*options->keep / "Save");
-    std::fputs(
-        BalanceReport(options->policies[0], {played}, options->years, options->firstSeed).c_str(),
-        stdout);
-    return 0;
-  }
-  for (const std::string& policy : options->policies) {
-    const auto start = std::chrono::steady_clock::now();
-    const std::vector<FarmHistory> farms =
-        PlayFarms(options->dataDir, policy, options->firstSeed, options->seeds, options->years,
-                  options->jobs, options->funds);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::fputs(BalanceReport(policy, farms, options->years, options->firstSeed).c_str(), stdout);
-    std::fflush(stdout);
-    int weeks = 0, races = 0;
-    for (const FarmHistory& farm : farms) {
-      weeks += farm.weeks;
-      races += farm.races;
-    }
-    // Timing goes to the error stream, so that the report itself repeats exactly.
-    std::fprintf(
-        stderr, "%s: %.1f game-years in %.2f s on %d thread(s): %.1f game-years/s, %d races\n",
-        policy.c_str(), weeks / 48.0, seconds, options->jobs, weeks / 48.0 / seconds, races);
-  }
-  return 0;
-}
-
-}  // namespace pg::sim
+}  // namespace pg::autoplay

@@ -15,7 +15,7 @@
 #include "race/race_field.h"
 #include "screens/session.h"
 
-namespace pg::sim {
+namespace pg::autoplay {
 
 // The rival fields a race of the calendar will meet, read from the game's data once.
 class RivalBook {
@@ -89,4 +89,4 @@ std::unique_ptr<OwnerPolicy> MakeSensiblePolicy();
 std::unique_ptr<OwnerPolicy> MakePassivePolicy();
 std::unique_ptr<OwnerPolicy> MakeBusyPolicy();
 
-}  // namespace pg::sim
+}  // namespace pg::autoplay

@@ -7,7 +7,7 @@
 #include "core/record_format.h"
 #include "race/runner_rows.h"
 
-namespace pg::sim {
+namespace pg::autoplay {
 namespace {
 
 // Millimetres a runner covers in one 100 ms step at phase value v, as the race moves it.
@@ -125,4 +125,4 @@ std::unique_ptr<OwnerPolicy> MakePolicy(std::string_view name) {
   return nullptr;
 }
 
-}  // namespace pg::sim
+}  // namespace pg::autoplay

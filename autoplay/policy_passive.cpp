@@ -7,7 +7,7 @@
 #include "autoplay/policy.h"
 #include "cycle/entry_rules.h"
 
-namespace pg::sim {
+namespace pg::autoplay {
 namespace {
 
 int CheapestLine(const SellingForm& auction, std::int32_t money) {
@@ -84,4 +84,4 @@ std::unique_ptr<OwnerPolicy> MakeBusyPolicy() {
   return std::make_unique<BusyPolicy>();
 }
 
-}  // namespace pg::sim
+}  // namespace pg::autoplay

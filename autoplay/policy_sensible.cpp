@@ -14,7 +14,7 @@
 #include "cycle/horse_step.h"
 #include "race/race_result.h"
 
-namespace pg::sim {
+namespace pg::autoplay {
 namespace {
 
 constexpr int kMaxRacehorses = 6;
@@ -296,4 +296,4 @@ std::unique_ptr<OwnerPolicy> MakeSensiblePolicy() {
   return std::make_unique<SensiblePolicy>();
 }
 
-}  // namespace pg::sim
+}  // namespace pg::autoplay

@@ -8,7 +8,7 @@
 
 #include "core/texts.h"
 
-namespace pg::sim {
+namespace pg::autoplay {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -202,4 +202,4 @@ std::vector<std::string> ViewLines(const Session& session, FormId form) {
   }
 }
 
-}  // namespace pg::sim
+}  // namespace pg::autoplay

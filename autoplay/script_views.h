@@ -8,9 +8,9 @@
 #include "core/form.h"
 #include "screens/session.h"
 
-namespace pg::sim {
+namespace pg::autoplay {
 
 // The lines of `form` as the player sees it; the first names the window.
 std::vector<std::string> ViewLines(const Session& session, FormId form);
 
-}  // namespace pg::sim
+}  // namespace pg::autoplay
