@@ -1,3 +1,6 @@
+// autoplay/: owners that play the game headless through its windows, as a player would.
+// One balance farm played by an owner policy, its saves kept in memory.
+
 #include "autoplay/balance_farm.h"
 
 #include <bit>

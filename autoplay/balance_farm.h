@@ -1,4 +1,5 @@
 #pragma once
+// autoplay/: owners that play the game headless through its windows, as a player would.
 // One farm played headless by an owner policy: the game's own windows on the virtual clock,
 // saves kept in memory, every modal window that waits for the player handed to the policy.
 

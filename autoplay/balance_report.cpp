@@ -1,3 +1,4 @@
+// autoplay/: owners that play the game headless through its windows, as a player would.
 // The balance runs: owner policies play many new farms headless, and the report of what
 // became of them.
 

@@ -1,4 +1,5 @@
 #pragma once
+// autoplay/: owners that play the game headless through its windows, as a player would.
 // The balance runs: owner policies play new farms headless, and the report shows how the
 // game's data treats them (printed by `paddock-sim balance`).
 

@@ -1,4 +1,5 @@
 #pragma once
+// autoplay/: owners that play the game headless through its windows, as a player would.
 // Owner policies for the balance runs: how a kind of player runs a farm, week by week, on the
 // same stable window, auction, stud-service and naming windows a player uses.
 

@@ -1,3 +1,7 @@
+// autoplay/: owners that play the game headless through its windows, as a player would.
+// The owners' desk: the rival fields, the predicted margins and the plain moves an owner
+// policy makes through the stable window.
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>

@@ -1,3 +1,4 @@
+// autoplay/: owners that play the game headless through its windows, as a player would.
 // Two simple owners. The passive owner buys the cheapest horse it is made to buy and lets it
 // rest for ever; the busy owner fills the stable and runs a horse in every race it can, for
 // timing the game with a full stable.

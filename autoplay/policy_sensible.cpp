@@ -1,3 +1,4 @@
+// autoplay/: owners that play the game headless through its windows, as a player would.
 // The sensible owner: buys what it can afford without starving the stable, trains by fatigue
 // and weight, runs its horses where they should win (and tries the championships it still
 // lacks when it is close), rests them, breeds its best mares to the sire that suits them and

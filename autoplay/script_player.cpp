@@ -1,3 +1,7 @@
+// autoplay/: owners that play the game headless through its windows, as a player would.
+// The script player's reading of a script, the dispatch of each line to its window's action
+// and the answers queued for the game's questions.
+
 #include "autoplay/script_player.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #pragma once
+// autoplay/: owners that play the game headless through its windows, as a player would.
 // A player that reads a script of actions, one per line, and does them in the game's
 // windows headless: the same handlers the Qt windows call, on the scripted platform with its
 // virtual clock. Message boxes and race results are printed as they happen, and after each

@@ -1,3 +1,6 @@
+// autoplay/: owners that play the game headless through its windows, as a player would.
+// What each window shows, as the lines of the play transcript.
+
 #include "autoplay/script_views.h"
 
 #include <QtGlobal>

@@ -1,4 +1,5 @@
 #pragma once
+// autoplay/: owners that play the game headless through its windows, as a player would.
 // What each window shows, as stable lines of text: the transcript of `paddock-sim play`
 // prints them after every action so that a change in any window shows up in a diff.
 

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "apps/sim/parse_number.h"
 #include "core/language.h"
 
 namespace pg::sim {
@@ -157,6 +158,14 @@ std::optional<std::string> Value(const QCommandLineParser& line, const char* nam
   const QString option = QString::fromUtf8(name);
   if (!line.isSet(option)) return std::nullopt;
   return Text(line.value(option));
+}
+
+std::optional<std::uint64_t> Seed(const QCommandLineParser& line) {
+  const std::optional<std::string> text = Value(line, "seed");
+  if (!text) return std::nullopt;
+  std::uint64_t seed = 0;
+  if (!ParseNumber(std::string_view(*text), seed)) throw UsageError{"--seed needs a whole number"};
+  return seed;
 }
 
 std::optional<std::string> Folder(const QCommandLineParser& line) {

@@ -4,6 +4,7 @@
 // read is refused in the words the tool has always used, with exit status 2.
 
 #include <QCommandLineParser>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -62,6 +63,9 @@ int RunCommandLine(const Command& command, int argc, char** argv);
 
 // The value of an option as given (the last one when it is given more than once).
 std::optional<std::string> Value(const QCommandLineParser& line, const char* name);
+
+// The value of --seed, any whole number that fits 64 bits ("--seed needs a whole number").
+std::optional<std::uint64_t> Seed(const QCommandLineParser& line);
 
 // The value of --dir, refused when it names no folder as the game refuses it.
 std::optional<std::string> Folder(const QCommandLineParser& line);

@@ -60,12 +60,7 @@ Options ReadOptions(const QCommandLineParser& line) {
   Options options;
   const std::optional<std::string> entrants = Value(line, "entrants");
   if (entrants) options.entrants = ParseRows(*entrants);
-  if (const std::optional<std::string> text = Value(line, "seed")) {
-    std::uint64_t seed = 0;
-    if (!ParseNumber(std::string_view(*text), seed))
-      throw UsageError{"--seed needs a whole number"};
-    options.seed = seed;
-  }
+  options.seed = Seed(line);
   const std::optional<std::string> dir = Folder(line);
   const std::optional<std::string> distance = Value(line, "distance");
   if (!dir || !entrants || !distance) {

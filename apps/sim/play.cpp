@@ -8,10 +8,8 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <string_view>
 
 #include "apps/sim/commands.h"
-#include "apps/sim/parse_number.h"
 #include "apps/sim/sim_paths.h"
 #include "autoplay/script_player.h"
 #include "platform/farm_lock.h"
@@ -35,12 +33,7 @@ const Option kOptions[] = {
 
 PlayOptions ReadOptions(const QCommandLineParser& line) {
   PlayOptions options;
-  if (const std::optional<std::string> text = Value(line, "seed")) {
-    std::uint64_t seed = 0;
-    if (!ParseNumber(std::string_view(*text), seed))
-      throw UsageError{"--seed needs a whole number"};
-    options.seed = seed;
-  }
+  options.seed = Seed(line);
   const std::optional<std::string> dir = Folder(line);
   if (!dir || line.positionalArguments().isEmpty()) {
     throw UsageError{"--dir DIR and a SCRIPT are required"};
