@@ -3,7 +3,6 @@
 #include "core/numeric.h"
 #include "core/save_game.h"
 #include "core/texts.h"
-#include "screens/main_form.h"
 
 namespace pg {
 
@@ -46,10 +45,7 @@ void SellingForm::ClickBuy() {
   const std::int16_t row = InsertBoughtHorse(state, state.Horses[0]);
   farm.NowHorse = row;
 
-  main_.view.rows[row].name = kUnnamed;
-  StableRowView& last = main_.view.rows[state.HorseCount];
-  last.enabled = true;
-  last.visible = true;
+  rows_.ShowBoughtHorse(row, state.HorseCount);
 
   SaveGame(game_);
   game_.Notify(Fill(Tr("Messages", "%1万円で落札しました。"), {MoneyText(price)}));

@@ -9,10 +9,9 @@
 #include "core/game.h"
 #include "market/auction.h"
 #include "market/grade_panel.h"
+#include "market/stable_rows.h"
 
 namespace pg {
-
-class MainForm;
 
 struct SellingView {
   std::array<std::string, kLotCount> lines;  // lstHorse, lines 0..9
@@ -23,7 +22,7 @@ struct SellingView {
 
 class SellingForm : public Form {
  public:
-  SellingForm(Game& game, MainForm& main) : Form(FormId::Selling), game_(game), main_(main) {}
+  SellingForm(Game& game, StableRows& rows) : Form(FormId::Selling), game_(game), rows_(rows) {}
 
   // Draws ten new lots and shows them with the farm's funds, no lot selected.
   void Activate() override;
@@ -42,7 +41,7 @@ class SellingForm : public Form {
 
  private:
   Game& game_;
-  MainForm& main_;
+  StableRows& rows_;
   std::array<AuctionLot, kLotCount + 1> lots_{};
 };
 

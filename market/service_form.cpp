@@ -6,7 +6,6 @@
 #include "core/save_game.h"
 #include "core/texts.h"
 #include "market/inheritance.h"
-#include "screens/main_form.h"
 
 namespace pg {
 
@@ -63,13 +62,7 @@ void ServiceForm::ClickService() {
   dam.State = Clamp16(std::int64_t{farm.Year} + 3);
   state.Horses[foalRow] = ConceiveFoal(sire.Genes, dam, farm.NextId, game_.platform.random);
 
-  StableRowView& row = main_.view.rows[foalRow];
-  row.enabled = true;
-  row.visible = true;
-  row.name = ShownName(kUnnamed);
-  row.sex = "-";
-  row.age = "-";
-  row.command = Tr("StableRow", "（胎馬）");
+  rows_.ShowUnbornFoal(foalRow);
 
   SaveGame(game_);
   game_.Notify(Tr("Messages", "種付が完了しました。いい仔が生まれるといいですね。"));

@@ -119,6 +119,23 @@ void MainForm::UpdateMenuStates(std::int16_t row) {
   if (IsRow(row)) SetStudMenuStates(view, game_.state, row);
 }
 
+void MainForm::ShowBoughtHorse(std::int16_t row, std::int16_t count) {
+  view.rows[row].name = kUnnamed;
+  StableRowView& last = view.rows[count];
+  last.enabled = true;
+  last.visible = true;
+}
+
+void MainForm::ShowUnbornFoal(std::int16_t row) {
+  StableRowView& shown = view.rows[row];
+  shown.enabled = true;
+  shown.visible = true;
+  shown.name = ShownName(kUnnamed);
+  shown.sex = "-";
+  shown.age = "-";
+  shown.command = Tr("StableRow", "（胎馬）");
+}
+
 void MainForm::ClickName(std::int16_t row) {
   if (row < 1 || row > kMaxHorses) return;
   game_.state.Farm.NowHorse = row;

@@ -10,6 +10,7 @@
 
 #include "core/form.h"
 #include "core/game.h"
+#include "market/stable_rows.h"
 #include "screens/key_gate.h"
 
 namespace pg {
@@ -39,7 +40,7 @@ struct MainView {
   bool mnuSelling = false, mnuService = false, mnuStallion = true, mnuChangeName = false;
 };
 
-class MainForm : public Form {
+class MainForm : public Form, public StableRows {
  public:
   explicit MainForm(Game& game) : Form(FormId::Main), game_(game) {}
 
@@ -55,6 +56,9 @@ class MainForm : public Form {
   void ClearMsg();
   // The enabled states of the auction, stud-service and stallion-list menu items.
   void UpdateMenuStates(std::int16_t row);
+  // The row of a horse that arrived while the auction or stud service was open.
+  void ShowBoughtHorse(std::int16_t row, std::int16_t count) override;
+  void ShowUnbornFoal(std::int16_t row) override;
 
   // The command selector: setting its selection runs the change handling, whether the
   // player or the program set it.
