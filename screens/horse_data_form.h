@@ -13,6 +13,7 @@ class HorseDataForm : public Form {
 
   // Fills the labels from the selected horse.
   void Activate() override;
+  void Retranslate() override { Activate(); }
   void ClickOk();  // "OK", and the close box
 
   HorsePanelView view;

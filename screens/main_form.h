@@ -46,6 +46,8 @@ class MainForm : public Form {
   // Loads the saved game (or starts a new farm), redraws, checks race entries, collects a
   // due loan instalment.
   void Activate() override;
+  // The dates, names, figures, command items and the trainer's comment; the selection stays.
+  void Retranslate() override;
 
   // Display methods.
   void DispPlayerData();
@@ -89,6 +91,9 @@ class MainForm : public Form {
 
  private:
   void HandleCommandSelection(std::int16_t index);
+  // The selected horse's strip but its command.
+  void DispStrip(const HorseRecord& horse);
+  void WordCommandItems();
   void TakeHistoryBase();
   std::optional<std::string> HistoryWithYearEnd() const;
   void BackUpYear();
@@ -96,6 +101,9 @@ class MainForm : public Form {
   Game& game_;
   bool advancingWeek_ = false;
   KeyGate keys_;
+  // The row the strip shows, and the horse the trainer's comment speaks of.
+  std::int16_t stripRow_ = -1;
+  std::optional<HorseRecord> commentHorse_;
   bool historyFaultTold_ = false;
   bool backupFaultTold_ = false;
   // The history before the year's record, during the week advance that turns the year.
