@@ -2,6 +2,8 @@
 // Japanese character is left, and in both languages every text fits its control.
 
 #include <QAbstractButton>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -82,6 +84,19 @@ std::vector<Shown> ShownTexts(QWidget& window) {
     }
   }
   return shown;
+}
+
+// The names the history chart draws: its axes' titles and its legend.
+QStringList ChartNames(const QChart& chart) {
+  QStringList names;
+  for (const QAbstractAxis* axis : chart.axes()) names << axis->titleText();
+  for (QAbstractSeries* series : chart.series()) {
+    names << series->name();
+    if (auto* bars = qobject_cast<QBarSeries*>(series)) {
+      for (const QBarSet* set : bars->barSets()) names << set->label();
+    }
+  }
+  return names;
 }
 
 class LanguageFitTest : public QObject {
@@ -253,6 +268,7 @@ class LanguageFitTest : public QObject {
     desk_ = std::make_unique<Desk>();
     Desk& g = *desk_;
     g.session.game.state.Farm.Money = 123456;
+    g.files.ReplaceAll(g.platform.paths.HistoryPath(), "1,6000,2000,8,1,0,0,1,2\r\n");
     g.OpenStable(Stable(), 16);
     QTest::mouseClick(Child<QPushButton>(g.ui.main(), "cmdName1"), Qt::LeftButton);
 
@@ -318,6 +334,8 @@ class LanguageFitTest : public QObject {
       if (auto* shown = dynamic_cast<GameWindow*>(window)) shown->Refresh();
       before[name] = texts(*window);
     }
+    const QStringList chartBefore = ChartNames(*g.ui.history().chart());
+    QVERIFY(!chartBefore.isEmpty());
 
     Child<QComboBox>(settings, "cboLanguage")->setCurrentIndex(to == Language::English ? 1 : 0);
     settings.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
@@ -334,6 +352,8 @@ class LanguageFitTest : public QObject {
     QCOMPARE(Child<QPushButton>(g.ui.main(), "cmdName1")->text(),
              QString::fromStdString(ShownName("ヨイヤミフラッシュ")));
     QCOMPARE(testing::Text(g.ui.main(), "lblMoney"), QString::fromStdString(MoneyText(123456)));
+    const QString chart = ChartNames(*g.ui.history().chart()).join(QLatin1Char('|'));
+    QCOMPARE(std::any_of(chart.begin(), chart.end(), IsJapanese), to == Language::Japanese);
 
     UseLanguage(from);
     for (const auto& [name, window] : windows) {
@@ -342,6 +362,7 @@ class LanguageFitTest : public QObject {
                           texts(*window).join(QLatin1Char('|')) + QStringLiteral(" / ") +
                           before[name].join(QLatin1Char('|'))));
     }
+    QCOMPARE(ChartNames(*g.ui.history().chart()), chartBefore);
     QCOMPARE(g.windows.stuck, std::vector<std::string>());
     checked_.clear();
     desk_.reset();
