@@ -18,6 +18,14 @@ void SellingForm::Activate() {
   view.money = MoneyText(farm.Money);
 }
 
+void SellingForm::Retranslate() {
+  // Before the first opening there is no lot to word.
+  if (view.lines.front().empty()) return;
+  for (int row = 1; row <= kLotCount; ++row) view.lines[row - 1] = LotLine(lots_[row]);
+  SelectLine(view.selectedLine);
+  view.money = MoneyText(game_.state.Farm.Money);
+}
+
 void SellingForm::SelectLine(int line) {
   view.selectedLine = (line >= 0 && line < kLotCount) ? line : -1;
   view.panel = view.selectedLine < 0 ? GradePanel{} : PanelOf(lots_[view.selectedLine + 1].Genes);

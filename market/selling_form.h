@@ -26,6 +26,8 @@ class SellingForm : public Form {
 
   // Draws ten new lots and shows them with the farm's funds, no lot selected.
   void Activate() override;
+  // The lots stay; their lines, the panel and the funds read in the new language.
+  void Retranslate() override;
 
   // Selecting a line of lstHorse, or clearing the selection with -1, shows that lot's grades.
   void SelectLine(int line);

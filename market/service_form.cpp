@@ -1,5 +1,8 @@
 #include "market/service_form.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/data_files.h"
 #include "core/latin_names.h"
 #include "core/numeric.h"
@@ -8,6 +11,17 @@
 #include "market/inheritance.h"
 
 namespace pg {
+namespace {
+
+std::string StallionLine(const StallionEntry& stallion) {
+  return ShownName(stallion.Name) + "(" + MoneyText(stallion.Fee) + ")";
+}
+
+std::string CancelCaption(bool browsing) {
+  return browsing ? Tr("ServiceWindow", "戻る") : Tr("ServiceWindow", "中止");
+}
+
+}  // namespace
 
 void ServiceForm::Activate() {
   GameState& state = game_.state;
@@ -16,7 +30,7 @@ void ServiceForm::Activate() {
   view.lines.clear();
   for (StallionEntry& stallion : stallions_) {
     stallion.Fee = ScaledFee(stallion.Fee, state.Farm.Stage);
-    view.lines.push_back(ShownName(stallion.Name) + "(" + MoneyText(stallion.Fee) + ")");
+    view.lines.push_back(StallionLine(stallion));
   }
   // A choice made at an earlier opening stands only while its line still exists.
   if (view.selectedLine >= static_cast<int>(stallions_.size())) {
@@ -76,7 +90,21 @@ void ServiceForm::ClickCancel() {
 
 void ServiceForm::SetBrowsing(bool browsing) {
   view.browsing = browsing;
-  view.cancelCaption = browsing ? Tr("ServiceWindow", "戻る") : Tr("ServiceWindow", "中止");
+  view.cancelCaption = CancelCaption(browsing);
+  ShowOdds();
+}
+
+void ServiceForm::Retranslate() {
+  view.lines.clear();
+  std::ranges::transform(stallions_, std::back_inserter(view.lines), StallionLine);
+  const bool chosen =
+      view.selectedLine >= 0 && view.selectedLine < static_cast<int>(stallions_.size());
+  view.sire = chosen ? PanelOf(stallions_[view.selectedLine].Genes) : GradePanel{};
+  const GameState& state = game_.state;
+  const std::int16_t dam = state.Farm.NowHorse;
+  view.mare = dam >= 1 && dam <= state.HorseCount ? PanelOf(state.Horses[dam].Genes) : GradePanel{};
+  view.money = MoneyText(state.Farm.Money);
+  view.cancelCaption = CancelCaption(view.browsing);
   ShowOdds();
 }
 

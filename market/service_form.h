@@ -40,6 +40,8 @@ class ServiceForm : public Form {
   // Reads the stallion file anew (so the fees never compound), lists the stallions at the
   // farm's difficulty level and shows the selected mare and the funds.
   void Activate() override;
+  // The stallions and the choice stay; every text of the view reads in the new language.
+  void Retranslate() override;
 
   // Clicking line `line` of lstFather chooses that stallion and shows its grades.
   void SelectStallion(int line);

@@ -47,6 +47,8 @@ class MainForm : public Form, public StableRows {
   // Loads the saved game (or starts a new farm), redraws, checks race entries, collects a
   // due loan instalment.
   void Activate() override;
+  // The dates, names, figures, command items and the trainer's comment; the selection stays.
+  void Retranslate() override;
 
   // Display methods.
   void DispPlayerData();
@@ -93,6 +95,9 @@ class MainForm : public Form, public StableRows {
 
  private:
   void HandleCommandSelection(std::int16_t index);
+  // The selected horse's strip but its command.
+  void DispStrip(const HorseRecord& horse);
+  void WordCommandItems();
   void TakeHistoryBase();
   std::optional<std::string> HistoryWithYearEnd() const;
   void BackUpYear();
@@ -100,6 +105,9 @@ class MainForm : public Form, public StableRows {
   Game& game_;
   bool advancingWeek_ = false;
   KeyGate keys_;
+  // The row the strip shows, and the horse the trainer's comment speaks of.
+  std::int16_t stripRow_ = -1;
+  std::optional<HorseRecord> commentHorse_;
   bool historyFaultTold_ = false;
   bool backupFaultTold_ = false;
   // The history before the year's record, during the week advance that turns the year.
