@@ -56,8 +56,19 @@ void ScriptPlayer::RaceResults::ShowResult(const RaceForm& form) {
   }
 }
 
-ScriptPlayer::ScriptPlayer(GamePaths paths, std::uint64_t seed, Print print)
+ScriptPlayer::CalledRace::CalledRace(Platform& platform, const Print& print)
+    : RaceViewShow(platform, BlankCanvas(), nullptr), results_(print) {
+  LogCommentary(*this, print);
+}
+
+void ScriptPlayer::CalledRace::ShowResult(const RaceForm& form) {
+  RaceViewShow::ShowResult(form);
+  results_.ShowResult(form);
+}
+
+ScriptPlayer::ScriptPlayer(GamePaths paths, std::uint64_t seed, Print print, RaceCalls calls)
     : print_(std::move(print)), seed_(seed), scripted_(std::move(paths), seed), results_(print_) {
+  if (calls == RaceCalls::Printed) called_.emplace(scripted_.platform(), print_);
   scripted_.dialogs.onMessage = [this](const std::string& message) {
     print_(message);
     CheckAnswer(message);
@@ -68,7 +79,7 @@ ScriptPlayer::ScriptPlayer(GamePaths paths, std::uint64_t seed, Print print)
 void ScriptPlayer::Start() {
   session_.reset();
   session_.emplace(scripted_.platform());
-  S().race.SetShow(&results_);
+  S().race.SetShow(called_ ? static_cast<RaceShow*>(&*called_) : &results_);
   S().name.SeedSuggestions(seed_);
   ended_ = false;
   S().game.Show(FormId::Title);

@@ -19,6 +19,7 @@
 #include "core/platform.h"
 #include "platform/scripted_platform.h"
 #include "race/race_show.h"
+#include "race/race_view_show.h"
 #include "screens/session.h"
 
 namespace pg::autoplay {
@@ -26,8 +27,10 @@ namespace pg::autoplay {
 class ScriptPlayer {
  public:
   using Print = std::function<void(const std::string&)>;
+  // Whether the announcer's calls are printed with each race, before its result list.
+  enum class RaceCalls { Left, Printed };
 
-  ScriptPlayer(GamePaths paths, std::uint64_t seed, Print print);
+  ScriptPlayer(GamePaths paths, std::uint64_t seed, Print print, RaceCalls calls = RaceCalls::Left);
   ScriptPlayer(const ScriptPlayer&) = delete;
   ScriptPlayer& operator=(const ScriptPlayer&) = delete;
 
@@ -48,6 +51,17 @@ class ScriptPlayer {
     const Print& print_;
   };
 
+  // The race as the window shows it, without a canvas or music: every call of the announcer
+  // as it is shown, then the result list as RaceResults prints it.
+  class CalledRace : public RaceViewShow {
+   public:
+    CalledRace(Platform& platform, const Print& print);
+    void ShowResult(const RaceForm& form) override;
+
+   private:
+    RaceResults results_;
+  };
+
   void Start();
   std::optional<ScriptLine> NextLine();
   // Does one line; false when it changed nothing on screen (a queued answer, a restart).
@@ -64,6 +78,7 @@ class ScriptPlayer {
   std::uint64_t seed_;
   ScriptedPlatform scripted_;
   RaceResults results_;
+  std::optional<CalledRace> called_;  // only when the calls are printed
   std::optional<Session> session_;
   std::istream* script_ = nullptr;
   ScriptLine current_;

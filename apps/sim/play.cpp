@@ -24,11 +24,13 @@ struct PlayOptions {
   std::filesystem::path dir;
   std::optional<std::uint64_t> seed;
   std::string script;
+  ScriptPlayer::RaceCalls calls = ScriptPlayer::RaceCalls::Left;
 };
 
 const Option kOptions[] = {
     {"dir", "DIR", "The game folder: its data in DIR/Data, its saves in DIR/Save."},
     {"seed", "S", "Seed the random draws with S, so that the game repeats."},
+    {"calls", nullptr, "Print the announcer's calls of each race before its result."},
 };
 
 PlayOptions ReadOptions(const QCommandLineParser& line) {
@@ -39,6 +41,7 @@ PlayOptions ReadOptions(const QCommandLineParser& line) {
     throw UsageError{"--dir DIR and a SCRIPT are required"};
   }
   options.dir = *dir;
+  if (line.isSet("calls")) options.calls = ScriptPlayer::RaceCalls::Printed;
   options.script = line.positionalArguments().first().toLocal8Bit().toStdString();
   return options;
 }
@@ -59,10 +62,13 @@ int Play(const PlayOptions& options, std::istream& script) {
     return 1;
   }
   const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
-  ScriptPlayer player(paths, seed, [](const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-  });
+  ScriptPlayer player(
+      paths, seed,
+      [](const std::string& line) {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+      },
+      options.calls);
   try {
     player.Play(script);
   } catch (const ScriptError& stop) {
@@ -89,11 +95,12 @@ int Run(const QCommandLineParser& line) {
 const Command kPlayCommand{
     .name = "play",
     .usage =
-        "  play --dir DIR [--seed S] SCRIPT\n"
+        "  play --dir DIR [--seed S] [--calls] SCRIPT\n"
         "                           play the actions of SCRIPT (a file, or - for standard input)\n"
         "                           in the game kept in DIR/Save, from the title window on;\n"
         "                           prints every message box, each race's result and, after\n"
-        "                           each action, what the open window shows\n",
+        "                           each action, what the open window shows; with --calls,\n"
+        "                           each race's calls too\n",
     .options = kOptions,
     .run = Run,
     .speaks = true,
