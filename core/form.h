@@ -43,6 +43,11 @@ class Form {
   // closes. It must bear being run again at any such moment.
   virtual void Activate() = 0;
 
+  // Words the view's texts again in the language now running, from what the form holds:
+  // the player changed the language while the window exists. Nothing else changes, nothing
+  // is drawn or read anew, and no window opens.
+  virtual void Retranslate() {}
+
  private:
   FormId id_;
   bool visible_ = false;

@@ -22,6 +22,16 @@ std::int16_t IndexField(RecordReader& reader, std::string_view field, int min, i
   return static_cast<std::int16_t>(reader.Number(field, min, max));
 }
 
+// What the loading reads of the saved farm; a file it cannot read ends the game.
+template <typename Read>
+auto ReadSave(Game& game, Read&& read) {
+  try {
+    return read();
+  } catch (const DataFileError& error) {
+    EndOnBadDataFile(game, error);
+  }
+}
+
 void EnterFarm(Game& game, FarmState farm) {
   game.state.Farm = farm;
   game.state.HorseCount = 0;
@@ -184,27 +194,28 @@ void FinishInterruptedSave(Game& game) {
 
 void LoadPlayerData(Game& game) {
   FinishInterruptedSave(game);
-  if (!game.platform.files.Exists(game.FarmPath())) {
+  const std::optional<FarmState> stored =
+      ReadSave(game, [&] { return SavedFarmRecord(game.platform.files, game.platform.paths); });
+  if (!stored) {
     FarmState fresh;
     fresh.LoanYear = game.state.Farm.LoanYear;  // a new farm leaves it as the run holds it
     StartNewFarm(game, fresh);
     return;
   }
-  const FarmState stored = ReadDataFile(game, game.FarmPath(), ParseFarmFile);
-  if (IsBankruptMark(stored)) {
+  if (IsBankruptMark(*stored)) {
     // A fresh start in every respect but the horse numbers, which stay unique. The loan
     // starts afresh with the new year 1, so the old farm's last instalment year is dropped.
     FarmState fresh;
-    fresh.NextId = stored.NextId;
+    fresh.NextId = stored->NextId;
     StartNewFarm(game, fresh);
     return;
   }
-  EnterFarm(game, stored);
+  EnterFarm(game, *stored);
 }
 
 void LoadHorseData(Game& game) {
-  if (!game.platform.files.Exists(game.HorsePath())) return;
-  const std::vector<HorseRecord> horses = ReadDataFile(game, game.HorsePath(), ParseHorseFile);
+  const std::vector<HorseRecord> horses = ReadSave(
+      game, [&] { return SavedStable(game.platform.files, game.platform.paths, game.state.Farm); });
   for (std::size_t i = 0; i < horses.size(); ++i) game.state.Horses[i + 1] = horses[i];
   game.state.HorseCount = static_cast<std::int16_t>(horses.size());
 }

@@ -46,7 +46,7 @@ void FinishInterruptedSave(Game& game);
 // numbers.
 void LoadPlayerData(Game& game);
 
-// Reads Horse.txt into rows 1..HorseCount; without one the stable stays empty.
+// Reads the saved stable (SavedStable) into rows 1..HorseCount; without one it stays empty.
 void LoadHorseData(Game& game);
 
 // Collects the year's loan instalment of 5000 when it is due (week 47 of years 6..15).

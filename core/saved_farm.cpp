@@ -139,6 +139,22 @@ void FinishPendingSave(FileInterface& files, const GamePaths& paths) {
   ApplySave(files, paths, ReadPendingSave(files, paths));
 }
 
+std::optional<FarmState> SavedFarmRecord(FileInterface& files, const GamePaths& paths) {
+  if (files.Exists(paths.PendingSavePath()))
+    return ParseFile(files, paths.PendingSavePath(), ParsePending).farm;
+  if (!files.Exists(paths.FarmPath())) return std::nullopt;
+  return ParseFile(files, paths.FarmPath(), ParseFarmFile);
+}
+
+std::vector<HorseRecord> SavedStable(FileInterface& files, const GamePaths& paths,
+                                     const FarmState& farm) {
+  if (IsBankruptMark(farm)) return {};
+  if (files.Exists(paths.PendingSavePath()))
+    return ParseFile(files, paths.PendingSavePath(), ParsePending).horses;
+  if (!files.Exists(paths.HorsePath())) return {};
+  return ParseFile(files, paths.HorsePath(), ParseHorseFile);
+}
+
 SavedFarm ReadFarmFolder(FileInterface& files, const std::filesystem::path& folder) {
   SavedFarm saved;
   const GamePaths in{.dataDir = {}, .saveDir = folder};

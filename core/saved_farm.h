@@ -53,6 +53,16 @@ PendingSave ReadPendingSave(FileInterface& files, const GamePaths& paths);
 // nothing is written.
 void FinishPendingSave(FileInterface& files, const GamePaths& paths);
 
+// The farm record the game loads at its next start, read without writing anything: that of a
+// save cut short while its pending file is there, else Farm.txt; nothing when no farm is saved
+// yet. Throws DataFileError for a file that cannot be read.
+std::optional<FarmState> SavedFarmRecord(FileInterface& files, const GamePaths& paths);
+// The stable that goes with `farm` (as SavedFarmRecord read it), read without writing anything:
+// none for a farm marked bankrupt, which starts over; else that of a save cut short, else
+// Horse.txt, or none without one.
+std::vector<HorseRecord> SavedStable(FileInterface& files, const GamePaths& paths,
+                                     const FarmState& farm);
+
 // Reads the farm kept in `folder` (a backup): all four files must be there. Throws
 // DataFileError for the first that cannot be read as the game would load it.
 SavedFarm ReadFarmFolder(FileInterface& files, const std::filesystem::path& folder);

@@ -18,15 +18,34 @@ void OldForm::Activate() {
     if (StoredSel > static_cast<std::int64_t>(StoredHorses.size())) StoredSel = 0;
   }
   view.storedSelection = StoredSel - 1;
+  WordStoredLines();
+}
+
+void OldForm::WordStoredLines() {
   view.storedLines.clear();
   for (const HorseRecord& horse : StoredHorses) view.storedLines.push_back(ShownName(horse.Name));
+}
+
+void OldForm::WordEntrantLines() {
+  for (int i = 1; i <= EntrantCount; ++i) view.entrantLines[i - 1] = ShownName(Entrants[i].Name);
+}
+
+void OldForm::ShowPanel(const HorseRecord& horse) {
+  panelHorse_ = horse;
+  view.panel = PanelFor(horse);
+}
+
+void OldForm::Retranslate() {
+  WordStoredLines();
+  WordEntrantLines();
+  view.panel = panelHorse_ ? PanelFor(*panelHorse_) : HorsePanelView{};
 }
 
 void OldForm::ClickStored(int line) {
   if (line < 0 || line >= static_cast<int>(StoredHorses.size())) return;
   StoredSel = static_cast<std::int16_t>(line + 1);
   view.storedSelection = line;
-  view.panel = PanelFor(StoredHorses[line]);
+  ShowPanel(StoredHorses[line]);
 }
 
 void OldForm::ClickEntrant(int line) {
@@ -36,7 +55,7 @@ void OldForm::ClickEntrant(int line) {
 void OldForm::ShowEntrantSelection(int line) {
   view.entrantSelection = line;
   EntrantSel = static_cast<std::int16_t>(line < 0 ? 0 : line + 1);
-  view.panel = PanelFor(Entrants[EntrantSel]);
+  ShowPanel(Entrants[EntrantSel]);
 }
 
 void OldForm::ClickEnter() {
@@ -58,7 +77,7 @@ void OldForm::ClickQuit() {
   if (EntrantCount == 0 || EntrantSel == 0 || EntrantSel > EntrantCount) return;
   for (int i = EntrantSel; i < EntrantCount; ++i) Entrants[i] = Entrants[i + 1];
   Entrants[EntrantCount] = Entrants[0];
-  for (int i = 1; i <= EntrantCount; ++i) view.entrantLines[i - 1] = ShownName(Entrants[i].Name);
+  WordEntrantLines();
   // Removing the last entrant moves the selection up a line, onto no line from the first.
   if (EntrantSel == EntrantCount) ShowEntrantSelection(EntrantSel - 2);
   --EntrantCount;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ class OldForm : public Form {
 
   // Hides the title and reads the stored horses again.
   void Activate() override;
+  // The lists, the entrants and the choices stay; the names and the panel read anew.
+  void Retranslate() override;
 
   void ClickStored(int line);    // lstOld
   void ClickEntrant(int line);   // lstRace; -1 when the click left no selection
@@ -50,8 +53,13 @@ class OldForm : public Form {
 
  private:
   void ShowEntrantSelection(int line);
+  void ShowPanel(const HorseRecord& horse);
+  void WordStoredLines();
+  void WordEntrantLines();
 
   Game& game_;
+  // The horse on the panel, none before the first click.
+  std::optional<HorseRecord> panelHorse_;
 };
 
 }  // namespace pg

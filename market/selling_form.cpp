@@ -3,7 +3,6 @@
 #include "core/numeric.h"
 #include "core/save_game.h"
 #include "core/texts.h"
-#include "screens/main_form.h"
 
 namespace pg {
 
@@ -17,6 +16,14 @@ void SellingForm::Activate() {
   // that has since been drawn anew.
   SelectLine(-1);
   view.money = MoneyText(farm.Money);
+}
+
+void SellingForm::Retranslate() {
+  // Before the first opening there is no lot to word.
+  if (view.lines.front().empty()) return;
+  for (int row = 1; row <= kLotCount; ++row) view.lines[row - 1] = LotLine(lots_[row]);
+  SelectLine(view.selectedLine);
+  view.money = MoneyText(game_.state.Farm.Money);
 }
 
 void SellingForm::SelectLine(int line) {
@@ -46,10 +53,7 @@ void SellingForm::ClickBuy() {
   const std::int16_t row = InsertBoughtHorse(state, state.Horses[0]);
   farm.NowHorse = row;
 
-  main_.view.rows[row].name = kUnnamed;
-  StableRowView& last = main_.view.rows[state.HorseCount];
-  last.enabled = true;
-  last.visible = true;
+  rows_.ShowBoughtHorse(row, state.HorseCount);
 
   SaveGame(game_);
   game_.Notify(Fill(Tr("Messages", "%1万円で落札しました。"), {MoneyText(price)}));

@@ -9,10 +9,9 @@
 #include "core/game.h"
 #include "market/auction.h"
 #include "market/grade_panel.h"
+#include "market/stable_rows.h"
 
 namespace pg {
-
-class MainForm;
 
 struct SellingView {
   std::array<std::string, kLotCount> lines;  // lstHorse, lines 0..9
@@ -23,10 +22,12 @@ struct SellingView {
 
 class SellingForm : public Form {
  public:
-  SellingForm(Game& game, MainForm& main) : Form(FormId::Selling), game_(game), main_(main) {}
+  SellingForm(Game& game, StableRows& rows) : Form(FormId::Selling), game_(game), rows_(rows) {}
 
   // Draws ten new lots and shows them with the farm's funds, no lot selected.
   void Activate() override;
+  // The lots stay; their lines, the panel and the funds read in the new language.
+  void Retranslate() override;
 
   // Selecting a line of lstHorse, or clearing the selection with -1, shows that lot's grades.
   void SelectLine(int line);
@@ -42,7 +43,7 @@ class SellingForm : public Form {
 
  private:
   Game& game_;
-  MainForm& main_;
+  StableRows& rows_;
   std::array<AuctionLot, kLotCount + 1> lots_{};
 };
 

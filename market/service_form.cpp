@@ -1,14 +1,27 @@
 #include "market/service_form.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/data_files.h"
 #include "core/latin_names.h"
 #include "core/numeric.h"
 #include "core/save_game.h"
 #include "core/texts.h"
 #include "market/inheritance.h"
-#include "screens/main_form.h"
 
 namespace pg {
+namespace {
+
+std::string StallionLine(const StallionEntry& stallion) {
+  return Fill(Tr("ServiceWindow", "%1(%2)"), {ShownName(stallion.Name), FeeText(stallion.Fee)});
+}
+
+std::string CancelCaption(bool browsing) {
+  return browsing ? Tr("ServiceWindow", "戻る") : Tr("ServiceWindow", "中止");
+}
+
+}  // namespace
 
 void ServiceForm::Activate() {
   GameState& state = game_.state;
@@ -17,8 +30,7 @@ void ServiceForm::Activate() {
   view.lines.clear();
   for (StallionEntry& stallion : stallions_) {
     stallion.Fee = ScaledFee(stallion.Fee, state.Farm.Stage);
-    view.lines.push_back(
-        Fill(Tr("ServiceWindow", "%1(%2)"), {ShownName(stallion.Name), FeeText(stallion.Fee)}));
+    view.lines.push_back(StallionLine(stallion));
   }
   // A choice made at an earlier opening stands only while its line still exists.
   if (view.selectedLine >= static_cast<int>(stallions_.size())) {
@@ -64,13 +76,7 @@ void ServiceForm::ClickService() {
   dam.State = Clamp16(std::int64_t{farm.Year} + 3);
   state.Horses[foalRow] = ConceiveFoal(sire.Genes, dam, farm.NextId, game_.platform.random);
 
-  StableRowView& row = main_.view.rows[foalRow];
-  row.enabled = true;
-  row.visible = true;
-  row.name = ShownName(kUnnamed);
-  row.sex = "-";
-  row.age = "-";
-  row.command = Tr("StableRow", "（胎馬）");
+  rows_.ShowUnbornFoal(foalRow);
 
   SaveGame(game_);
   game_.Notify(Tr("Messages", "種付が完了しました。いい仔が生まれるといいですね。"));
@@ -84,7 +90,21 @@ void ServiceForm::ClickCancel() {
 
 void ServiceForm::SetBrowsing(bool browsing) {
   view.browsing = browsing;
-  view.cancelCaption = browsing ? Tr("ServiceWindow", "戻る") : Tr("ServiceWindow", "中止");
+  view.cancelCaption = CancelCaption(browsing);
+  ShowOdds();
+}
+
+void ServiceForm::Retranslate() {
+  view.lines.clear();
+  std::ranges::transform(stallions_, std::back_inserter(view.lines), StallionLine);
+  const bool chosen =
+      view.selectedLine >= 0 && view.selectedLine < static_cast<int>(stallions_.size());
+  view.sire = chosen ? PanelOf(stallions_[view.selectedLine].Genes) : GradePanel{};
+  const GameState& state = game_.state;
+  const std::int16_t dam = state.Farm.NowHorse;
+  view.mare = dam >= 1 && dam <= state.HorseCount ? PanelOf(state.Horses[dam].Genes) : GradePanel{};
+  view.money = MoneyText(state.Farm.Money);
+  view.cancelCaption = CancelCaption(view.browsing);
   ShowOdds();
 }
 

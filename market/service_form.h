@@ -12,11 +12,10 @@
 #include "core/texts.h"
 #include "market/breeding_odds.h"
 #include "market/grade_panel.h"
+#include "market/stable_rows.h"
 #include "market/stallion_file.h"
 
 namespace pg {
-
-class MainForm;
 
 inline constexpr const char* kNoStallionChosen =
     QT_TRANSLATE_NOOP("Messages", "種付する種牡馬を選んで下さい。");
@@ -36,11 +35,13 @@ struct ServiceView {
 
 class ServiceForm : public Form {
  public:
-  ServiceForm(Game& game, MainForm& main) : Form(FormId::Service), game_(game), main_(main) {}
+  ServiceForm(Game& game, StableRows& rows) : Form(FormId::Service), game_(game), rows_(rows) {}
 
   // Reads the stallion file anew (so the fees never compound), lists the stallions at the
   // farm's difficulty level and shows the selected mare and the funds.
   void Activate() override;
+  // The stallions and the choice stay; every text of the view reads in the new language.
+  void Retranslate() override;
 
   // Clicking line `line` of lstFather chooses that stallion and shows its grades.
   void SelectStallion(int line);
@@ -62,7 +63,7 @@ class ServiceForm : public Form {
   void ShowOdds();
 
   Game& game_;
-  MainForm& main_;
+  StableRows& rows_;
   std::vector<StallionEntry> stallions_;
 };
 

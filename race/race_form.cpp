@@ -22,6 +22,10 @@ std::string SpeedLabel(RaceSpeed speed) {
   return Fill(Tr("RaceWindow", "速度：%1×"), {RaceSpeedText(speed)});
 }
 
+std::string RaceNumberText(std::int16_t raceNo) {
+  return Fill(Tr("RaceWindow", "レース%1："), {std::to_string(raceNo)});
+}
+
 }  // namespace
 
 void RaceForm::Activate() {
@@ -62,6 +66,18 @@ void RaceForm::Activate() {
   game_.Hide(FormId::Race);
 }
 
+void RaceForm::Retranslate() {
+  const RaceView worded;
+  for (RaceLabel RaceView::*caption :
+       {&RaceView::lblYear2, &RaceView::lblMonth2, &RaceView::lblWeek2, &RaceView::lblMoney2,
+        &RaceView::lblMoney3}) {
+    (view.*caption).text = (worded.*caption).text;
+  }
+  view.lblSpeed.text = SpeedLabel(pace_.Speed());
+  if (!view.lblRaceNumber.text.empty()) view.lblRaceNumber.text = RaceNumberText(race_.RaceNo);
+  if (!view.lblRaceName.text.empty()) view.lblRaceName.text = ShownRaceName(race_.RaceName);
+}
+
 void RaceForm::ShowFarmLabels(bool shown) {
   for (RaceLabel* label :
        {&view.lblYear, &view.lblYear2, &view.lblMonth, &view.lblMonth2, &view.lblWeek,
@@ -91,7 +107,7 @@ void RaceForm::SetUpRace(std::int16_t raceNo) {
     race_.RaceName = kExhibitionRaceName;
     race_.RaceDistance = state.Distance;
   } else {
-    view.lblRaceNumber.text = Fill(Tr("RaceWindow", "レース%1："), {std::to_string(raceNo)});
+    view.lblRaceNumber.text = RaceNumberText(raceNo);
     race_.RaceName = Entry().Name;
     race_.RaceDistance = Entry().Distance;
   }

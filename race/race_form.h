@@ -40,6 +40,9 @@ class RaceForm : public Form {
   // Runs the entered slots 3, 2, 1 of the week just left (raising) or the one exhibition
   // race followed by the pause box, then hides the window.
   void Activate() override;
+  // The labels; the calls already made stay as they were spoken, and the funds keep the
+  // figure of the race's start until the next race shows them.
+  void Retranslate() override;
 
   // One race of slot `raceNo` (1 in an exhibition): set-up, running, result.
   void Race(std::int16_t raceNo);

@@ -34,6 +34,11 @@ std::string BackupLine(const Backup& backup) {
 void BackupForm::Activate() {
   view = {};
   backups_ = ListBackups(game_.platform.files, game_.platform.paths);
+  Retranslate();
+}
+
+void BackupForm::Retranslate() {
+  view.lines.clear();
   for (const Backup& backup : backups_) view.lines.push_back(BackupLine(backup));
   if (backups_.empty()) {
     view.note =

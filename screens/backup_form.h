@@ -27,6 +27,8 @@ class BackupForm : public Form {
 
   // Reads the backups afresh each time the window opens.
   void Activate() override;
+  // The lines and the note; the selection stays.
+  void Retranslate() override;
   void ClickLine(int line);
   // "再開": asks, then puts the selected backup in place and closes; the stable window
   // reloads the restored farm when it becomes active again.

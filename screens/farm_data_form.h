@@ -40,6 +40,8 @@ class FarmDataForm : public Form {
   explicit FarmDataForm(Game& game) : Form(FormId::FarmData), game_(game) {}
 
   void Activate() override;
+  // The figures hold no word but the money's.
+  void Retranslate() override { Activate(); }
   void ClickOk();  // "OK", and the close box
 
   FarmDataView view;

@@ -74,18 +74,25 @@ std::vector<std::int16_t> LabelledYears(std::span<const HistoryYear> years) {
 
 void HistoryForm::Activate() {
   view = {};
+  error_.reset();
   const HistoryContent content = ReadHistory(game_.platform.files, game_.platform.paths);
   if (const auto* error = std::get_if<DataFileError>(&content)) {
-    const std::string where = error->line > 0 ? Fill(Tr("Messages", "%1 の %2 行目"),
-                                                     {error->file, std::to_string(error->line)})
-                                              : error->file;
-    view.note = Tr("History", "記録を読めません。") + "\n" + where + "\n" + error->message;
-    return;
+    error_ = *error;
+  } else {
+    view.years = HistoryYears(std::get<std::vector<YearRecord>>(content));
+    view.money = MoneyScaleOf(view.years);
+    view.labelledYears = LabelledYears(view.years);
   }
-  view.years = HistoryYears(std::get<std::vector<YearRecord>>(content));
-  view.money = MoneyScaleOf(view.years);
-  view.labelledYears = LabelledYears(view.years);
-  if (view.years.empty()) {
+  Retranslate();
+}
+
+void HistoryForm::Retranslate() {
+  if (error_) {
+    const std::string where = error_->line > 0 ? Fill(Tr("Messages", "%1 の %2 行目"),
+                                                      {error_->file, std::to_string(error_->line)})
+                                               : error_->file;
+    view.note = Tr("History", "記録を読めません。") + "\n" + where + "\n" + error_->message;
+  } else if (view.years.empty()) {
     view.note =
         Tr("History", "まだ記録がありません。\n年が明けるたびに、その年の成績が加わります。");
   }

@@ -51,12 +51,16 @@ class HistoryForm : public Form {
   explicit HistoryForm(Game& game) : Form(FormId::History), game_(game) {}
 
   void Activate() override;
+  // The note, the only text of the view.
+  void Retranslate() override;
   void ClickOk();  // "OK", Escape and the close box
 
   HistoryView view;
 
  private:
   Game& game_;
+  // Why the file could not be read, for the note.
+  std::optional<DataFileError> error_;
 };
 
 }  // namespace pg

@@ -9,9 +9,13 @@ namespace pg {
 void HorseDataForm::Activate() {
   // A hand-edited save may select a row that does not exist; show no horse rather than
   // read past the table.
-  static const HorseRecord kNoHorse{};
   const std::int16_t row = game_.state.Farm.NowHorse;
-  const HorseRecord& horse = row >= 0 && row <= kMaxHorses ? game_.state.Horses[row] : kNoHorse;
+  horse_ = row >= 0 && row <= kMaxHorses ? game_.state.Horses[row] : HorseRecord{};
+  Retranslate();
+}
+
+void HorseDataForm::Retranslate() {
+  const HorseRecord& horse = horse_;
   view.name = ShownName(horse.Name);
   view.sp = StarText(horse.SP, horse.State);
   view.st = StarText(horse.ST, horse.State);

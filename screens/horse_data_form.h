@@ -13,12 +13,15 @@ class HorseDataForm : public Form {
 
   // Fills the labels from the selected horse.
   void Activate() override;
+  // The horse shown when the window opened.
+  void Retranslate() override;
   void ClickOk();  // "OK", and the close box
 
   HorsePanelView view;
 
  private:
   Game& game_;
+  HorseRecord horse_;
 };
 
 }  // namespace pg

@@ -25,8 +25,7 @@ void CheckRaceEntries(Game& game) {
 }  // namespace
 
 void MainForm::Activate() {
-  view.commandItems.clear();
-  for (const char* text : kCommandTexts) view.commandItems.push_back(Tr("Command", text));
+  WordCommandItems();
 
   LoadPlayerData(game_);
   LoadProgram(game_);

@@ -65,25 +65,14 @@ void MainForm::DispMainData(std::int16_t row) {
     return game_.state.Horses[static_cast<std::size_t>(row)];
   };
 
+  stripRow_ = row;
   view.horseName = ShownName(horse().Name);
   SetCommandSelection(horse().Command);
-  view.sp = StarText(horse().SP, horse().State);
-  view.st = StarText(horse().ST, horse().State);
-  view.weight = WeightText(horse().Weight);
-  view.horseSex = StripSexText(horse());
-  view.horseAge = StripAgeText(horse());
-  view.races = std::to_string(horse().Races);
-  view.wins = std::to_string(horse().Results[1]);
-  view.price = MoneyText(horse().Prize);
+  DispStrip(horse());
 
   SetStudMenuStates(view, game_.state, row);
   view.mnuChangeName = horse().State == state::kFoal;
-  if (horse().State == state::kRacehorse) {
-    view.commandEnabled = horse().AwayWeeks <= 0;
-  } else {
-    view.commandEnabled = false;
-    view.weight = "---";
-  }
+  view.commandEnabled = horse().State == state::kRacehorse && horse().AwayWeeks <= 0;
 
   game_.WaitMs(kDisplayPauseMs);
   if (horse().Name == kUnnamed && horse().State != state::kUnborn) {
@@ -100,6 +89,35 @@ void MainForm::DispMainData(std::int16_t row) {
   }
   if (const auto comment = TrainerComment(horse())) {
     DispMsg((*comment)[0], (*comment)[1], (*comment)[2]);
+    commentHorse_ = horse();
+  }
+}
+
+void MainForm::DispStrip(const HorseRecord& horse) {
+  view.horseName = ShownName(horse.Name);
+  view.sp = StarText(horse.SP, horse.State);
+  view.st = StarText(horse.ST, horse.State);
+  view.weight = horse.State == state::kRacehorse ? WeightText(horse.Weight) : "---";
+  view.horseSex = StripSexText(horse);
+  view.horseAge = StripAgeText(horse);
+  view.races = std::to_string(horse.Races);
+  view.wins = std::to_string(horse.Results[1]);
+  view.price = MoneyText(horse.Prize);
+}
+
+void MainForm::WordCommandItems() {
+  view.commandItems.clear();
+  for (const char* text : kCommandTexts) view.commandItems.push_back(Tr("Command", text));
+}
+
+void MainForm::Retranslate() {
+  WordCommandItems();
+  DispPlayerData();
+  for (std::int16_t row = 1; row <= game_.state.HorseCount; ++row) DispHorseData(row);
+  if (IsRow(stripRow_)) DispStrip(game_.state.Horses[static_cast<std::size_t>(stripRow_)]);
+  // The comment is the trainer's word on the horse as it stood when he spoke.
+  if (view.commentShown && commentHorse_) {
+    if (const auto comment = TrainerComment(*commentHorse_)) view.comment = *comment;
   }
 }
 
@@ -112,11 +130,29 @@ void MainForm::DispMsg(const std::string& line1, const std::string& line2,
 void MainForm::ClearMsg() {
   view.commentShown = false;
   view.comment = {};
+  commentHorse_.reset();
 }
 
 void MainForm::UpdateMenuStates(std::int16_t row) {
   view.mnuSelling = game_.state.Farm.Week == 0;
   if (IsRow(row)) SetStudMenuStates(view, game_.state, row);
+}
+
+void MainForm::ShowBoughtHorse(std::int16_t row, std::int16_t count) {
+  view.rows[row].name = kUnnamed;
+  StableRowView& last = view.rows[count];
+  last.enabled = true;
+  last.visible = true;
+}
+
+void MainForm::ShowUnbornFoal(std::int16_t row) {
+  StableRowView& shown = view.rows[row];
+  shown.enabled = true;
+  shown.visible = true;
+  shown.name = ShownName(kUnnamed);
+  shown.sex = "-";
+  shown.age = "-";
+  shown.command = Tr("StableRow", "（胎馬）");
 }
 
 void MainForm::ClickName(std::int16_t row) {

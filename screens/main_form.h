@@ -10,6 +10,7 @@
 
 #include "core/form.h"
 #include "core/game.h"
+#include "market/stable_rows.h"
 #include "screens/key_gate.h"
 
 namespace pg {
@@ -39,13 +40,15 @@ struct MainView {
   bool mnuSelling = false, mnuService = false, mnuStallion = true, mnuChangeName = false;
 };
 
-class MainForm : public Form {
+class MainForm : public Form, public StableRows {
  public:
   explicit MainForm(Game& game) : Form(FormId::Main), game_(game) {}
 
   // Loads the saved game (or starts a new farm), redraws, checks race entries, collects a
   // due loan instalment.
   void Activate() override;
+  // The dates, names, figures, command items and the trainer's comment; the selection stays.
+  void Retranslate() override;
 
   // Display methods.
   void DispPlayerData();
@@ -55,6 +58,9 @@ class MainForm : public Form {
   void ClearMsg();
   // The enabled states of the auction, stud-service and stallion-list menu items.
   void UpdateMenuStates(std::int16_t row);
+  // The row of a horse that arrived while the auction or stud service was open.
+  void ShowBoughtHorse(std::int16_t row, std::int16_t count) override;
+  void ShowUnbornFoal(std::int16_t row) override;
 
   // The command selector: setting its selection runs the change handling, whether the
   // player or the program set it.
@@ -89,6 +95,9 @@ class MainForm : public Form {
 
  private:
   void HandleCommandSelection(std::int16_t index);
+  // The selected horse's strip but its command.
+  void DispStrip(const HorseRecord& horse);
+  void WordCommandItems();
   void TakeHistoryBase();
   std::optional<std::string> HistoryWithYearEnd() const;
   void BackUpYear();
@@ -96,6 +105,9 @@ class MainForm : public Form {
   Game& game_;
   bool advancingWeek_ = false;
   KeyGate keys_;
+  // The row the strip shows, and the horse the trainer's comment speaks of.
+  std::int16_t stripRow_ = -1;
+  std::optional<HorseRecord> commentHorse_;
   bool historyFaultTold_ = false;
   bool backupFaultTold_ = false;
   // The history before the year's record, during the week advance that turns the year.

@@ -60,6 +60,12 @@ void NameForm::Activate() {
   // A foal's unnamed mark reads in the running language; a name to change stays its katakana.
   const std::string& name = game_.state.Horses[static_cast<std::size_t>(row)].Name;
   view.text = Utf16(name == kUnnamed ? ShownName(name) : name).left(kNameMaxLength).toStdString();
+  mark_ = name == kUnnamed ? view.text : std::string();
+}
+
+void NameForm::Retranslate() {
+  // The unnamed mark, untouched, reads in the new language; whatever the player typed stays.
+  if (!mark_.empty() && view.text == mark_) Activate();
 }
 
 void NameForm::SetText(std::string_view text) {

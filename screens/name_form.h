@@ -34,6 +34,7 @@ class NameForm : public Form {
 
   // The box starts with the selected horse's present name.
   void Activate() override;
+  void Retranslate() override;
 
   // The box's text after the player typed in it: romaji, hiragana and half-width katakana
   // become full-width katakana, the letters of an unfinished syllable stay as typed, and the
@@ -54,6 +55,8 @@ class NameForm : public Form {
  private:
   Game& game_;
   std::mt19937_64 suggestions_;
+  // The unnamed mark as the box opened with it; empty for a name being changed.
+  std::string mark_;
 };
 
 }  // namespace pg

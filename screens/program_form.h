@@ -28,6 +28,8 @@ class ProgramForm : public Form {
   // Shows today's date and starts at the current week.
   void Activate() override;
   void DispProgram();
+  // The week on show stays.
+  void Retranslate() override { DispProgram(); }
   void ClickNext();    // "次の週>>": December's last week wraps to January's first
   void ClickPrev();    // "<<前の週"
   void ClickCancel();  // "戻る", the only way out

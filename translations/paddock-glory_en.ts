@@ -1763,8 +1763,8 @@ Each new year adds the year that ended.</translation>
         <translation>Race speed</translation>
     </message>
     <message>
-        <source>言語の変更は次回の起動から有効になります。</source>
-        <translation>A new language takes effect the next time the game starts.</translation>
+        <source>言語の変更はすぐに反映されます。</source>
+        <translation>A new language applies at once.</translation>
     </message>
 </context>
 <context>

@@ -1,17 +1,15 @@
-#include "apps/sim/advance.h"
+// paddock-sim advance: presses "次週に進む" on a saved farm, headless.
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <optional>
 #include <random>
-#include <stdexcept>
 #include <string>
-#include <string_view>
-#include <vector>
 
+#include "apps/sim/commands.h"
+#include "apps/sim/parse_number.h"
 #include "apps/sim/race_log.h"
 #include "apps/sim/sim_paths.h"
 #include "core/form.h"
@@ -24,13 +22,6 @@
 #include "screens/session.h"
 
 namespace pg::sim {
-
-const char* const kAdvanceUsage =
-    "  advance --dir DIR [--weeks N] [--seed S] [--race-log]\n"
-    "                           advance the farm saved in DIR/Save by N weeks (default 1),\n"
-    "                           each horse keeping its command; prints every message box\n"
-    "                           and, with --race-log, each race's result\n";
-
 namespace {
 
 struct AdvanceOptions {
@@ -45,32 +36,21 @@ struct WaitsForPlayer {
   FormId form;
 };
 
-std::optional<AdvanceOptions> ParseOptions(int argc, char** argv) {
-  AdvanceOptions options;
-  try {
-    const CommandLineOptions shared = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
-    if (!shared.dir) throw std::invalid_argument("--dir DIR is required");
-    options.dir = *shared.dir;
-    options.seed = shared.seed;
-    for (std::size_t i = 0; i < shared.rest.size(); ++i) {
-      const std::string& arg = shared.rest[i];
-      if (arg == "--race-log") {
-        options.raceLog = true;
-      } else if (arg == "--weeks" && i + 1 < shared.rest.size()) {
-        const std::string& text = shared.rest[++i];
-        const auto [end, error] =
-            std::from_chars(text.data(), text.data() + text.size(), options.weeks);
-        if (error != std::errc{} || end != text.data() + text.size() || options.weeks < 0) {
-          throw std::invalid_argument("--weeks needs a whole number of 0 or more");
-        }
-      } else {
-        throw std::invalid_argument("unknown or incomplete option " + arg);
-      }
-    }
-  } catch (const std::invalid_argument& error) {
-    std::fprintf(stderr, "paddock-sim advance: %s\n", error.what());
-    return std::nullopt;
+const Option kOptions[] = {
+    {"dir", "DIR", "The game folder whose saved farm advances."},
+    {"weeks", "N", "Advance N weeks (0 or more; default 1)."},
+    {"seed", "S", "Seed the random draws with S, so that the run repeats."},
+    {"race-log", nullptr, "Print each race's commentary and result."},
+};
+
+AdvanceOptions ReadOptions(const QCommandLineParser& line) {
+  const CommandLineOptions shared = SharedOptions(line);
+  AdvanceOptions options{.dir = shared.dir.value(), .seed = shared.seed};
+  if (const std::optional<std::string> weeks = Value(line, "weeks")) {
+    if (!ParseNumber(*weeks, options.weeks) || options.weeks < 0)
+      throw UsageError{"--weeks needs a whole number of 0 or more"};
   }
+  options.raceLog = line.isSet(QStringLiteral("race-log"));
   return options;
 }
 
@@ -134,12 +114,23 @@ int Advance(const AdvanceOptions& options) {
   return 0;
 }
 
+int Run(const QCommandLineParser& line) {
+  return Advance(ReadOptions(line));
+}
+
 }  // namespace
 
-int RunAdvance(int argc, char** argv) {
-  const std::optional<AdvanceOptions> options = ParseOptions(argc, argv);
-  if (!options) return 2;
-  return Advance(*options);
-}
+const Command kAdvanceCommand{
+    .name = "advance",
+    .usage =
+        "  advance --dir DIR [--weeks N] [--seed S] [--race-log]\n"
+        "                           advance the farm saved in DIR/Save by N weeks (default 1),\n"
+        "                           each horse keeping its command; prints every message box\n"
+        "                           and, with --race-log, each race's result\n",
+    .options = kOptions,
+    .run = Run,
+    .speaks = true,
+    .shared = Shared::DirRequired,
+};
 
 }  // namespace pg::sim

@@ -1,12 +1,14 @@
-#include "apps/sim/backups.h"
+// paddock-sim backups and restore: the copies of a farm kept in DIR/Save/Backup, listed and
+// put back in place, headless.
 
-#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "apps/sim/commands.h"
+#include "apps/sim/parse_number.h"
 #include "apps/sim/sim_paths.h"
 #include "core/farm_backup.h"
 #include "core/farm_history.h"
@@ -15,21 +17,10 @@
 #include "platform/game_folder.h"
 
 namespace pg::sim {
-
-const char* const kBackupsUsage =
-    "  backups --dir DIR          list the backups of the farm in DIR/Save/Backup: the farm\n"
-    "                           before the last restore, then the years from the newest\n";
-const char* const kRestoreUsage =
-    "  restore --dir DIR --year Y | --undo\n"
-    "                           put the backup of year Y (or, with --undo, the farm before\n"
-    "                           the last restore) in place; the farm it replaces is kept\n"
-    "                           as the backup before the restore\n";
-
 namespace {
 
 struct Refused {
   std::string message;
-  int status = 1;
 };
 
 struct Options {
@@ -38,35 +29,30 @@ struct Options {
   bool undo = false;
 };
 
-Options ParseOptions(int argc, char** argv, bool restore) {
-  CommandLineOptions shared;
-  try {
-    shared = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
-  } catch (const std::invalid_argument& error) {
-    throw Refused{error.what(), 2};
+const Option kBackupsOptions[] = {
+    {"dir", "DIR", "The game folder whose backups are listed."},
+    {"seed", "S", "Accepted as by the other commands; nothing is drawn."},
+};
+
+const Option kRestoreOptions[] = {
+    {"dir", "DIR", "The game folder whose farm is restored."},
+    {"year", "Y", "Put the backup of year Y in place."},
+    {"undo", nullptr, "Put the farm from before the last restore back in place."},
+    {"seed", "S", "Accepted as by the other commands; nothing is drawn."},
+};
+
+Options ReadOptions(const QCommandLineParser& line, bool restore) {
+  Options options{.dir = SharedOptions(line).dir.value(), .year = std::nullopt, .undo = false};
+  if (!restore) return options;
+  options.undo = line.isSet(QStringLiteral("undo"));
+  if (const std::optional<std::string> text = Value(line, "year")) {
+    int year = 0;
+    if (!ParseNumber(*text, year) || year < 1 || year > INT16_MAX)
+      throw UsageError{"--year needs a year of 1 or more, not \"" + *text + "\""};
+    options.year = static_cast<std::int16_t>(year);
   }
-  if (!shared.dir) throw Refused{"--dir DIR is required", 2};
-  Options options{.dir = *shared.dir, .year = std::nullopt, .undo = false};
-  for (std::size_t i = 0; i < shared.rest.size(); ++i) {
-    const std::string& arg = shared.rest[i];
-    if (restore && arg == "--undo") {
-      options.undo = true;
-    } else if (restore && arg == "--year" && i + 1 < shared.rest.size()) {
-      const std::string& text = shared.rest[++i];
-      int year = 0;
-      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), year);
-      if (error != std::errc{} || end != text.data() + text.size() || year < 1 ||
-          year > INT16_MAX) {
-        throw Refused{"--year needs a year of 1 or more, not \"" + text + "\"", 2};
-      }
-      options.year = static_cast<std::int16_t>(year);
-    } else {
-      throw Refused{"unknown or incomplete option " + arg, 2};
-    }
-  }
-  if (restore && options.year.has_value() == options.undo) {
-    throw Refused{"one of --year Y and --undo is required", 2};
-  }
+  if (options.year.has_value() == options.undo)
+    throw UsageError{"one of --year Y and --undo is required"};
   return options;
 }
 
@@ -130,27 +116,48 @@ int Restore(const Options& options) {
   return 0;
 }
 
-int Run(const char* command, int argc, char** argv, bool restore) {
+int Run(const char* command, const QCommandLineParser& line, bool restore) {
+  const Options options = ReadOptions(line, restore);
   try {
-    const Options options = ParseOptions(argc, argv, restore);
     return restore ? Restore(options) : Backups(options);
   } catch (const Refused& refused) {
     std::fprintf(stderr, "paddock-sim %s: %s\n", command, refused.message.c_str());
-    return refused.status;
   } catch (const FileError& error) {
     std::fprintf(stderr, "paddock-sim %s: %s\n", command, error.what());
-    return 1;
   }
+  return 1;
+}
+
+int RunBackups(const QCommandLineParser& line) {
+  return Run("backups", line, false);
+}
+
+int RunRestore(const QCommandLineParser& line) {
+  return Run("restore", line, true);
 }
 
 }  // namespace
 
-int RunBackups(int argc, char** argv) {
-  return Run("backups", argc, argv, false);
-}
+const Command kBackupsCommand{
+    .name = "backups",
+    .usage =
+        "  backups --dir DIR          list the backups of the farm in DIR/Save/Backup: the farm\n"
+        "                           before the last restore, then the years from the newest\n",
+    .options = kBackupsOptions,
+    .run = RunBackups,
+    .shared = Shared::DirRequired,
+};
 
-int RunRestore(int argc, char** argv) {
-  return Run("restore", argc, argv, true);
-}
+const Command kRestoreCommand{
+    .name = "restore",
+    .usage =
+        "  restore --dir DIR --year Y | --undo\n"
+        "                           put the backup of year Y (or, with --undo, the farm before\n"
+        "                           the last restore) in place; the farm it replaces is kept\n"
+        "                           as the backup before the restore\n",
+    .options = kRestoreOptions,
+    .run = RunRestore,
+    .shared = Shared::DirRequired,
+};
 
 }  // namespace pg::sim

@@ -2,9 +2,6 @@
 // format and the field ranges. One line per problem, FILE:LINE: message; exit 1 if any.
 
 #include <cstdio>
-#include <stdexcept>
-#include <string>
-#include <vector>
 
 #include "apps/sim/commands.h"
 #include "core/data_check.h"
@@ -12,19 +9,15 @@
 #include "platform/game_folder.h"
 
 namespace pg::sim {
+namespace {
 
-const char* const kCheckDataUsage =
-    "  check-data --dir DIR       check the data and save files in DIR\n";
+const Option kOptions[] = {
+    {"dir", "DIR", "The game folder: its data in DIR/Data, its saves in DIR/Save."},
+    {"seed", "S", "Accepted as by the other commands; nothing is drawn."},
+};
 
-int RunCheckData(int argc, char** argv) {
-  CommandLineOptions options;
-  try {
-    options = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
-    if (!options.rest.empty()) throw std::invalid_argument("unknown argument " + options.rest[0]);
-  } catch (const std::invalid_argument& error) {
-    std::fprintf(stderr, "paddock-sim check-data: %s\n", error.what());
-    return 2;
-  }
+int Run(const QCommandLineParser& line) {
+  const CommandLineOptions options = SharedOptions(line);
   const GamePaths paths = ResolveGamePaths(options.dir, CurrentFolderEnvironment());
   DiskFiles files;
   const DataCheckReport report = CheckGameFiles(files, paths);
@@ -36,5 +29,16 @@ int RunCheckData(int argc, char** argv) {
               report.recordsChecked);
   return 0;
 }
+
+}  // namespace
+
+const Command kCheckDataCommand{
+    .name = "check-data",
+    .usage = "  check-data --dir DIR       check the data and save files in DIR\n",
+    .options = kOptions,
+    .run = Run,
+    .strays = Strays::Arguments,
+    .shared = Shared::DirOptional,
+};
 
 }  // namespace pg::sim

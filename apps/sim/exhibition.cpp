@@ -1,5 +1,4 @@
-#include "apps/sim/exhibition.h"
-#include "apps/sim/sim_paths.h"
+// paddock-sim exhibition: one exhibition race between stored horses, headless.
 
 #include <cstdint>
 #include <cstdio>
@@ -11,21 +10,16 @@
 #include <string_view>
 #include <vector>
 
+#include "apps/sim/commands.h"
 #include "apps/sim/parse_number.h"
 #include "apps/sim/race_log.h"
+#include "apps/sim/sim_paths.h"
 #include "exhibition/old_start_form.h"
 #include "platform/scripted_platform.h"
 #include "race/race_form.h"
 #include "screens/session.h"
 
 namespace pg::sim {
-
-const char* const kExhibitionUsage =
-    "  exhibition --dir DIR --entrants I1,...,I8 --distance D [--seed S]\n"
-    "                           race the stored horses at rows I1..I8 of DIR/Save/Old.txt\n"
-    "                           (1-based, in file order) over D hundred metres (10..40);\n"
-    "                           prints the commentary and the result list\n";
-
 namespace {
 
 struct Options {
@@ -40,6 +34,13 @@ struct Refused {
   std::string reason;
 };
 
+const Option kOptions[] = {
+    {"dir", "DIR", "The game folder whose stored horses race."},
+    {"entrants", "I1,...,I8", "The rows of DIR/Save/Old.txt that race, from 1, in file order."},
+    {"distance", "D", "The distance in hundreds of metres, 10..40."},
+    {"seed", "S", "Seed the random draws with S, so that the race repeats."},
+};
+
 std::vector<int> ParseRows(std::string_view list) {
   std::vector<int> rows;
   for (std::size_t start = 0; start <= list.size();) {
@@ -47,7 +48,7 @@ std::vector<int> ParseRows(std::string_view list) {
     if (comma == std::string_view::npos) comma = list.size();
     int row = 0;
     if (!ParseNumber(list.substr(start, comma - start), row)) {
-      throw Refused{"--entrants needs row numbers separated by commas, such as 1,2,3,4,5,6,7,8"};
+      throw UsageError{"--entrants needs row numbers separated by commas, such as 1,2,3,4,5,6,7,8"};
     }
     rows.push_back(row);
     start = comma + 1;
@@ -55,33 +56,18 @@ std::vector<int> ParseRows(std::string_view list) {
   return rows;
 }
 
-Options ParseOptions(int argc, char** argv) {
+Options ReadOptions(const QCommandLineParser& line) {
   Options options;
-  bool hasDir = false, hasEntrants = false, hasDistance = false;
-  for (int i = 0; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--dir" && hasValue) {
-      options.dir = argv[++i];
-      hasDir = true;
-    } else if (arg == "--entrants" && hasValue) {
-      options.entrants = ParseRows(argv[++i]);
-      hasEntrants = true;
-    } else if (arg == "--distance" && hasValue) {
-      options.distance = argv[++i];
-      hasDistance = true;
-    } else if (arg == "--seed" && hasValue) {
-      std::uint64_t seed = 0;
-      if (!ParseNumber(std::string_view(argv[++i]), seed))
-        throw Refused{"--seed needs a whole number"};
-      options.seed = seed;
-    } else {
-      throw Refused{"unknown or incomplete option " + std::string(arg)};
-    }
+  const std::optional<std::string> entrants = Value(line, "entrants");
+  if (entrants) options.entrants = ParseRows(*entrants);
+  options.seed = Seed(line);
+  const std::optional<std::string> dir = Folder(line);
+  const std::optional<std::string> distance = Value(line, "distance");
+  if (!dir || !entrants || !distance) {
+    throw UsageError{"--dir, --entrants and --distance are required"};
   }
-  if (!hasDir || !hasEntrants || !hasDistance) {
-    throw Refused{"--dir, --entrants and --distance are required"};
-  }
+  options.dir = *dir;
+  options.distance = *distance;
   return options;
 }
 
@@ -108,7 +94,7 @@ void RegisterEntrants(OldForm& old, const std::vector<int>& rows) {
   }
 }
 
-int Run(const Options& options) {
+int Race(const Options& options) {
   const GamePaths paths = SimPaths(options.dir);
   if (!std::filesystem::is_regular_file(paths.OldPath())) {
     throw Refused{options.dir.string() + " holds no stored horses (no Save/Old.txt)"};
@@ -139,11 +125,10 @@ int Run(const Options& options) {
   return 0;
 }
 
-}  // namespace
-
-int RunExhibition(int argc, char** argv) {
+int Run(const QCommandLineParser& line) {
+  const Options options = ReadOptions(line);
   try {
-    return Run(ParseOptions(argc, argv));
+    return Race(options);
   } catch (const Refused& refused) {
     std::fprintf(stderr, "paddock-sim exhibition: %s\n", refused.reason.c_str());
   } catch (const ProgramEnded&) {
@@ -153,5 +138,19 @@ int RunExhibition(int argc, char** argv) {
   }
   return 1;
 }
+
+}  // namespace
+
+const Command kExhibitionCommand{
+    .name = "exhibition",
+    .usage =
+        "  exhibition --dir DIR --entrants I1,...,I8 --distance D [--seed S]\n"
+        "                           race the stored horses at rows I1..I8 of DIR/Save/Old.txt\n"
+        "                           (1-based, in file order) over D hundred metres (10..40);\n"
+        "                           prints the commentary and the result list\n",
+    .options = kOptions,
+    .run = Run,
+    .speaks = true,
+};
 
 }  // namespace pg::sim

@@ -1,4 +1,4 @@
-#include "apps/sim/odds.h"
+// paddock-sim odds: what a foal of a mare of a saved farm and a stallion can be, headless.
 
 #include <cstdio>
 #include <exception>
@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "apps/sim/commands.h"
 #include "apps/sim/parse_number.h"
 #include "apps/sim/sim_paths.h"
 #include "core/data_files.h"
@@ -17,13 +18,6 @@
 #include "platform/disk_files.h"
 
 namespace pg::sim {
-
-const char* const kOddsUsage =
-    "  odds --dir DIR --mare ROW --stallion LINE\n"
-    "                           the chance of each grade and growth type of a foal of the\n"
-    "                           horse in row ROW of DIR/Save/Horse.txt and the stallion on\n"
-    "                           line LINE of the farm's Data/Stallion.txt (both from 1)\n";
-
 namespace {
 
 struct Options {
@@ -32,43 +26,35 @@ struct Options {
   int stallion = 0;
 };
 
-// Why the command cannot answer, for the error line; `status` is the exit status.
+// Why the command cannot answer, for the error line.
 struct Refused {
   std::string reason;
-  int status = 1;
 };
 
-int RowNumber(std::string_view option, std::string_view text) {
+const Option kOptions[] = {
+    {"dir", "DIR", "The game folder of the saved farm."},
+    {"mare", "ROW", "The mare: row ROW of DIR/Save/Horse.txt, from 1."},
+    {"stallion", "LINE", "The stallion: line LINE of the farm's Data/Stallion.txt, from 1."},
+};
+
+int RowNumber(const QCommandLineParser& line, const char* option) {
+  const std::optional<std::string> text = Value(line, option);
   int row = 0;
-  if (!ParseNumber(text, row)) {
-    throw Refused{std::string(option) + " needs a whole number, not \"" + std::string(text) + "\"",
-                  2};
+  if (text && !ParseNumber(*text, row)) {
+    throw UsageError{"--" + std::string(option) + " needs a whole number, not \"" + *text + "\""};
   }
   return row;
 }
 
-Options ParseOptions(int argc, char** argv) {
+Options ReadOptions(const QCommandLineParser& line) {
   Options options;
-  bool hasDir = false, hasMare = false, hasStallion = false;
-  for (int i = 0; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--dir" && hasValue) {
-      options.dir = argv[++i];
-      hasDir = true;
-    } else if (arg == "--mare" && hasValue) {
-      options.mare = RowNumber(arg, argv[++i]);
-      hasMare = true;
-    } else if (arg == "--stallion" && hasValue) {
-      options.stallion = RowNumber(arg, argv[++i]);
-      hasStallion = true;
-    } else {
-      throw Refused{"unknown or incomplete option " + std::string(arg), 2};
-    }
+  options.mare = RowNumber(line, "mare");
+  options.stallion = RowNumber(line, "stallion");
+  const std::optional<std::string> dir = Folder(line);
+  if (!dir || !line.isSet(QStringLiteral("mare")) || !line.isSet(QStringLiteral("stallion"))) {
+    throw UsageError{"--dir, --mare and --stallion are required"};
   }
-  if (!hasDir || !hasMare || !hasStallion) {
-    throw Refused{"--dir, --mare and --stallion are required", 2};
-  }
+  options.dir = *dir;
   return options;
 }
 
@@ -78,33 +64,16 @@ auto ReadFile(FileInterface& files, const std::filesystem::path& path, Parse&& p
   return parse(reader);
 }
 
-// The stable that the game would show at its next start, read without writing anything: the
-// one of a save that was cut short when its pending file is still there, none for a farm that
-// went bankrupt.
-std::vector<HorseRecord> SavedStable(FileInterface& files, const GamePaths& paths) {
-  if (files.Exists(paths.PendingSavePath())) {
-    const PendingSave pending = ReadPendingSave(files, paths);
-    RecordReader farm(paths.PendingSavePath().string(), pending.farm);
-    if (IsBankruptMark(ParseFarmFile(farm))) return {};
-    RecordReader horses(paths.PendingSavePath().string(), pending.horses);
-    return ParseHorseFile(horses);
-  }
-  if (!files.Exists(paths.FarmPath())) {
-    throw Refused{paths.saveDir.string() + " holds no saved farm (no Farm.txt)"};
-  }
-  if (IsBankruptMark(ReadFile(files, paths.FarmPath(), ParseFarmFile))) return {};
-  if (!files.Exists(paths.HorsePath())) return {};
-  return ReadFile(files, paths.HorsePath(), ParseHorseFile);
-}
-
 std::string PercentText(int choices) {
   return std::to_string(PercentOf(choices)) + ".00";
 }
 
-int Run(const Options& options) {
+int Answer(const Options& options) {
   const GamePaths paths = SimPaths(options.dir);
   DiskFiles files;
-  const std::vector<HorseRecord> stable = SavedStable(files, paths);
+  const std::optional<FarmState> farm = SavedFarmRecord(files, paths);
+  if (!farm) throw Refused{paths.saveDir.string() + " holds no saved farm (no Farm.txt)"};
+  const std::vector<HorseRecord> stable = SavedStable(files, paths, *farm);
   if (options.mare < 1 || options.mare > static_cast<int>(stable.size())) {
     throw Refused{"no horse in stable row " + std::to_string(options.mare) + " (the stable holds " +
                   std::to_string(stable.size()) + ")"};
@@ -127,22 +96,33 @@ int Run(const Options& options) {
   return 0;
 }
 
-}  // namespace
-
-int RunOdds(int argc, char** argv) {
+int Run(const QCommandLineParser& line) {
+  const Options options = ReadOptions(line);
   try {
-    return Run(ParseOptions(argc, argv));
+    return Answer(options);
   } catch (const Refused& refused) {
     std::fprintf(stderr, "paddock-sim odds: %s\n", refused.reason.c_str());
-    return refused.status;
   } catch (const DataFileError& error) {
     std::fprintf(stderr, "paddock-sim odds: %s:%d: %s\n", error.file.c_str(), error.line,
                  error.message.c_str());
-    return 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "paddock-sim odds: %s\n", error.what());
-    return 1;
   }
+  return 1;
 }
+
+}  // namespace
+
+const Command kOddsCommand{
+    .name = "odds",
+    .usage =
+        "  odds --dir DIR --mare ROW --stallion LINE\n"
+        "                           the chance of each grade and growth type of a foal of the\n"
+        "                           horse in row ROW of DIR/Save/Horse.txt and the stallion on\n"
+        "                           line LINE of the farm's Data/Stallion.txt (both from 1)\n",
+    .options = kOptions,
+    .run = Run,
+    .speaks = true,
+};
 
 }  // namespace pg::sim

@@ -1,7 +1,5 @@
-#include "apps/sim/play.h"
-#include "apps/sim/sim_paths.h"
+// paddock-sim play: plays a script of player actions through the game's windows, headless.
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -10,58 +8,41 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <string_view>
 
-#include "apps/sim/script_player.h"
+#include "apps/sim/commands.h"
+#include "apps/sim/sim_paths.h"
+#include "autoplay/script_player.h"
 #include "platform/farm_lock.h"
 
 namespace pg::sim {
-
-const char* const kPlayUsage =
-    "  play --dir DIR [--seed S] SCRIPT\n"
-    "                           play the actions of SCRIPT (a file, or - for standard input)\n"
-    "                           in the game kept in DIR/Save, from the title window on;\n"
-    "                           prints every message box, each race's result and, after\n"
-    "                           each action, what the open window shows\n";
-
 namespace {
+
+using autoplay::ScriptError;
+using autoplay::ScriptPlayer;
 
 struct PlayOptions {
   std::filesystem::path dir;
   std::optional<std::uint64_t> seed;
   std::string script;
+  ScriptPlayer::RaceCalls calls = ScriptPlayer::RaceCalls::Left;
 };
 
-std::optional<PlayOptions> ParseOptions(int argc, char** argv) {
+const Option kOptions[] = {
+    {"dir", "DIR", "The game folder: its data in DIR/Data, its saves in DIR/Save."},
+    {"seed", "S", "Seed the random draws with S, so that the game repeats."},
+    {"calls", nullptr, "Print the announcer's calls of each race before its result."},
+};
+
+PlayOptions ReadOptions(const QCommandLineParser& line) {
   PlayOptions options;
-  bool hasDir = false, hasScript = false;
-  for (int i = 0; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--dir" && hasValue) {
-      options.dir = argv[++i];
-      hasDir = true;
-    } else if (arg == "--seed" && hasValue) {
-      const std::string_view text = argv[++i];
-      std::uint64_t seed = 0;
-      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-      if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
-        std::fprintf(stderr, "paddock-sim play: --seed needs a whole number\n");
-        return std::nullopt;
-      }
-      options.seed = seed;
-    } else if (!hasScript && (arg == "-" || !arg.starts_with("--"))) {
-      options.script = arg;
-      hasScript = true;
-    } else {
-      std::fprintf(stderr, "paddock-sim play: unknown or incomplete option %s\n", argv[i]);
-      return std::nullopt;
-    }
+  options.seed = Seed(line);
+  const std::optional<std::string> dir = Folder(line);
+  if (!dir || line.positionalArguments().isEmpty()) {
+    throw UsageError{"--dir DIR and a SCRIPT are required"};
   }
-  if (!hasDir || !hasScript) {
-    std::fprintf(stderr, "paddock-sim play: --dir DIR and a SCRIPT are required\n");
-    return std::nullopt;
-  }
+  options.dir = *dir;
+  if (line.isSet("calls")) options.calls = ScriptPlayer::RaceCalls::Printed;
+  options.script = line.positionalArguments().first().toLocal8Bit().toStdString();
   return options;
 }
 
@@ -81,10 +62,13 @@ int Play(const PlayOptions& options, std::istream& script) {
     return 1;
   }
   const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
-  ScriptPlayer player(paths, seed, [](const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-  });
+  ScriptPlayer player(
+      paths, seed,
+      [](const std::string& line) {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+      },
+      options.calls);
   try {
     player.Play(script);
   } catch (const ScriptError& stop) {
@@ -95,18 +79,33 @@ int Play(const PlayOptions& options, std::istream& script) {
   return 0;
 }
 
-}  // namespace
-
-int RunPlay(int argc, char** argv) {
-  const std::optional<PlayOptions> options = ParseOptions(argc, argv);
-  if (!options) return 2;
-  if (options->script == "-") return Play(*options, std::cin);
-  std::ifstream file(options->script);
+int Run(const QCommandLineParser& line) {
+  const PlayOptions options = ReadOptions(line);
+  if (options.script == "-") return Play(options, std::cin);
+  std::ifstream file(options.script);
   if (!file) {
-    std::fprintf(stderr, "paddock-sim play: cannot read the script %s\n", options->script.c_str());
+    std::fprintf(stderr, "paddock-sim play: cannot read the script %s\n", options.script.c_str());
     return 2;
   }
-  return Play(*options, file);
+  return Play(options, file);
 }
+
+}  // namespace
+
+const Command kPlayCommand{
+    .name = "play",
+    .usage =
+        "  play --dir DIR [--seed S] [--calls] SCRIPT\n"
+        "                           play the actions of SCRIPT (a file, or - for standard input)\n"
+        "                           in the game kept in DIR/Save, from the title window on;\n"
+        "                           prints every message box, each race's result and, after\n"
+        "                           each action, what the open window shows; with --calls,\n"
+        "                           each race's calls too\n",
+    .options = kOptions,
+    .run = Run,
+    .speaks = true,
+    .argument = "SCRIPT",
+    .argumentDescription = "The script of actions, a file or - for standard input.",
+};
 
 }  // namespace pg::sim

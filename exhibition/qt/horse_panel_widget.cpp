@@ -16,6 +16,11 @@ QLabel* Label(const QString& text, const char* name, QWidget* parent) {
   return label;
 }
 
+// A label whose text follows the language.
+QLabel* Caption(TextSource text, QWidget* parent) {
+  return Worded(Label({}, nullptr, parent), text);
+}
+
 // One centred line of labels.
 QHBoxLayout* Line(std::initializer_list<QWidget*> widgets) {
   auto* line = new QHBoxLayout;
@@ -47,17 +52,17 @@ HorsePanelWidget::HorsePanelWidget(QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(Px(60), Px(60), Px(60), Px(60));
   column->addWidget(name_);
-  column->addLayout(Line({Label(QtTr("HorsePanel", "ＳＰ "), nullptr, this), sp_}));
-  column->addLayout(Line({Label(QtTr("HorsePanel", "ＳＴ "), nullptr, this), st_}));
-  column->addLayout(Line({Label(QtTr("HorsePanel", "総賞金："), nullptr, this), price_,
-                          Label(QtTr("HorsePanel", "万円"), nullptr, this)}));
-  column->addLayout(Line({Label(QtTr("HorsePanel", "成績： （"), nullptr, this), races_,
+  column->addLayout(Line({Caption(QtText("HorsePanel", "ＳＰ "), this), sp_}));
+  column->addLayout(Line({Caption(QtText("HorsePanel", "ＳＴ "), this), st_}));
+  column->addLayout(Line({Caption(QtText("HorsePanel", "総賞金："), this), price_,
+                          Caption(QtText("HorsePanel", "万円"), this)}));
+  column->addLayout(Line({Caption(QtText("HorsePanel", "成績： （"), this), races_,
                           Label(QStringLiteral("-"), nullptr, this), wins_[1],
                           Label(QStringLiteral("-"), nullptr, this), wins_[2],
                           Label(QStringLiteral("-"), nullptr, this), wins_[3],
-                          Label(QtTr("HorsePanel", "）"), nullptr, this)}));
-  column->addLayout(Line({Label(QtTr("HorsePanel", "（うちＧ１："), nullptr, this), wins_[0],
-                          Label(QtTr("HorsePanel", "勝）"), nullptr, this)}));
+                          Caption(QtText("HorsePanel", "）"), this)}));
+  column->addLayout(Line({Caption(QtText("HorsePanel", "（うちＧ１："), this), wins_[0],
+                          Caption(QtText("HorsePanel", "勝）"), this)}));
   Show(HorsePanelView{});
 }
 

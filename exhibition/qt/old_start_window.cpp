@@ -14,8 +14,8 @@ OldStartWindow::OldStartWindow(OldStartForm& form, QWidget* owner)
       start_(form) {
   setFixedSize(Px(4560), Px(1740));
 
-  auto* prompt =
-      new QLabel(QtTr("OldStartWindow", "レース距離を決定して下さい。(1000ｍ～4000ｍ)"), this);
+  auto* prompt = Worded(new QLabel(this),
+                        QtText("OldStartWindow", "レース距離を決定して下さい。(1000ｍ～4000ｍ)"));
   prompt->setGeometry(TwipRect(120, 120, 4320, 300));
   prompt->setAlignment(Qt::AlignCenter);
 
@@ -27,14 +27,14 @@ OldStartWindow::OldStartWindow(OldStartForm& form, QWidget* owner)
           [this](const QString& text) { start_.distanceText = text.toStdString(); });
   connect(distance_, &QLineEdit::returnPressed, this,
           [this] { Forward([this] { start_.KeyDownDistance(kEnterKey); }); });
-  auto* unit = new QLabel(QtTr("OldStartWindow", "00ｍ"), this);
+  auto* unit = Worded(new QLabel(this), QtText("OldStartWindow", "00ｍ"));
   unit->setGeometry(TwipRect(2340, 600, 900, 360));
 
-  auto* go = new QPushButton(QtTr("OldStartWindow", "出走"), this);
+  auto* go = Worded(new QPushButton(this), QtText("OldStartWindow", "出走"));
   go->setObjectName(QStringLiteral("cmdStart"));
   go->setGeometry(TwipRect(840, 1140, 1215, 435));
   connect(go, &QPushButton::clicked, this, [this] { Forward([this] { start_.ClickStart(); }); });
-  auto* back = new QPushButton(QtTr("OldStartWindow", "戻る"), this);
+  auto* back = Worded(new QPushButton(this), QtText("OldStartWindow", "戻る"));
   back->setObjectName(QStringLiteral("cmdCancel"));
   back->setGeometry(TwipRect(2520, 1140, 1215, 435));
   connect(back, &QPushButton::clicked, this, [this] { Forward([this] { start_.ClickCancel(); }); });

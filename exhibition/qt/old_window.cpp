@@ -37,16 +37,16 @@ OldWindow::OldWindow(OldForm& form) : GameWindow(form), old_(form) {
   struct Button {
     QPushButton*& button;
     const char* name;
-    QString caption;
+    TextSource caption;
     int x;
     void (OldForm::*click)();
   };
   for (const Button& b :
-       {Button{enter_, "cmdEnter", QtTr("OldWindow", "登録>>"), 2760, &OldForm::ClickEnter},
-        Button{start_, "cmdStart", QtTr("OldWindow", "レース"), 3960, &OldForm::ClickStart},
-        Button{cancel_, "cmdCancel", QtTr("OldWindow", "やめる"), 5160, &OldForm::ClickCancel},
-        Button{quit_, "cmdQuit", QtTr("OldWindow", "<<回避"), 6360, &OldForm::ClickQuit}}) {
-    b.button = new QPushButton(b.caption, this);
+       {Button{enter_, "cmdEnter", QtText("OldWindow", "登録>>"), 2760, &OldForm::ClickEnter},
+        Button{start_, "cmdStart", QtText("OldWindow", "レース"), 3960, &OldForm::ClickStart},
+        Button{cancel_, "cmdCancel", QtText("OldWindow", "やめる"), 5160, &OldForm::ClickCancel},
+        Button{quit_, "cmdQuit", QtText("OldWindow", "<<回避"), 6360, &OldForm::ClickQuit}}) {
+    b.button = Worded(new QPushButton(this), b.caption);
     b.button->setObjectName(QLatin1String(b.name));
     b.button->setGeometry(TwipRect(b.x, 3960, 1095, 435));
     connect(b.button, &QPushButton::clicked, this, [this, click = b.click] {

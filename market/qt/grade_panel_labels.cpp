@@ -13,24 +13,25 @@ constexpr int kLineHeight = 330;
 
 }  // namespace
 
-GradePanelLabels::GradePanelLabels(QWidget* parent, const QString& caption, const QString& name,
-                                   int x, int y) {
+GradePanelLabels::GradePanelLabels(QWidget* parent, TextSource caption, const QString& name, int x,
+                                   int y) {
   box_ = new QFrame(parent);
   box_->setFrameShape(QFrame::StyledPanel);
   box_->setGeometry(TwipRect(x, y + kLineHeight, 120 + 3 * kColumn + 60, 2 * kLineHeight + 120));
-  auto* title = new QLabel(caption, parent);
+  auto* title = Worded(new QLabel(parent), caption);
   title->setGeometry(TwipRect(x, y, 3 * kColumn, kLineHeight));
   all_.push_back(title);
 
-  static const std::array<QString, 5> kTraits = {
-      QtTr("GradePanel", "ＳＰ："), QtTr("GradePanel", "ＳＴ："), QtTr("GradePanel", "気性："),
-      QtTr("GradePanel", "根性："), QtTr("GradePanel", "健康：")};
+  static constexpr std::array<TextSource, 5> kTraits = {
+      QtText("GradePanel", "ＳＰ："), QtText("GradePanel", "ＳＴ："),
+      QtText("GradePanel", "気性："), QtText("GradePanel", "根性："),
+      QtText("GradePanel", "健康：")};
   for (std::size_t i = 0; i < kTraits.size(); ++i) {
     const int column = static_cast<int>(i % 3);
     const int line = static_cast<int>(i / 3) + 1;
     const int left = x + 120 + column * kColumn;
     const int top = y + line * kLineHeight + 60;
-    auto* trait = new QLabel(kTraits[i], parent);
+    auto* trait = Worded(new QLabel(parent), kTraits[i]);
     trait->setGeometry(TwipRect(left, top, kCaptionWidth, kLineHeight));
     trait->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* letter = new QLabel(QStringLiteral("-"), parent);

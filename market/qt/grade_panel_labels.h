@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "market/grade_panel.h"
+#include "platform/qt/qt_texts.h"
 
 namespace pg {
 
@@ -18,7 +19,7 @@ class GradePanelLabels {
   // Lays the panel out in `parent` with its top-left corner at (x, y) twips. The labels are
   // named `name`(0), `name`(1), ...: the caption, each trait followed by its letter, then the
   // growth type.
-  GradePanelLabels(QWidget* parent, const QString& caption, const QString& name, int x, int y);
+  GradePanelLabels(QWidget* parent, TextSource caption, const QString& name, int x, int y);
 
   void Show(const GradePanel& panel);
   void SetVisible(bool visible);

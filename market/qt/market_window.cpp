@@ -16,26 +16,26 @@ void MarketWindow::BuildList(const QString& name, int x, int y, int width, int h
 }
 
 void MarketWindow::BuildMoney(int x, int y) {
-  auto* before = new QLabel(QtTr("MarketWindow", "資産："), this);
+  auto* before = Worded(new QLabel(this), QtText("MarketWindow", "資産："));
   before->setGeometry(TwipRect(x, y, 705, 330));
   money_ = new QLabel(this);
   money_->setObjectName(QStringLiteral("lblMoney"));
   money_->setGeometry(TwipRect(x + 705, y, 1200, 330));
   money_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  auto* after = new QLabel(QtTr("MarketWindow", "万円"), this);
+  auto* after = Worded(new QLabel(this), QtText("MarketWindow", "万円"));
   after->setGeometry(TwipRect(x + 1965, y, 480, 330));
 }
 
-void MarketWindow::BuildButtons(const QString& actionName, const QString& action,
+void MarketWindow::BuildButtons(const QString& actionName, TextSource action,
                                 std::function<void()> onAction, std::function<void()> onCancel,
                                 int x, int y) {
-  action_ = new QPushButton(action, this);
+  action_ = Worded(new QPushButton(this), action);
   action_->setObjectName(actionName);
   action_->setGeometry(TwipRect(x, y, 1215, 435));
   action_->setDefault(true);
   action_->setAutoDefault(true);
   connect(action_, &QPushButton::clicked, this, [this, onAction] { Forward(onAction); });
-  cancel_ = new QPushButton(QtTr("MarketWindow", "中止"), this);
+  cancel_ = Worded(new QPushButton(this), QtText("MarketWindow", "中止"));
   cancel_->setObjectName(QStringLiteral("cmdCancel"));
   cancel_->setGeometry(TwipRect(x + 1335, y, 1215, 435));
   cancel_->setAutoDefault(true);

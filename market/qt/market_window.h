@@ -11,6 +11,7 @@
 
 #include "platform/qt/game_window.h"
 #include "platform/qt/pick_list.h"
+#include "platform/qt/qt_texts.h"
 
 namespace pg {
 
@@ -27,8 +28,8 @@ class MarketWindow : public GameWindow {
   void BuildList(const QString& name, int x, int y, int width, int height,
                  std::function<void(int)> onSelect);
   void BuildMoney(int x, int y);
-  void BuildButtons(const QString& actionName, const QString& action,
-                    std::function<void()> onAction, std::function<void()> onCancel, int x, int y);
+  void BuildButtons(const QString& actionName, TextSource action, std::function<void()> onAction,
+                    std::function<void()> onCancel, int x, int y);
 
   // Brings the list up to date with the form's lines and selection; that is no pick.
   void ShowLines(const std::vector<std::string>& lines, int selected);

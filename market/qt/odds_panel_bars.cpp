@@ -40,25 +40,28 @@ OddsPanelBars::OddsPanelBars(QWidget* parent, int x, int y) {
   box_->setFrameShape(QFrame::StyledPanel);
   box_->setGeometry(TwipRect(x, y + kLineHeight, Width(), lines * kLineHeight + 120));
   // The caption stands above the box as "父" and "母" do.
-  AddLabel(parent, QtTr("OddsPanel", "生まれる仔の見込み"), x, y, Width());
+  Worded(AddLabel(parent, {}, x, y, Width()), QtText("OddsPanel", "生まれる仔の見込み"));
 
   const int barsLeft = x + kMargin + kTraitWidth + kGap;
   int top = y + kLineHeight + 60;
-  const auto addHeads = [&](const OddsLine& line, int column) {
-    for (std::size_t i = 0; i < line.bars.size(); ++i) {
-      AddLabel(parent, QString::fromStdString(line.bars[i].label),
-               barsLeft + static_cast<int>(i) * column, top, column - kGap)
-          ->setAlignment(Qt::AlignCenter);
+  const auto addHeads = [&](std::size_t line, int column) {
+    for (std::size_t i = 0; i < shape[line].bars.size(); ++i) {
+      QLabel* head =
+          AddLabel(parent, {}, barsLeft + static_cast<int>(i) * column, top, column - kGap);
+      head->setAlignment(Qt::AlignCenter);
+      words_.push_back({head, line, static_cast<int>(i)});
     }
     top += kLineHeight;
   };
-  for (const OddsLine& line : shape) {
+  for (std::size_t lineIndex = 0; lineIndex < shape.size(); ++lineIndex) {
+    const OddsLine& line = shape[lineIndex];
     const bool growth = line.bars.size() == kGrowthTypes;
     const int column = growth ? kGrowthColumn : kColumn;
     // The grade letters head the first line; the growth types head their own.
-    if (&line == &shape.front() || growth) addHeads(line, column);
-    AddLabel(parent, QString::fromStdString(line.trait), x + kMargin, top, kTraitWidth)
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (lineIndex == 0 || growth) addHeads(lineIndex, column);
+    QLabel* trait = AddLabel(parent, {}, x + kMargin, top, kTraitWidth);
+    trait->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    words_.push_back({trait, lineIndex, -1});
     for (std::size_t i = 0; i < line.bars.size(); ++i) {
       auto* bar = new QProgressBar(parent);
       bar->setObjectName(QStringLiteral("barOdds(%1)").arg(bars_.size()));
@@ -75,7 +78,17 @@ OddsPanelBars::OddsPanelBars(QWidget* parent, int x, int y) {
     }
     top += kLineHeight;
   }
+  Retranslate();
   Show(std::nullopt);
+}
+
+void OddsPanelBars::Retranslate() {
+  const BreedingOdds shape = OddsOf({0, 0}, {0, 0});
+  for (const Word& word : words_) {
+    const OddsLine& line = shape[word.line];
+    word.label->setText(QString::fromStdString(
+        word.bar < 0 ? line.trait : line.bars[static_cast<std::size_t>(word.bar)].label));
+  }
 }
 
 void OddsPanelBars::Show(const std::optional<BreedingOdds>& odds) {

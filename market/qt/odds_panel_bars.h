@@ -21,6 +21,9 @@ class OddsPanelBars {
   // types) and the bars barOdds(0), barOdds(1), ... in the order of the lines and their bars.
   OddsPanelBars(QWidget* parent, int x, int y);
 
+  // The grade letters, traits and growth types in the running language.
+  void Retranslate();
+
   // Empty bars reading "-" while there are no odds to show.
   void Show(const std::optional<BreedingOdds>& odds);
   void SetVisible(bool visible);
@@ -31,8 +34,16 @@ class OddsPanelBars {
  private:
   QLabel* AddLabel(QWidget* parent, const QString& text, int x, int y, int width);
 
+  // A label that reads the trait of a line (bar -1) or the head of one of its bars.
+  struct Word {
+    QLabel* label;
+    std::size_t line;
+    int bar;
+  };
+
   QFrame* box_{};
   std::vector<QLabel*> labels_;
+  std::vector<Word> words_;
   std::vector<QProgressBar*> bars_;
 };
 

@@ -10,14 +10,14 @@ namespace pg {
 SellingWindow::SellingWindow(SellingForm& form, QWidget* owner)
     : MarketWindow(form, owner),
       selling_(form),
-      panel_(this, QtTr("SellingWindow", "能力"), QStringLiteral("lblAbility"), 3495, 120) {
+      panel_(this, QtText("SellingWindow", "能力"), QStringLiteral("lblAbility"), 3495, 120) {
   setFixedSize(Px(6840), Px(3300));
   BuildList(QStringLiteral("lstHorse"), 120, 120, 3255, 3060,
             [this](int line) { selling_.SelectLine(line); });
   BuildMoney(3615, 1560);
   BuildButtons(
-      QStringLiteral("cmdSelling"), QtTr("SellingWindow", "購入"), [this] { selling_.ClickBuy(); },
-      [this] { selling_.ClickCancel(); }, 3615, 2745);
+      QStringLiteral("cmdSelling"), QtText("SellingWindow", "購入"),
+      [this] { selling_.ClickBuy(); }, [this] { selling_.ClickCancel(); }, 3615, 2745);
 }
 
 void SellingWindow::Refresh() {

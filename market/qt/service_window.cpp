@@ -17,15 +17,15 @@ const int kCoveringWidth = kOddsLeft + OddsPanelBars::Width() + 120;
 ServiceWindow::ServiceWindow(ServiceForm& form, QWidget* owner)
     : MarketWindow(form, owner),
       service_(form),
-      sire_(this, QtTr("ServiceWindow", "父"), QStringLiteral("lblFather"), 3375, 120),
-      mare_(this, QtTr("ServiceWindow", "母"), QStringLiteral("lblMother"), 3375, 1290),
+      sire_(this, QtText("ServiceWindow", "父"), QStringLiteral("lblFather"), 3375, 120),
+      mare_(this, QtText("ServiceWindow", "母"), QStringLiteral("lblMother"), 3375, 1290),
       odds_(this, kOddsLeft, 120) {
   setFixedSize(Px(kCoveringWidth), Px(kHeight));
   BuildList(QStringLiteral("lstFather"), 120, 120, 3135, 3360,
             [this](int line) { service_.SelectStallion(line); });
   BuildMoney(3495, 2490);
   BuildButtons(
-      QStringLiteral("cmdService"), QtTr("ServiceWindow", "種付"),
+      QStringLiteral("cmdService"), QtText("ServiceWindow", "種付"),
       [this] { service_.ClickService(); }, [this] { service_.ClickCancel(); }, 3495, 3045);
 }
 

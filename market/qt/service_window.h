@@ -15,6 +15,9 @@ class ServiceWindow : public MarketWindow {
   ServiceWindow(ServiceForm& form, QWidget* owner);
   void Refresh() override;
 
+ protected:
+  void Retranslate() override { odds_.Retranslate(); }
+
  private:
   ServiceForm& service_;
   GradePanelLabels sire_;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "platform/qt/qt_texts.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -35,6 +36,16 @@ void GameWindow::Forward(const std::function<void()>& handler) {
   } else {
     Refresh();
   }
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    Reword(*this);
+    form_.Retranslate();
+    Retranslate();
+    Refresh();
+  }
+  QWidget::changeEvent(event);
 }
 
 void GameWindow::SetEscapeButton(QAbstractButton* button) {

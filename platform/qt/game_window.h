@@ -44,6 +44,12 @@ class GameWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   virtual void CloseRequested() {}
 
+  // The player changed the language (Qt sends this to every window): the kept texts, the
+  // form's view and the window's own texts read in the new language at once.
+  void changeEvent(QEvent* event) override;
+  // What the window shows other than through kept texts and its form's view.
+  virtual void Retranslate() {}
+
  private:
   Form& form_;
   // Presses the escape button if there is one to press.

@@ -125,7 +125,7 @@ void RaceWindow::MakeControlRow() {
     connect(button, &QPushButton::clicked, this,
             [this, speed = spec.speed] { Forward([this, speed] { race_.ChooseSpeed(speed); }); });
   }
-  auto* skip = new QPushButton(QtTr("RaceWindow", "スキップ"), this);
+  auto* skip = Worded(new QPushButton(this), QtText("RaceWindow", "スキップ"));
   skip->setObjectName(QStringLiteral("cmdSkip"));
   skip->setGeometry(440, kControlRowTop, 81, 25);
   skip->setFocusPolicy(Qt::NoFocus);

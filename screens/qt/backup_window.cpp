@@ -1,9 +1,9 @@
 #include "screens/qt/backup_window.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
+#include "platform/qt/qt_texts.h"
 
 namespace pg {
 
@@ -12,8 +12,7 @@ BackupWindow::BackupWindow(BackupForm& form, QWidget* owner)
   setFixedSize(640, 320);
   auto* layout = new QVBoxLayout(this);
 
-  auto* title =
-      new QLabel(QCoreApplication::translate("BackupWindow", "バックアップから再開"), this);
+  auto* title = Worded(new QLabel(this), QtText("BackupWindow", "バックアップから再開"));
   title->setObjectName(QStringLiteral("lblTitle"));
   title->setAlignment(Qt::AlignCenter);
   layout->addWidget(title);
@@ -36,11 +35,11 @@ BackupWindow::BackupWindow(BackupForm& form, QWidget* owner)
   layout->addWidget(note_, 1);
 
   auto* buttons = new QHBoxLayout;
-  restore_ = new QPushButton(QCoreApplication::translate("BackupWindow", "再開"), this);
+  restore_ = Worded(new QPushButton(this), QtText("BackupWindow", "再開"));
   restore_->setObjectName(QStringLiteral("cmdRestore"));
   connect(restore_, &QPushButton::clicked, this,
           [this] { Forward([this] { backup_.ClickRestore(); }); });
-  auto* close = new QPushButton(QCoreApplication::translate("BackupWindow", "閉じる"), this);
+  auto* close = Worded(new QPushButton(this), QtText("BackupWindow", "閉じる"));
   close->setObjectName(QStringLiteral("cmdClose"));
   close->setDefault(true);
   connect(close, &QPushButton::clicked, this,

@@ -15,6 +15,11 @@ QLabel* Label(const QString& text, QWidget* parent, const QString& name = {}) {
   return label;
 }
 
+// A label whose text follows the language.
+QLabel* Caption(TextSource text, QWidget* parent, const QString& name = {}) {
+  return Worded(Label({}, parent, name), text);
+}
+
 // A line of labels starting at the left edge of `area`.
 void Line(QWidget* parent, QRect area, std::initializer_list<QWidget*> widgets) {
   auto* holder = new QWidget(parent);
@@ -34,7 +39,7 @@ FarmDataWindow::FarmDataWindow(FarmDataForm& form, QWidget* owner)
 
   // The career lines fill the left half: a long game's record runs to four-digit figures.
   constexpr int kLinesLeft = 240, kLinesWidth = 3000;
-  auto* title = Label(QtTr("FarmDataWindow", "通算成績"), this, QStringLiteral("lblTitle"));
+  auto* title = Caption(QtText("FarmDataWindow", "通算成績"), this, QStringLiteral("lblTitle"));
   title->setGeometry(TwipRect(120, 240, 3000, 300));
   title->setAlignment(Qt::AlignCenter);
   year_ = Label({}, this, QStringLiteral("lblYear"));
@@ -45,24 +50,24 @@ FarmDataWindow::FarmDataWindow(FarmDataForm& form, QWidget* owner)
     wins_[i] = Label({}, this, QStringLiteral("lblWin%1").arg(i));
   }
   Line(this, TwipRect(kLinesLeft, 720, kLinesWidth, 300),
-       {Label(QtTr("FarmDataWindow", "プレイ年数："), this), year_,
-        Label(QtTr("FarmDataWindow", "年目"), this)});
+       {Caption(QtText("FarmDataWindow", "プレイ年数："), this), year_,
+        Caption(QtText("FarmDataWindow", "年目"), this)});
   Line(this, TwipRect(kLinesLeft, 1080, kLinesWidth, 300),
-       {Label(QtTr("FarmDataWindow", "獲得賞金："), this), price_,
-        Label(QtTr("FarmDataWindow", "万円"), this)});
+       {Caption(QtText("FarmDataWindow", "獲得賞金："), this), price_,
+        Caption(QtText("FarmDataWindow", "万円"), this)});
   Line(this, TwipRect(kLinesLeft, 1440, kLinesWidth, 300),
-       {Label(QtTr("FarmDataWindow", "成績：("), this), races_, Label(QStringLiteral("-"), this),
-        wins_[1], Label(QStringLiteral("-"), this), wins_[2], Label(QStringLiteral("-"), this),
-        wins_[3], Label(QtTr("FarmDataWindow", "）"), this)});
+       {Caption(QtText("FarmDataWindow", "成績：("), this), races_,
+        Label(QStringLiteral("-"), this), wins_[1], Label(QStringLiteral("-"), this), wins_[2],
+        Label(QStringLiteral("-"), this), wins_[3], Caption(QtText("FarmDataWindow", "）"), this)});
   Line(this, TwipRect(kLinesLeft, 1800, kLinesWidth, 300),
-       {Label(QtTr("FarmDataWindow", "（うちＧ１："), this), wins_[0],
-        Label(QtTr("FarmDataWindow", "勝）"), this)});
+       {Caption(QtText("FarmDataWindow", "（うちＧ１："), this), wins_[0],
+        Caption(QtText("FarmDataWindow", "勝）"), this)});
   Line(this, TwipRect(kLinesLeft, 2160, kLinesWidth, 300),
-       {Label(QtTr("FarmDataWindow", "勝率："), this), rate_});
+       {Caption(QtText("FarmDataWindow", "勝率："), this), rate_});
 
   // The checklist: two pairs on top, then three columns of seven.
   constexpr int kLeft = 3240, kTop = 240, kColumnWidth = 1260, kLineHeight = 300;
-  auto* heading = Label(QtTr("FarmDataWindow", "獲得したＧ１"), this, QStringLiteral("lblG1"));
+  auto* heading = Caption(QtText("FarmDataWindow", "獲得したＧ１"), this, QStringLiteral("lblG1"));
   heading->setGeometry(TwipRect(kLeft, kTop, 3 * kColumnWidth, 300));
   heading->setAlignment(Qt::AlignCenter);
   const int firstLineLeft = kLeft + kColumnWidth / 2;
@@ -71,7 +76,7 @@ FarmDataWindow::FarmDataWindow(FarmDataForm& form, QWidget* owner)
     const int x = cell.line == 0 ? firstLineLeft + cell.column * kColumnWidth
                                  : kLeft + cell.column * kColumnWidth;
     const int y = kTop + 360 + cell.line * kLineHeight;
-    auto* caption = Label(QtTr("G1", kG1Captions[k]), this, QStringLiteral("lblRaceName%1").arg(k));
+    auto* caption = Caption({"G1", kG1Captions[k]}, this, QStringLiteral("lblRaceName%1").arg(k));
     caption->setGeometry(TwipRect(x, y, 960, kLineHeight));
     checks_[k] = Label({}, this, QStringLiteral("lblCheck%1").arg(k));
     checks_[k]->setGeometry(TwipRect(x + 960, y, 240, kLineHeight));

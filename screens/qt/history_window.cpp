@@ -22,7 +22,7 @@ HistoryWindow::HistoryWindow(HistoryForm& form, QWidget* owner)
   setFixedSize(720, 480);
   auto* layout = new QVBoxLayout(this);
 
-  auto* title = new QLabel(QtTr("HistoryWindow", "牧場の歩み"), this);
+  auto* title = Worded(new QLabel(this), QtText("HistoryWindow", "牧場の歩み"));
   title->setObjectName(QStringLiteral("lblTitle"));
   title->setAlignment(Qt::AlignCenter);
   layout->addWidget(title);

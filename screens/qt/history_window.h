@@ -21,6 +21,8 @@ class HistoryWindow : public GameWindow {
  protected:
   void CloseRequested() override { history_.ClickOk(); }
   void keyPressEvent(QKeyEvent* event) override;
+  // The chart holds its names itself: it is built anew in the new language.
+  void Retranslate() override { built_ = false; }
 
  private:
   void BuildChart();

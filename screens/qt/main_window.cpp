@@ -1,6 +1,5 @@
 #include "screens/qt/main_window.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -28,6 +27,11 @@ QLabel* AddLabel(QWidget* parent, const QString& text, int x, int y, int width,
   label->setGeometry(TwipRect(x, y, width, kLabelHeight));
   label->setAlignment(alignment | Qt::AlignVCenter);
   return label;
+}
+
+// A label whose text follows the language.
+QLabel* AddCaption(QWidget* parent, TextSource text, int x, int y, int width) {
+  return Worded(AddLabel(parent, {}, x, y, width), text);
 }
 
 void AddRule(QWidget* parent, int y) {
@@ -115,22 +119,22 @@ QWidget* MainWindow::BuildClientArea() {
   // Right-aligned figures reach left (the year) or right (funds, prizes) beyond their boxes of
   // the first years, so the tenth year and the millions of a long game still show whole.
   year_ = AddLabel(client, {}, 0, 120, 420, Qt::AlignRight);
-  AddLabel(client, QtTr("MainWindow", "年"), 435, 120, 240);
+  AddCaption(client, QtText("MainWindow", "年"), 435, 120, 240);
   month_ = AddLabel(client, {}, 675, 120, 300, Qt::AlignRight);
-  AddLabel(client, QtTr("MainWindow", "月"), 990, 120, 240);
+  AddCaption(client, QtText("MainWindow", "月"), 990, 120, 240);
   week_ = AddLabel(client, {}, 1230, 120, 150, Qt::AlignRight);
-  AddLabel(client, QtTr("MainWindow", "週"), 1395, 120, 240);
-  AddLabel(client, QtTr("MainWindow", "資産："), 1800, 120, 720);
+  AddCaption(client, QtText("MainWindow", "週"), 1395, 120, 240);
+  AddCaption(client, QtText("MainWindow", "資産："), 1800, 120, 720);
   money_ = AddLabel(client, {}, 2490, 120, 1125, Qt::AlignRight);
-  AddLabel(client, QtTr("MainWindow", "万円"), 3630, 120, 450);
+  AddCaption(client, QtText("MainWindow", "万円"), 3630, 120, 450);
 
   // This week's races.
-  const std::array<QString, kRaceSlots + 1> slotCaptions = {
-      QString(), QtTr("MainWindow", "レース１："), QtTr("MainWindow", "レース２："),
-      QtTr("MainWindow", "レース３：")};
+  const std::array<TextSource, kRaceSlots> slotCaptions = {QtText("MainWindow", "レース１："),
+                                                           QtText("MainWindow", "レース２："),
+                                                           QtText("MainWindow", "レース３：")};
   for (int slot = 1; slot <= kRaceSlots; ++slot) {
     const int y = 600 + 240 * (slot - 1);
-    AddLabel(client, slotCaptions[static_cast<std::size_t>(slot)], 240, y, 960);
+    AddCaption(client, slotCaptions[static_cast<std::size_t>(slot - 1)], 240, y, 960);
     raceNames_[static_cast<std::size_t>(slot)] =
         AddLabel(client, {}, 1200, y, 2655, Qt::AlignRight);
     raceNames_[static_cast<std::size_t>(slot)]->setObjectName(
@@ -147,14 +151,14 @@ QWidget* MainWindow::BuildClientArea() {
   KeepTextWithin(horseName_);
   horseSex_ = AddLabel(client, {}, 2175, 1800, 465, Qt::AlignHCenter);
   horseAge_ = AddLabel(client, {}, 2640, 1800, 240, Qt::AlignHCenter);
-  AddLabel(client, QtTr("MainWindow", "総賞金："), 2880, 1800, 840);
+  AddCaption(client, QtText("MainWindow", "総賞金："), 2880, 1800, 840);
   price_ = AddLabel(client, {}, 3720, 1800, 900, Qt::AlignRight);
-  AddLabel(client, QtTr("MainWindow", "万円"), 4620, 1800, 420);
+  AddCaption(client, QtText("MainWindow", "万円"), 4620, 1800, 420);
   races_ = AddLabel(client, {}, 5040, 1800, 480, Qt::AlignRight);
-  AddLabel(client, QtTr("MainWindow", "戦"), 5520, 1800, 240);
+  AddCaption(client, QtText("MainWindow", "戦"), 5520, 1800, 240);
   wins_ = AddLabel(client, {}, 5745, 1800, 315, Qt::AlignRight);
-  AddLabel(client, QtTr("MainWindow", "勝"), 6060, 1800, 240);
-  AddLabel(client, QtTr("MainWindow", "体重："), 6480, 1800, 720);
+  AddCaption(client, QtText("MainWindow", "勝"), 6060, 1800, 240);
+  AddCaption(client, QtText("MainWindow", "体重："), 6480, 1800, 720);
   // A sign and two digits ("+20" after the debut) need more than the room between 7200 and
   // "kg": the value reaches back into the blank end of the caption's box.
   weight_ = AddLabel(client, {}, 7020, 1800, 540, Qt::AlignRight);
@@ -165,9 +169,9 @@ QWidget* MainWindow::BuildClientArea() {
   connect(command_, &QComboBox::activated, this, [this](int index) {
     Command([this, index] { main_.SetCommandSelection(static_cast<std::int16_t>(index)); });
   });
-  AddLabel(client, QtTr("MainWindow", "ＳＰ"), 2280, 2280, 600);
+  AddCaption(client, QtText("MainWindow", "ＳＰ"), 2280, 2280, 600);
   sp_ = AddLabel(client, {}, 2880, 2280, 2055, Qt::AlignHCenter);
-  AddLabel(client, QtTr("MainWindow", "ＳＴ"), 5280, 2280, 360);
+  AddCaption(client, QtText("MainWindow", "ＳＴ"), 5280, 2280, 360);
   st_ = AddLabel(client, {}, 5640, 2280, 2055, Qt::AlignHCenter);
   sp_->setFont(GameFont(9.75));
   st_->setFont(GameFont(9.75));
@@ -199,10 +203,11 @@ QWidget* MainWindow::BuildClientArea() {
   }
   AddRule(client, 5880);
 
-  end_ = AddButton(client, QtTr("MainWindow", "終了"), TwipRect(1320, 6000, 1455, 375));
+  end_ =
+      Worded(AddButton(client, {}, TwipRect(1320, 6000, 1455, 375)), QtText("MainWindow", "終了"));
   end_->setObjectName(QStringLiteral("cmdEnd"));
-  week_button_ =
-      AddButton(client, QtTr("MainWindow", "次週に進む"), TwipRect(4920, 6000, 1455, 375));
+  week_button_ = Worded(AddButton(client, {}, TwipRect(4920, 6000, 1455, 375)),
+                        QtText("MainWindow", "次週に進む"));
   week_button_->setObjectName(QStringLiteral("cmdWeek"));
   // The controls carry the names the game's rules use for them.
   const std::pair<QWidget*, const char*> names[] = {
@@ -240,8 +245,8 @@ void MainWindow::Command(const std::function<void()>& handler) {
 void MainWindow::BuildMenus() {
   auto* bar = new QMenuBar(this);
   layout()->setMenuBar(bar);
-  auto addMenu = [&](const QString& title, QKeyCombination key) {
-    QMenu* menu = bar->addMenu(title);
+  auto addMenu = [&](TextSource title, QKeyCombination key) {
+    QMenu* menu = Worded(bar->addMenu(QString()), title);
     menu->setFont(font());
     // The captions carry no mnemonic letter; Alt and a letter open the menu all the same.
     auto* shortcut = new QShortcut(QKeySequence(key), this);
@@ -253,9 +258,9 @@ void MainWindow::BuildMenus() {
   // of `this` beside the member-function pointer: that form read a wild `this` in the
   // sanitizer build.
   MainWindow* window = this;
-  auto addItem = [window](QMenu* menu, const QString& text, void (MainForm::*handler)(),
+  auto addItem = [window](QMenu* menu, TextSource text, void (MainForm::*handler)(),
                           const char* name) {
-    QAction* action = menu->addAction(text);
+    QAction* action = Worded(menu->addAction(QString()), text);
     action->setObjectName(QLatin1String(name));
     connect(action, &QAction::triggered, window, [window, handler] {
       MainForm& form = window->main_;
@@ -264,30 +269,29 @@ void MainWindow::BuildMenus() {
     return action;
   };
 
-  QMenu* farm = addMenu(QtTr("MainWindow", "牧場メニュー"), Qt::ALT | Qt::Key_F);
-  addItem(farm, QtTr("MainWindow", "通算成績"), &MainForm::MenuFarmData, "mnuFarmData");
-  addItem(farm, QtTr("MainWindow", "牧場の歩み"), &MainForm::MenuHistory, "mnuHistory");
-  addItem(farm, QCoreApplication::translate("MainWindow", "バックアップから再開"),
-          &MainForm::MenuBackup, "mnuBackup");
-  selling_ = addItem(farm, QtTr("MainWindow", "セリ市へ"), &MainForm::MenuSelling, "mnuSelling");
-  QAction* settings = farm->addAction(QtTr("MainWindow", "設定"));
+  QMenu* farm = addMenu(QtText("MainWindow", "牧場メニュー"), Qt::ALT | Qt::Key_F);
+  addItem(farm, QtText("MainWindow", "通算成績"), &MainForm::MenuFarmData, "mnuFarmData");
+  addItem(farm, QtText("MainWindow", "牧場の歩み"), &MainForm::MenuHistory, "mnuHistory");
+  addItem(farm, QtText("MainWindow", "バックアップから再開"), &MainForm::MenuBackup, "mnuBackup");
+  selling_ = addItem(farm, QtText("MainWindow", "セリ市へ"), &MainForm::MenuSelling, "mnuSelling");
+  QAction* settings = Worded(farm->addAction(QString()), QtText("MainWindow", "設定"));
   settings->setObjectName(QStringLiteral("mnuSettings"));
   connect(settings, &QAction::triggered, this, [this] {
     if (!main_.AdvancingWeek() && openSettings) openSettings();
   });
-  addItem(farm, QtTr("MainWindow", "終了"), &MainForm::ClickEnd, "mnuEnd");
+  addItem(farm, QtText("MainWindow", "終了"), &MainForm::ClickEnd, "mnuEnd");
 
-  QMenu* horse = addMenu(QtTr("MainWindow", "馬メニュー"), Qt::ALT | Qt::Key_H);
-  addItem(horse, QtTr("MainWindow", "成績"), &MainForm::MenuHorseData, "mnuHorseData");
-  changeName_ =
-      addItem(horse, QtTr("MainWindow", "名前の変更"), &MainForm::MenuChangeName, "mnuChangeName");
-  addItem(horse, QtTr("MainWindow", "引退"), &MainForm::MenuRetire, "mnuRetire");
-  service_ = addItem(horse, QtTr("MainWindow", "種付"), &MainForm::MenuService, "mnuService");
+  QMenu* horse = addMenu(QtText("MainWindow", "馬メニュー"), Qt::ALT | Qt::Key_H);
+  addItem(horse, QtText("MainWindow", "成績"), &MainForm::MenuHorseData, "mnuHorseData");
+  changeName_ = addItem(horse, QtText("MainWindow", "名前の変更"), &MainForm::MenuChangeName,
+                        "mnuChangeName");
+  addItem(horse, QtText("MainWindow", "引退"), &MainForm::MenuRetire, "mnuRetire");
+  service_ = addItem(horse, QtText("MainWindow", "種付"), &MainForm::MenuService, "mnuService");
 
-  QMenu* data = addMenu(QtTr("MainWindow", "資料"), Qt::ALT | Qt::Key_D);
-  addItem(data, QtTr("MainWindow", "番組表"), &MainForm::MenuProgram, "mnuProgram");
+  QMenu* data = addMenu(QtText("MainWindow", "資料"), Qt::ALT | Qt::Key_D);
+  addItem(data, QtText("MainWindow", "番組表"), &MainForm::MenuProgram, "mnuProgram");
   stallion_ =
-      addItem(data, QtTr("MainWindow", "種牡馬一覧"), &MainForm::MenuStallion, "mnuStallion");
+      addItem(data, QtText("MainWindow", "種牡馬一覧"), &MainForm::MenuStallion, "mnuStallion");
 }
 
 void MainWindow::Refresh() {

@@ -1,6 +1,5 @@
 #include "screens/qt/name_window.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -16,7 +15,7 @@ NameWindow::NameWindow(NameForm& form, QWidget* owner)
       name_(form) {
   setFixedSize(Px(4605), Px(1095));
 
-  auto* message = new QLabel(QtTr("NameWindow", "仔馬に名前をつけて下さい。"), this);
+  auto* message = Worded(new QLabel(this), QtText("NameWindow", "仔馬に名前をつけて下さい。"));
   message->setGeometry(TwipRect(0, 120, 4605, 300));
   message->setAlignment(Qt::AlignCenter);
 
@@ -28,13 +27,13 @@ NameWindow::NameWindow(NameForm& form, QWidget* owner)
   connect(box_, &QLineEdit::returnPressed, this,
           [this] { Forward([this] { name_.ClickName(); }); });
 
-  auto* button = new QPushButton(QtTr("NameWindow", "命名"), this);
+  auto* button = Worded(new QPushButton(this), QtText("NameWindow", "命名"));
   button->setObjectName(QStringLiteral("cmdName"));
   button->setGeometry(TwipRect(2400, 540, 870, 390));
   button->setAutoDefault(true);
   connect(button, &QPushButton::clicked, this, [this] { Forward([this] { name_.ClickName(); }); });
 
-  auto* suggest = new QPushButton(QCoreApplication::translate("NameWindow", "おまかせ"), this);
+  auto* suggest = Worded(new QPushButton(this), QtText("NameWindow", "おまかせ"));
   suggest->setObjectName(QStringLiteral("cmdSuggest"));
   suggest->setGeometry(TwipRect(3390, 540, 1095, 390));
   connect(suggest, &QPushButton::clicked, this, [this] {

@@ -18,6 +18,11 @@ QLabel* Label(const QString& text, QWidget* parent, QRect area, Qt::Alignment al
   return label;
 }
 
+// A label whose text follows the language.
+QLabel* Caption(TextSource text, QWidget* parent, QRect area, const QString& name = {}) {
+  return Worded(Label({}, parent, area, Qt::AlignLeft, name), text);
+}
+
 }  // namespace
 
 ProgramWindow::ProgramWindow(ProgramForm& form, QWidget* owner)
@@ -27,24 +32,24 @@ ProgramWindow::ProgramWindow(ProgramForm& form, QWidget* owner)
   setFixedSize(Px(4215), Px(4110));
 
   year_ = Label({}, this, TwipRect(600, 120, 480, 300), Qt::AlignRight, QStringLiteral("lblYear"));
-  Label(QtTr("ProgramWindow", "年"), this, TwipRect(1080, 120, 300, 300));
+  Caption(QtText("ProgramWindow", "年"), this, TwipRect(1080, 120, 300, 300));
   month_ =
       Label({}, this, TwipRect(1380, 120, 360, 300), Qt::AlignRight, QStringLiteral("lblMonth"));
-  Label(QtTr("ProgramWindow", "月"), this, TwipRect(1740, 120, 300, 300));
+  Caption(QtText("ProgramWindow", "月"), this, TwipRect(1740, 120, 300, 300));
   week_ = Label({}, this, TwipRect(2040, 120, 360, 300), Qt::AlignRight, QStringLiteral("lblWeek"));
-  Label(QtTr("ProgramWindow", "週"), this, TwipRect(2400, 120, 300, 300));
+  Caption(QtText("ProgramWindow", "週"), this, TwipRect(2400, 120, 300, 300));
 
   auto* rule = new QFrame(this);
   rule->setFrameShape(QFrame::HLine);
   rule->setGeometry(TwipRect(120, 540, 3975, 30));
 
-  const std::array<QString, kRaceSlots + 1> numbers = {
-      QString(), QtTr("ProgramWindow", "レース１："), QtTr("ProgramWindow", "レース２："),
-      QtTr("ProgramWindow", "レース３：")};
+  const std::array<TextSource, kRaceSlots> numbers = {QtText("ProgramWindow", "レース１："),
+                                                      QtText("ProgramWindow", "レース２："),
+                                                      QtText("ProgramWindow", "レース３：")};
   for (int slot = 1; slot <= kRaceSlots; ++slot) {
     const int y = 720 + (slot - 1) * 780;
-    Label(numbers[slot], this, TwipRect(240, y, 1200, 300), Qt::AlignLeft,
-          QStringLiteral("lblRaceNumber%1").arg(slot));
+    Caption(numbers[slot - 1], this, TwipRect(240, y, 1200, 300),
+            QStringLiteral("lblRaceNumber%1").arg(slot));
     names_[slot] = Label({}, this, TwipRect(1440, y, 2535, 300), Qt::AlignRight,
                          QStringLiteral("lblRaceName%1").arg(slot));
     captions_[slot] = Label({}, this, TwipRect(1080, y + 330, 2895, 300), Qt::AlignRight,
@@ -54,22 +59,22 @@ ProgramWindow::ProgramWindow(ProgramForm& form, QWidget* owner)
 
   shownMonth_ = Label({}, this, TwipRect(600, 3060, 360, 300), Qt::AlignRight,
                       QStringLiteral("lblDispMonth"));
-  Label(QtTr("ProgramWindow", "月"), this, TwipRect(960, 3060, 300, 300));
+  Caption(QtText("ProgramWindow", "月"), this, TwipRect(960, 3060, 300, 300));
   shownWeek_ = Label({}, this, TwipRect(1260, 3060, 300, 300), Qt::AlignRight,
                      QStringLiteral("lblDispWeek"));
-  Label(QtTr("ProgramWindow", "週の番組表を表示中"), this, TwipRect(1560, 3060, 2400, 300));
+  Caption(QtText("ProgramWindow", "週の番組表を表示中"), this, TwipRect(1560, 3060, 2400, 300));
 
   struct Button {
     const char* name;
-    QString caption;
+    TextSource caption;
     int x;
     void (ProgramForm::*click)();
   };
   for (const Button& b :
-       {Button{"CmdPrev", QtTr("ProgramWindow", "<<前の週"), 240, &ProgramForm::ClickPrev},
-        Button{"CmdCancel", QtTr("ProgramWindow", "戻る"), 1560, &ProgramForm::ClickCancel},
-        Button{"cmdNext", QtTr("ProgramWindow", "次の週>>"), 2880, &ProgramForm::ClickNext}}) {
-    auto* button = new QPushButton(b.caption, this);
+       {Button{"CmdPrev", QtText("ProgramWindow", "<<前の週"), 240, &ProgramForm::ClickPrev},
+        Button{"CmdCancel", QtText("ProgramWindow", "戻る"), 1560, &ProgramForm::ClickCancel},
+        Button{"cmdNext", QtText("ProgramWindow", "次の週>>"), 2880, &ProgramForm::ClickNext}}) {
+    auto* button = Worded(new QPushButton(this), b.caption);
     button->setObjectName(QLatin1String(b.name));
     button->setGeometry(TwipRect(b.x, 3480, 1095, 435));
     connect(button, &QPushButton::clicked, this, [this, click = b.click] {

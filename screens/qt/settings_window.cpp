@@ -23,7 +23,7 @@ SettingsWindow::SettingsWindow(QString file, QWidget* owner)
                          Qt::WindowCloseButtonHint),
       file_(std::move(file)) {
   setObjectName(QStringLiteral("frmSettings"));
-  setWindowTitle(QtTr("SettingsWindow", "設定"));
+  Worded(this, QtText("SettingsWindow", "設定"));
   setFont(GameFont(9));
 
   language_ = new QComboBox(this);
@@ -40,21 +40,24 @@ SettingsWindow::SettingsWindow(QString file, QWidget* owner)
   const RaceSpeed speed = SettingsRaceSpeed(file_).Load().value_or(RaceSpeed::Normal);
   speed_->setCurrentIndex(static_cast<int>(std::ranges::find(kSpeeds, speed) - kSpeeds.begin()));
 
-  music_ = new QCheckBox(QtTr("SettingsWindow", "レースの音楽を鳴らす"), this);
+  music_ = Worded(new QCheckBox(this), QtText("SettingsWindow", "レースの音楽を鳴らす"));
   music_->setObjectName(QStringLiteral("chkMusic"));
   music_->setChecked(LoadMusicSetting(file_));
 
   auto* form = new QFormLayout;
-  form->addRow(QtTr("SettingsWindow", "言語"), language_);
-  form->addRow(QtTr("SettingsWindow", "レースの速さ"), speed_);
+  form->addRow(Worded(new QLabel(this), QtText("SettingsWindow", "言語")), language_);
+  form->addRow(Worded(new QLabel(this), QtText("SettingsWindow", "レースの速さ")), speed_);
   form->addRow(music_);
 
-  auto* note = new QLabel(QtTr("SettingsWindow", "言語の変更は次回の起動から有効になります。"));
+  auto* note =
+      Worded(new QLabel(this), QtText("SettingsWindow", "言語の変更はすぐに反映されます。"));
   note->setObjectName(QStringLiteral("lblNote"));
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
     Store();
+    // The game speaks the chosen language at once: every window words itself again.
+    if (ChosenLanguage() != CurrentLanguage()) UseLanguage(ChosenLanguage());
     accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -66,9 +69,17 @@ SettingsWindow::SettingsWindow(QString file, QWidget* owner)
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+Language SettingsWindow::ChosenLanguage() const {
+  return language_->currentIndex() == 1 ? Language::English : Language::Japanese;
+}
+
+void SettingsWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Reword(*this);
+  QDialog::changeEvent(event);
+}
+
 void SettingsWindow::Store() {
-  StoreLanguageSetting(file_,
-                       language_->currentIndex() == 1 ? Language::English : Language::Japanese);
+  StoreLanguageSetting(file_, ChosenLanguage());
   SettingsRaceSpeed(file_).Store(kSpeeds[static_cast<std::size_t>(speed_->currentIndex())]);
   StoreMusicSetting(file_, music_->isChecked());
 }

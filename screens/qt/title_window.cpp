@@ -11,7 +11,7 @@
 
 namespace pg {
 
-ModeLabel::ModeLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+ModeLabel::ModeLabel(QWidget* parent) : QLabel(parent) {
   setFrameShape(QFrame::Box);
   setLineWidth(1);
   setAlignment(Qt::AlignCenter);
@@ -82,17 +82,18 @@ TitleWindow::TitleWindow(TitleForm& form) : GameWindow(form), title_(form) {
   title->setAlignment(Qt::AlignCenter);
   title->setFont(GameFont(36));
 
-  const std::array<QString, 3> captions = {
-      QtTr("TitleWindow", "育成"), QtTr("TitleWindow", "レース"), QtTr("TitleWindow", "終了")};
+  const std::array<TextSource, 3> captions = {QtText("TitleWindow", "育成"),
+                                              QtText("TitleWindow", "レース"),
+                                              QtText("TitleWindow", "終了")};
   const std::array<int, 3> tops = {2520, 3960, 5400};
   for (std::size_t i = 0; i < modes_.size(); ++i) {
-    modes_[i] = new ModeLabel(captions[i], this);
+    modes_[i] = Worded(new ModeLabel(this), captions[i]);
     modes_[i]->setObjectName(QStringLiteral("lblMode%1").arg(i));
     modes_[i]->setGeometry(TwipRect(2640, tops[i], 2655, 495));
     const auto mode = static_cast<TitleMode>(i);
     modes_[i]->onClick = [this, mode] { Forward([this, mode] { title_.ClickMode(mode); }); };
   }
-  auto* settings = new QPushButton(QtTr("TitleWindow", "設定"), this);
+  auto* settings = Worded(new QPushButton(this), QtText("TitleWindow", "設定"));
   settings->setObjectName(QStringLiteral("cmdSettings"));
   settings->setGeometry(TwipRect(6360, 6120, 1335, 420));
   settings->setFont(GameFont(9));

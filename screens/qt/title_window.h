@@ -15,7 +15,7 @@ namespace pg {
 // once Tab has brought the focus to it).
 class ModeLabel : public QLabel {
  public:
-  ModeLabel(const QString& text, QWidget* parent);
+  explicit ModeLabel(QWidget* parent);
   std::function<void()> onClick;
   void SetColours(ModeColours colours);
 

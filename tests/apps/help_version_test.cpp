@@ -71,6 +71,9 @@ TEST(HelpAndVersionTest, EveryToolCommandHasItsOwnHelp) {
       const ProgramRun run = RunBuiltProgram("paddock-sim", arguments);
       EXPECT_EQ(run.exitCode, 0) << command;
       EXPECT_TRUE(run.output.starts_with("usage: paddock-sim " + command + " ")) << run.output;
+      // The options, as the command's parser knows them.
+      EXPECT_TRUE(Contains(run.output, "\nOptions:\n")) << run.output;
+      EXPECT_TRUE(Contains(run.output, "  -h, --help ")) << run.output;
       EXPECT_EQ(run.errors, "") << command;
     }
   }
@@ -92,6 +95,7 @@ TEST(HelpAndVersionTest, UsageErrorsGoToStandardErrorWithStatusTwo) {
       {"paddock-sim", {"--no-such-option"}, "usage: paddock-sim COMMAND"},
       {"paddock-sim", {"no-such-command"}, "unknown command no-such-command"},
       {"paddock-sim", {"check-data", "--no-such-option"}, "unknown argument --no-such-option"},
+      {"paddock-sim", {"exhibition", "--no-such-option"}, "unknown or incomplete option"},
       {"paddock-glory", {"--lang", "fr"}, "--lang needs ja or en"},
       {"paddock-sim", {"odds", "--lang", "fr"}, "--lang needs ja or en"},
       {"paddock-sim", {"play", "--lang"}, "--lang needs ja or en"},

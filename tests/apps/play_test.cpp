@@ -70,12 +70,14 @@ std::vector<std::string> ReadLines(const fs::path& path) {
 }
 
 // Plays `script` in the language `lang` ("ja" or "en"), pinned whatever the tester's desktop
-// speaks.
-PlayResult Play(const fs::path& dir, const fs::path& script, const std::string& lang = "ja") {
+// speaks, with any further `options`.
+PlayResult Play(const fs::path& dir, const fs::path& script, const std::string& lang = "ja",
+                const std::string& options = "") {
   const fs::path out = dir / "play.out", err = dir / "play.err";
   const std::string command = std::string(PADDOCK_BINARY_DIR) + "/paddock-sim play --lang " + lang +
-                              " --dir '" + dir.string() + "' --seed 7 - < '" + script.string() +
-                              "' > '" + out.string() + "' 2> '" + err.string() + "'";
+                              " " + options + " --dir '" + dir.string() + "' --seed 7 - < '" +
+                              script.string() + "' > '" + out.string() + "' 2> '" + err.string() +
+                              "'";
   PlayResult result;
   const int status = std::system(command.c_str());
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -190,6 +192,7 @@ struct Scenario {
   const char* name;
   std::function<void(const fs::path&)> prepare;
   const char* lang = "ja";
+  const char* options = "";
 
   friend void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
 };
@@ -200,7 +203,7 @@ const Scenario kScenarios_[] = {
     {"g1_win", DerbyFarm},
     {"bankruptcy", BrokeFarm},
     {"exhibition", StoredHorses},
-    {"first_weeks_english", [](const fs::path&) {}, "en"},
+    {"first_weeks_english", [](const fs::path&) {}, "en", "--calls"},
 };
 
 class ScenarioTest : public ::testing::TestWithParam<Scenario> {};
@@ -211,7 +214,7 @@ TEST_P(ScenarioTest, TranscriptMatches) {
   scenario.prepare(dir.path());
   const fs::path script = kScenarios / (std::string(scenario.name) + ".txt");
   const fs::path expectedPath = kScenarios / (std::string(scenario.name) + ".expected");
-  const PlayResult result = Play(dir.path(), script, scenario.lang);
+  const PlayResult result = Play(dir.path(), script, scenario.lang, scenario.options);
   ASSERT_EQ(result.exitCode, 0) << result.errors;
 
   if (std::getenv("PADDOCK_UPDATE_SCENARIOS") != nullptr) {
@@ -248,6 +251,41 @@ TEST(PlayLanguageTest, AnEnglishGameSavesWhatTheJapaneseGameSaves) {
     ++compared;
   }
   EXPECT_GE(compared, 3);  // Farm.txt, Horse.txt and History.txt at least
+}
+
+// The files directly in DIR/Save, by name.
+std::map<std::string, std::string> SaveFiles(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir / "Save")) {
+    if (!entry.is_regular_file()) continue;
+    std::ostringstream bytes;
+    bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+    files[entry.path().filename().string()] = bytes.str();
+  }
+  return files;
+}
+
+// Printing the calls is only watching the races: every other line of the transcript and every
+// save stay as they are without them.
+TEST(PlayCallsTest, TheCallsAddLinesAndChangeNothingElse) {
+  const fs::path script = kScenarios / "first_year.txt";
+  GameDir quiet, called;
+  const PlayResult plain = Play(quiet.path(), script);
+  const PlayResult withCalls = Play(called.path(), script, "ja", "--calls");
+  ASSERT_EQ(plain.exitCode, 0) << plain.errors;
+  ASSERT_EQ(withCalls.exitCode, 0) << withCalls.errors;
+
+  std::vector<std::string> calls, others;
+  for (const std::string& line : withCalls.lines) {
+    const bool isCall =
+        line.starts_with("┌") || line.starts_with("│") || line.starts_with("result│");
+    (isCall ? calls : others).push_back(line);
+  }
+  EXPECT_EQ(others, plain.lines);
+  EXPECT_TRUE(std::ranges::any_of(
+      calls, [](const std::string& line) { return line.find("ゲートイン") != std::string::npos; }))
+      << "no start call among " << calls.size() << " lines";
+  EXPECT_EQ(SaveFiles(called.path()), SaveFiles(quiet.path()));
 }
 
 // The files of DIR/Save, by name, with the name field of every horse record blanked.

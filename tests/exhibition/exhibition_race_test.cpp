@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/old_file.h"
@@ -103,13 +104,22 @@ TEST_F(ExhibitionRaceTest, ToolRacesTheChosenRowsAndRefusesWhatTheWindowRefuses)
   EXPECT_EQ(RunSim(dirOption + "--entrants 8,7,6,5,4,3,2,1 --distance 9.5").lines, race.lines);
   EXPECT_EQ(scripted.files.ReadAll(game.OldPath()), StoredFile());
 
-  for (const char* refused :
-       {"--entrants 1,2,3,4,5,6,7,9 --distance 20",  // Id 1 twice
-        "--entrants 1,2,3,4,5,6,7 --distance 20", "--entrants 1,2,3,4,5,6,7,8,9 --distance 20",
-        "--entrants 1,2,3,4,5,6,7,10 --distance 20", "--entrants 1,2,3,4,5,6,7,8 --distance 41",
-        "--entrants 1,2,3,4,5,6,7,8 --distance 40.6", "--entrants 1,2,3,4,5,6,7,8"}) {
+  // What the window refuses stops the run (1); a command line the tool cannot read is a usage
+  // error (2), as for every command.
+  const std::pair<const char*, int> refusals[] = {
+      {"--entrants 1,2,3,4,5,6,7,9 --distance 20", 1},  // Id 1 twice
+      {"--entrants 1,2,3,4,5,6,7 --distance 20", 1},
+      {"--entrants 1,2,3,4,5,6,7,8,9 --distance 20", 1},
+      {"--entrants 1,2,3,4,5,6,7,10 --distance 20", 1},
+      {"--entrants 1,2,3,4,5,6,7,8 --distance 41", 1},
+      {"--entrants 1,2,3,4,5,6,7,8 --distance 40.6", 1},
+      {"--entrants 1,2,3,4,5,6,7,8", 2},
+      {"--entrants 1,2,x --distance 20", 2},
+      {"--entrants 1,2,3,4,5,6,7,8 --distance 20 --laps 2", 2},
+  };
+  for (const auto& [refused, status] : refusals) {
     const RunResult run = RunSim(dirOption + refused);
-    EXPECT_NE(run.exitCode, 0) << refused;
+    EXPECT_EQ(run.exitCode, status) << refused;
     EXPECT_TRUE(run.lines.empty()) << refused;
   }
 }

@@ -228,7 +228,8 @@ class MarketWindowsTest : public QObject {
   // A different letter for every trait: each stands right beside its own caption.
   void theGradePanelShowsEachLetterBesideItsTrait() {
     QWidget window;
-    GradePanelLabels labels(&window, QStringLiteral("父"), QStringLiteral("lblPanel"), 0, 0);
+    GradePanelLabels labels(&window, QtText("ServiceWindow", "父"), QStringLiteral("lblPanel"), 0,
+                            0);
     labels.Show(GradePanel{{"S", "A", "B", "C", "D"}, "早熟型"});
     const std::pair<QString, QString> traits[] = {
         {QStringLiteral("ＳＰ："), QStringLiteral("S")},

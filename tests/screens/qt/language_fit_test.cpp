@@ -4,8 +4,11 @@
 // widest names a horse can have.
 
 #include <QAbstractButton>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QChartView>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLabel>
@@ -16,6 +19,7 @@
 #include <QTest>
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -147,6 +151,19 @@ std::vector<Shown> ShownTexts(QWidget& window) {
   }
   AddMenuTexts(window, shown);
   return shown;
+}
+
+// The names the history chart draws: its axes' titles and its legend.
+QStringList ChartNames(const QChart& chart) {
+  QStringList names;
+  for (const QAbstractAxis* axis : chart.axes()) names << axis->titleText();
+  for (QAbstractSeries* series : chart.series()) {
+    names << series->name();
+    if (auto* bars = qobject_cast<QBarSeries*>(series)) {
+      for (const QBarSet* set : bars->barSets()) names << set->label();
+    }
+  }
+  return names;
 }
 
 class LanguageFitTest : public QObject {
@@ -480,6 +497,123 @@ class LanguageFitTest : public QObject {
                qPrintable(QStringLiteral("%1 not checked; checked %2")
                               .arg(QLatin1String(window), checked_.join(QLatin1Char(',')))));
     }
+    checked_.clear();
+    desk_.reset();
+    UseLanguage(Language::Japanese);
+  }
+
+  // The player changes the language in the settings window while every window of the game
+  // exists and holds what it showed: each reads in the new language at once, and going back
+  // brings each text back as it was.
+  void everyWindowFollowsALiveChangeOfLanguage_data() {
+    QTest::addColumn<Language>("from");
+    QTest::addColumn<Language>("to");
+    QTest::newRow("ja to en") << Language::Japanese << Language::English;
+    QTest::newRow("en to ja") << Language::English << Language::Japanese;
+  }
+  void everyWindowFollowsALiveChangeOfLanguage() {
+    QFETCH(Language, from);
+    QFETCH(Language, to);
+    UseLanguage(from);
+    desk_ = std::make_unique<Desk>();
+    Desk& g = *desk_;
+    g.session.game.state.Farm.Money = 123456;
+    g.files.ReplaceAll(g.platform.paths.HistoryPath(), "1,6000,2000,8,1,0,0,1,2\r\n");
+    g.OpenStable(Stable(), 16);
+    QTest::mouseClick(Child<QPushButton>(g.ui.main(), "cmdName1"), Qt::LeftButton);
+
+    // Each dialog shown once, with a line chosen where it has lines, then closed.
+    auto close = [&g](Form& shown) {
+      shown.SetVisible(false);
+      g.qtWindows.Hide(shown);
+    };
+    for (FormId form : {FormId::FarmData, FormId::HorseData, FormId::History, FormId::Program,
+                        FormId::Backup, FormId::Name}) {
+      g.windows.hands[form] = close;
+    }
+    for (const char* menu :
+         {"mnuFarmData", "mnuHorseData", "mnuHistory", "mnuProgram", "mnuBackup"}) {
+      Child<QAction>(g.ui.main(), menu)->trigger();
+    }
+    g.session.game.ShowModal(FormId::Name, FormId::Main);
+    QTest::mouseClick(Child<QPushButton>(g.ui.main(), "cmdName3"), Qt::LeftButton);
+    g.windows.hands[FormId::Service] = [&](Form& shown) {
+      g.session.service.SelectStallion(0);
+      g.qtWindows.RefreshVisible();
+      close(shown);
+    };
+    Child<QAction>(g.ui.main(), "mnuService")->trigger();
+    g.windows.hands[FormId::Selling] = [&](Form& shown) {
+      g.session.selling.SelectLine(0);
+      g.qtWindows.RefreshVisible();
+      close(shown);
+    };
+    g.session.game.ShowModal(FormId::Selling, FormId::Main);
+    for (const HorseRecord& horse : Stable()) StoreHorse(g.session.game, horse);
+    g.session.game.Hide(FormId::Main);
+    g.session.game.Show(FormId::Old);
+    g.session.old.ClickStored(0);
+    g.session.old.ClickEnter();
+    g.qtWindows.RefreshVisible();
+
+    SettingsWindow settings(QString::fromStdString((g.dir.path() / "conf").string()), nullptr);
+    settings.show();
+    const std::map<const char*, QWidget*> windows = {{"TitleWindow", &g.ui.title()},
+                                                     {"SettingsWindow", &settings},
+                                                     {"MainWindow", &g.ui.main()},
+                                                     {"frmFarmData", &g.ui.farmData()},
+                                                     {"frmHorseData", &g.ui.horseData()},
+                                                     {"frmHistory", &g.ui.history()},
+                                                     {"frmProgram", &g.ui.program()},
+                                                     {"frmBackup", &g.ui.backup()},
+                                                     {"frmService", &g.ui.service()},
+                                                     {"SellingWindow", &g.ui.selling()},
+                                                     {"frmName", &g.ui.name()},
+                                                     {"OldWindow", &g.ui.old()},
+                                                     {"OldStartWindow", &g.ui.oldStart()},
+                                                     {"RaceWindow", &g.ui.race()},
+                                                     {"frmMsg", &g.ui.msg()}};
+    auto texts = [](QWidget& window) {
+      QStringList all;
+      for (const Shown& s : ShownTexts(window)) all << s.where + QStringLiteral(": ") + s.text;
+      return all;
+    };
+    // Each window holds its form's view, as when it last showed.
+    std::map<const char*, QStringList> before;
+    for (const auto& [name, window] : windows) {
+      if (auto* shown = dynamic_cast<GameWindow*>(window)) shown->Refresh();
+      before[name] = texts(*window);
+    }
+    const QStringList chartBefore = ChartNames(*g.ui.history().chart());
+    QVERIFY(!chartBefore.isEmpty());
+
+    Child<QComboBox>(settings, "cboLanguage")->setCurrentIndex(to == Language::English ? 1 : 0);
+    settings.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(CurrentLanguage(), to);
+    language_ = to;
+    for (const auto& [name, window] : windows) {
+      // A hidden window lays its texts out when it shows again.
+      const bool hidden = !window->isVisible();
+      window->show();
+      Check(*window, name);
+      if (hidden) window->hide();
+    }
+    // The stable's names and figures, from its form, read in the new language too.
+    QCOMPARE(Child<QPushButton>(g.ui.main(), "cmdName1")->text(),
+             QString::fromStdString(ShownName("ヨイヤミフラッシュ")));
+    QCOMPARE(testing::Text(g.ui.main(), "lblMoney"), QString::fromStdString(MoneyText(123456)));
+    const QString chart = ChartNames(*g.ui.history().chart()).join(QLatin1Char('|'));
+    QCOMPARE(std::any_of(chart.begin(), chart.end(), IsJapanese), to == Language::Japanese);
+
+    UseLanguage(from);
+    for (const auto& [name, window] : windows) {
+      QVERIFY2(texts(*window) == before[name],
+               qPrintable(QLatin1String(name) + QStringLiteral(": ") +
+                          texts(*window).join(QLatin1Char('|')) + QStringLiteral(" / ") +
+                          before[name].join(QLatin1Char('|'))));
+    }
+    QCOMPARE(ChartNames(*g.ui.history().chart()), chartBefore);
+    QCOMPARE(g.windows.stuck, std::vector<std::string>());
     checked_.clear();
     desk_.reset();
     UseLanguage(Language::Japanese);

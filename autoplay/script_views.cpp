@@ -1,4 +1,7 @@
-#include "apps/sim/script_views.h"
+// autoplay/: owners that play the game headless through its windows, as a player would.
+// What each window shows, as the lines of the play transcript.
+
+#include "autoplay/script_views.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -8,7 +11,7 @@
 
 #include "core/texts.h"
 
-namespace pg::sim {
+namespace pg::autoplay {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -202,4 +205,4 @@ std::vector<std::string> ViewLines(const Session& session, FormId form) {
   }
 }
 
-}  // namespace pg::sim
+}  // namespace pg::autoplay

@@ -1,4 +1,5 @@
 #pragma once
+// autoplay/: owners that play the game headless through its windows, as a player would.
 // One farm played headless by an owner policy: the game's own windows on the virtual clock,
 // saves kept in memory, every modal window that waits for the player handed to the policy.
 
@@ -10,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "apps/sim/policy.h"
+#include "autoplay/policy.h"
 #include "platform/scripted_platform.h"
 #include "screens/session.h"
 
-namespace pg::sim {
+namespace pg::autoplay {
 
 // Saves that never touch the disk: the balance run writes thousands of them a second.
 // Reads of files it never wrote (the game's data) go to the disk once and are kept.
@@ -82,4 +83,4 @@ class BalanceFarm {
   std::unique_ptr<OwnerDesk> desk_;
 };
 
-}  // namespace pg::sim
+}  // namespace pg::autoplay

@@ -1,13 +1,14 @@
+// autoplay/: owners that play the game headless through its windows, as a player would.
 // Two simple owners. The passive owner buys the cheapest horse it is made to buy and lets it
 // rest for ever; the busy owner fills the stable and runs a horse in every race it can, for
 // timing the game with a full stable.
 
 #include <algorithm>
 
-#include "apps/sim/policy.h"
+#include "autoplay/policy.h"
 #include "cycle/entry_rules.h"
 
-namespace pg::sim {
+namespace pg::autoplay {
 namespace {
 
 int CheapestLine(const SellingForm& auction, std::int32_t money) {
@@ -84,4 +85,4 @@ std::unique_ptr<OwnerPolicy> MakeBusyPolicy() {
   return std::make_unique<BusyPolicy>();
 }
 
-}  // namespace pg::sim
+}  // namespace pg::autoplay

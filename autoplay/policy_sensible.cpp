@@ -1,3 +1,4 @@
+// autoplay/: owners that play the game headless through its windows, as a player would.
 // The sensible owner: buys what it can afford without starving the stable, trains by fatigue
 // and weight, runs its horses where they should win (and tries the championships it still
 // lacks when it is close), rests them, breeds its best mares to the sire that suits them and
@@ -8,13 +9,13 @@
 #include <bit>
 #include <optional>
 
-#include "apps/sim/policy.h"
+#include "autoplay/policy.h"
 #include "core/genes.h"
 #include "cycle/entry_rules.h"
 #include "cycle/horse_step.h"
 #include "race/race_result.h"
 
-namespace pg::sim {
+namespace pg::autoplay {
 namespace {
 
 constexpr int kMaxRacehorses = 6;
@@ -296,4 +297,4 @@ std::unique_ptr<OwnerPolicy> MakeSensiblePolicy() {
   return std::make_unique<SensiblePolicy>();
 }
 
-}  // namespace pg::sim
+}  // namespace pg::autoplay

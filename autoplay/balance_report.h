@@ -1,6 +1,7 @@
 #pragma once
-// paddock-sim balance: owner policies play new farms headless; the report shows how the
-// game's data treats them.
+// autoplay/: owners that play the game headless through its windows, as a player would.
+// The balance runs: owner policies play new farms headless, and the report shows how the
+// game's data treats them (printed by `paddock-sim balance`).
 
 #include <cstdint>
 #include <filesystem>
@@ -8,12 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "apps/sim/balance_farm.h"
+#include "autoplay/balance_farm.h"
 
-namespace pg::sim {
-
-int RunBalance(int argc, char** argv);
-extern const char* const kBalanceUsage;
+namespace pg::autoplay {
 
 // Plays seeds first..first+count-1 of one policy for `years` years on `jobs` threads; the
 // histories come back in seed order whatever the number of threads.
@@ -25,4 +23,4 @@ std::vector<FarmHistory> PlayFarms(const std::filesystem::path& dataDir, const s
 std::string BalanceReport(const std::string& policy, const std::vector<FarmHistory>& farms,
                           int years, std::uint64_t firstSeed);
 
-}  // namespace pg::sim
+}  // namespace pg::autoplay

@@ -1,4 +1,5 @@
 #pragma once
+// autoplay/: owners that play the game headless through its windows, as a player would.
 // Owner policies for the balance runs: how a kind of player runs a farm, week by week, on the
 // same stable window, auction, stud-service and naming windows a player uses.
 
@@ -15,7 +16,7 @@
 #include "race/race_field.h"
 #include "screens/session.h"
 
-namespace pg::sim {
+namespace pg::autoplay {
 
 // The rival fields a race of the calendar will meet, read from the game's data once.
 class RivalBook {
@@ -89,4 +90,4 @@ std::unique_ptr<OwnerPolicy> MakeSensiblePolicy();
 std::unique_ptr<OwnerPolicy> MakePassivePolicy();
 std::unique_ptr<OwnerPolicy> MakeBusyPolicy();
 
-}  // namespace pg::sim
+}  // namespace pg::autoplay

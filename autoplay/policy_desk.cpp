@@ -1,13 +1,17 @@
+// autoplay/: owners that play the game headless through its windows, as a player would.
+// The owners' desk: the rival fields, the predicted margins and the plain moves an owner
+// policy makes through the stable window.
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
-#include "apps/sim/policy.h"
+#include "autoplay/policy.h"
 #include "core/record_format.h"
 #include "race/runner_rows.h"
 
-namespace pg::sim {
+namespace pg::autoplay {
 namespace {
 
 // Millimetres a runner covers in one 100 ms step at phase value v, as the race moves it.
@@ -125,4 +129,4 @@ std::unique_ptr<OwnerPolicy> MakePolicy(std::string_view name) {
   return nullptr;
 }
 
-}  // namespace pg::sim
+}  // namespace pg::autoplay

@@ -1,4 +1,7 @@
-#include "apps/sim/balance_farm.h"
+// autoplay/: owners that play the game headless through its windows, as a player would.
+// One balance farm played by an owner policy, its saves kept in memory.
+
+#include "autoplay/balance_farm.h"
 
 #include <bit>
 #include <cstdio>
@@ -12,7 +15,7 @@
 #include "core/save_game.h"
 #include "platform/disk_files.h"
 
-namespace pg::sim {
+namespace pg::autoplay {
 namespace {
 
 // The save folder of a balance farm; it exists only in memory.
@@ -196,4 +199,4 @@ FarmHistory BalanceFarm::Play(int years, std::optional<std::int32_t> funds) {
   return history;
 }
 
-}  // namespace pg::sim
+}  // namespace pg::autoplay
