@@ -19,10 +19,39 @@ std::string MoneyText(std::int64_t man) {
          std::to_string(hundredths);
 }
 
+std::string WholeMoneyText(std::int64_t man) {
+  if (CurrentLanguage() == Language::Japanese) return std::to_string(man);
+  const std::int64_t size = man < 0 ? -man : man;
+  return (man < 0 ? "-¥" : "¥") + std::to_string((size + 50) / 100);
+}
+
+double ChartMoney(std::int64_t man) {
+  const auto amount = static_cast<double>(man);
+  return CurrentLanguage() == Language::Japanese ? amount : amount / 100;
+}
+
+const char* ChartMoneyFormat() {
+  // Millions step by 0.01 on a small farm's chart, and by whole hundreds on a rich one's.
+  return CurrentLanguage() == Language::Japanese ? "%.0f" : "%g";
+}
+
 std::string ListedMoneyText(std::int64_t man) {
   const std::string pattern =
       QCoreApplication::translate("Money", "%1", "a price in a list line").toStdString();
   return Fill(pattern, {MoneyText(man)});
+}
+
+std::string FeeText(std::int64_t man) {
+  if (CurrentLanguage() == Language::Japanese) return std::to_string(man);
+  const std::int64_t size = man < 0 ? -man : man;
+  const std::int64_t hundredths = size % 100;
+  std::string decimals;
+  if (hundredths % 10 != 0) {
+    decimals = (hundredths < 10 ? ".0" : ".") + std::to_string(hundredths);
+  } else if (hundredths != 0) {
+    decimals = "." + std::to_string(hundredths / 10);
+  }
+  return (man < 0 ? "-¥" : "¥") + std::to_string(size / 100) + decimals + "M";
 }
 
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {

@@ -14,7 +14,7 @@ namespace pg {
 namespace {
 
 std::string StallionLine(const StallionEntry& stallion) {
-  return ShownName(stallion.Name) + "(" + MoneyText(stallion.Fee) + ")";
+  return Fill(Tr("ServiceWindow", "%1(%2)"), {ShownName(stallion.Name), FeeText(stallion.Fee)});
 }
 
 std::string CancelCaption(bool browsing) {

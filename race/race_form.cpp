@@ -52,7 +52,7 @@ void RaceForm::Activate() {
     view.lblYear.text = std::to_string(race_.RaceYear);
     view.lblMonth.text = std::to_string(MonthOf(race_.RaceWeek));
     view.lblWeek.text = std::to_string(WeekOfMonth(race_.RaceWeek));
-    view.lblMoney.text = MoneyText(farm.Money);
+    view.lblMoney.text = WholeMoneyText(farm.Money);
     std::array<RunnerRecord, kRaceSlots + 1> savedRunners{};
     for (int slot = 1; slot <= kRaceSlots; ++slot) savedRunners[slot] = game_.state.Runners[slot];
     for (std::int16_t slot = kRaceSlots; slot >= 1; --slot) {

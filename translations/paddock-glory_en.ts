@@ -5,7 +5,7 @@
     <name>Announcer</name>
     <message>
         <source>何某競馬場&#x3000;第%1レース&#x3000;%2</source>
-        <translation>Nanigashi Racecourse, Race %1: the %2</translation>
+        <translation>Nanigashi, Race %1: the %2</translation>
     </message>
     <message>
         <source>芝&#x3000;%1ｍで行われます</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>再開する前の牧場</source>
-        <translation>The farm before the last restore</translation>
+        <translation>Before last restore</translation>
     </message>
     <message>
         <source>%1&#x3000;（壊れていて使えません）</source>
@@ -340,7 +340,7 @@
     </message>
     <message>
         <source>%1&#x3000;%2&#x3000;資金 %3万円&#x3000;%4頭&#x3000;G1 %5/23</source>
-        <translation>%1  (%2)  funds %3M  %4 horses  G1 %5/23</translation>
+        <translation>%1 (%2): %3M, %4 horses, G1 %5/23</translation>
     </message>
     <message>
         <source>まだバックアップがありません。
@@ -356,7 +356,7 @@ Each new year, the farm as the year begins is kept.</translation>
         <source>%1（%2）から再開しますか？
 今の牧場は「再開する前の牧場」として残るので、元に戻せます。</source>
         <translation>Resume from %1 (%2)?
-The present farm is kept as &quot;The farm before the last restore&quot;, so this can be undone.</translation>
+The present farm is kept as &quot;Before last restore&quot;, so this can be undone.</translation>
     </message>
     <message>
         <source>再開できませんでした。牧場はそのままです。
@@ -744,7 +744,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>獲得したＧ１（レース数）</source>
-        <translation>G1 races won (races)</translation>
+        <translation>G1 races won</translation>
     </message>
 </context>
 <context>
@@ -759,7 +759,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>総賞金：</source>
-        <translation>Prizes:</translation>
+        <translation>Prizes: </translation>
     </message>
     <message>
         <source>万円</source>
@@ -775,11 +775,11 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>（うちＧ１：</source>
-        <translation>(G1:</translation>
+        <translation>(G1 wins: </translation>
     </message>
     <message>
         <source>勝）</source>
-        <translation>wins)</translation>
+        <translation>)</translation>
     </message>
     <message>
         <source>馬名</source>
@@ -1288,7 +1288,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>高松宮記念</source>
-        <translation>Takamatsunomiya Memorial</translation>
+        <translation>Takamatsu Memorial</translation>
     </message>
     <message>
         <source>若駿記念</source>
@@ -1312,7 +1312,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>天皇賞（春）</source>
-        <translation>Emperor&apos;s Cup (Spring)</translation>
+        <translation>Tenno Sho (Spring)</translation>
     </message>
     <message>
         <source>ＮＨＫマイルカップ</source>
@@ -1320,7 +1320,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>若竹記念</source>
-        <translation>Young Bamboo Memorial</translation>
+        <translation>New Bamboo Memorial</translation>
     </message>
     <message>
         <source>オークス</source>
@@ -1352,7 +1352,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>高原２歳ステークス</source>
-        <translation>Highland Juvenile Stakes</translation>
+        <translation>Highland 2YO Stakes</translation>
     </message>
     <message>
         <source>葉月ステークス</source>
@@ -1364,7 +1364,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>若鷹２歳ステークス</source>
-        <translation>Young Hawk Juvenile Stakes</translation>
+        <translation>Young Hawk 2YO Stakes</translation>
     </message>
     <message>
         <source>北嶺記念</source>
@@ -1388,7 +1388,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>錦秋２歳ステークス</source>
-        <translation>Autumn Colours Juvenile Stakes</translation>
+        <translation>Brocade 2YO Stakes</translation>
     </message>
     <message>
         <source>秋華賞</source>
@@ -1400,7 +1400,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>天皇賞（秋）</source>
-        <translation>Emperor&apos;s Cup (Autumn)</translation>
+        <translation>Tenno Sho (Autumn)</translation>
     </message>
     <message>
         <source>霜月ステークス</source>
@@ -1528,7 +1528,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>梅雨晴ステークス</source>
-        <translation>Break in the Rains Stakes</translation>
+        <translation>Rain Break Stakes</translation>
     </message>
     <message>
         <source>文月特別</source>
@@ -1544,7 +1544,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>夏祭特別</source>
-        <translation>Summer Festival Special</translation>
+        <translation>Summer Fair Special</translation>
     </message>
     <message>
         <source>花火特別</source>
@@ -1592,7 +1592,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>菊日和ステークス</source>
-        <translation>Chrysanthemum Day Stakes</translation>
+        <translation>Mum Weather Stakes</translation>
     </message>
     <message>
         <source>小春特別</source>
@@ -1738,6 +1738,10 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>中止</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1(%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_texts.h"
+#include "platform/qt/text_fit.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -36,6 +37,7 @@ HorsePanelWidget::HorsePanelWidget(QWidget* parent) : QWidget(parent) {
   setFont(GameFont(11.25));
   name_ = Label({}, "lblHorseName", this);
   name_->setAlignment(Qt::AlignCenter);
+  KeepTextWithin(name_);
   sp_ = Label({}, "lblSP", this);
   st_ = Label({}, "lblST", this);
   for (QLabel* stars : {sp_, st_}) stars->setFont(GameFont(9.75));

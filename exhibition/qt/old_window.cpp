@@ -29,6 +29,8 @@ OldWindow::OldWindow(OldForm& form) : GameWindow(form), old_(form) {
   });
   entrants_->setGeometry(TwipRect(6240, 120, 2400, 3600));
 
+  stored_->KeepLinesWithin();
+  entrants_->KeepLinesWithin();
   stored_->installEventFilter(this);
   entrants_->installEventFilter(this);
 

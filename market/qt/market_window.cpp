@@ -11,6 +11,7 @@ MarketWindow::MarketWindow(Form& form, QWidget* owner)
 void MarketWindow::BuildList(const QString& name, int x, int y, int width, int height,
                              std::function<void(int)> onSelect) {
   list_ = new PickList(name, this, [this, onSelect](int row) { Forward([&] { onSelect(row); }); });
+  list_->KeepLinesWithin();
   list_->setGeometry(TwipRect(x, y, width, height));
 }
 

@@ -1,6 +1,9 @@
 #include "platform/qt/pick_list.h"
 
 #include <QMouseEvent>
+#include <QStyle>
+
+#include "platform/qt/text_fit.h"
 
 namespace pg {
 
@@ -27,6 +30,7 @@ void PickList::Show(const std::vector<std::string>& lines, int selected) {
       item(row)->setText(text);
     }
   }
+  FitLines();
   if (SelectedRow() != selected) {
     if (selected < 0 || selected >= count()) {
       clearSelection();
@@ -53,6 +57,32 @@ void PickList::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && hit != nullptr && row(hit) == before &&
       SelectedRow() == before) {
     onPick_(before);
+  }
+}
+
+void PickList::resizeEvent(QResizeEvent* event) {
+  QListWidget::resizeEvent(event);
+  FitLines();
+}
+
+void PickList::KeepLinesWithin() {
+  fitting_ = true;
+  FitLines();
+}
+
+void PickList::FitLines() {
+  if (!fitting_) return;
+  // A line's text keeps the focus frame's margin and a pixel from each side of the list.
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  const int room = viewport()->width() - 2 * margin;
+  for (int row = 0; row < count(); ++row) {
+    QListWidgetItem* line = item(row);
+    const QFont fitted = FittedFont(font(), line->text(), room);
+    if (fitted == font()) {
+      if (line->data(Qt::FontRole).isValid()) line->setData(Qt::FontRole, QVariant());
+    } else if (line->font() != fitted) {
+      line->setFont(fitted);
+    }
   }
 }
 

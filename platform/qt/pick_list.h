@@ -21,15 +21,23 @@ class PickList : public QListWidget {
   // only what changed; lines and selections put there by the program are no pick.
   void Show(const std::vector<std::string>& lines, int selected);
 
+  // For a list of horse names: each line is given the font in which it fits the list (see
+  // text_fit.h). Other lists are worded to fit.
+  void KeepLinesWithin();
+
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  // The room of the lines changes when the scroll bar comes or goes.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   int SelectedRow() const;
+  void FitLines();
 
   std::function<void(int)> onPick_;
   bool showing_ = false;
+  bool fitting_ = false;
 };
 
 }  // namespace pg

@@ -49,7 +49,7 @@ void ImageCanvas::Draw(Picture picture, const DrawList& ops) {
   QImage& image = Image(picture);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setFont(picture == Picture::Race ? raceFont_ : stripFont_);
+  painter.setFont(Font(picture));
   const QColor text = TextColour();
   const int ascent = painter.fontMetrics().ascent();
   const QImage& sprites = RaceSprites();

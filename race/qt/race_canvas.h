@@ -36,6 +36,10 @@ class ImageCanvas : public RaceCanvas {
 
   void Draw(Picture picture, const DrawList& ops) override;
   void Present(Picture picture) override;
+  // The font the picture's texts are drawn in.
+  const QFont& Font(Picture picture) const {
+    return picture == Picture::Race ? raceFont_ : stripFont_;
+  }
 
   std::function<void(Picture)> present;
 

@@ -10,6 +10,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "core/texts.h"
 #include "platform/qt/qt_texts.h"
 #include "platform/qt/twips.h"
 #include "screens/farm_data_form.h"
@@ -98,8 +99,8 @@ void HistoryWindow::BuildChart() {
       yearAxis->append(QString::number(year.year), static_cast<qreal>(i));
     }
     // A year whose prize money is not known gets no bar rather than a wrong one.
-    *prizes << (year.prize ? *year.prize : 0);
-    funds->append(static_cast<qreal>(i), year.funds);
+    *prizes << ChartMoney(year.prize ? *year.prize : 0);
+    funds->append(static_cast<qreal>(i), ChartMoney(year.funds));
     checklist->append(static_cast<qreal>(i), year.checklist);
   }
   auto* bars = new QBarSeries;
@@ -115,10 +116,10 @@ void HistoryWindow::BuildChart() {
 
   auto* moneyAxis = new QValueAxis;
   moneyAxis->setObjectName(QStringLiteral("moneyAxis"));
-  moneyAxis->setRange(static_cast<qreal>(view.money.min), static_cast<qreal>(view.money.max));
+  moneyAxis->setRange(ChartMoney(view.money.min), ChartMoney(view.money.max));
   moneyAxis->setTickCount(static_cast<int>((view.money.max - view.money.min) / view.money.step) +
                           1);
-  moneyAxis->setLabelFormat(QStringLiteral("%.0f"));
+  moneyAxis->setLabelFormat(QLatin1String(ChartMoneyFormat()));
   moneyAxis->setTitleText(QtTr("HistoryWindow", "万円"));
   auto* checklistAxis = new QValueAxis;
   checklistAxis->setObjectName(QStringLiteral("checklistAxis"));

@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "platform/qt/qt_texts.h"
+#include "platform/qt/text_fit.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -136,6 +137,8 @@ QWidget* MainWindow::BuildClientArea() {
     AddCaption(client, slotCaptions[static_cast<std::size_t>(slot - 1)], 240, y, 960);
     raceNames_[static_cast<std::size_t>(slot)] =
         AddLabel(client, {}, 1200, y, 2655, Qt::AlignRight);
+    raceNames_[static_cast<std::size_t>(slot)]->setObjectName(
+        QStringLiteral("lblRaceName%1").arg(slot));
   }
 
   comment_ = new CommentBox(client);
@@ -145,6 +148,7 @@ QWidget* MainWindow::BuildClientArea() {
 
   // The selected horse.
   horseName_ = AddLabel(client, {}, 120, 1800, 2055, Qt::AlignHCenter);
+  KeepTextWithin(horseName_);
   horseSex_ = AddLabel(client, {}, 2175, 1800, 465, Qt::AlignHCenter);
   horseAge_ = AddLabel(client, {}, 2640, 1800, 240, Qt::AlignHCenter);
   AddCaption(client, QtText("MainWindow", "総賞金："), 2880, 1800, 840);
@@ -184,6 +188,7 @@ QWidget* MainWindow::BuildClientArea() {
     Row& row = rows_[static_cast<std::size_t>(i)];
     row.name = AddButton(client, {}, TwipRect(buttonX, y, 1815, 375));
     row.name->setFont(GameFont(9));
+    KeepTextWithin(row.name);
     row.name->setObjectName(QStringLiteral("cmdName%1").arg(i));
     row.sex = AddLabel(client, {}, labelX, y + 60, 240, Qt::AlignHCenter);
     row.age = AddLabel(client, {}, labelX + 240, y + 60, 300, Qt::AlignRight);

@@ -70,5 +70,53 @@ TEST(TextsTest, FillPutsEachValueWhereItsMarkerStands) {
   for (const Case& c : cases) EXPECT_EQ(Fill(c.pattern, c.values), c.expected) << c.pattern;
 }
 
+TEST(TextsTest, AStudFeeReadsAsItsMillionsWithTheDecimalsItNeeds) {
+  struct Case {
+    Language language;
+    std::int64_t man;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {Language::Japanese, 100, "100"},  {Language::Japanese, 4000, "4000"},
+      {Language::English, 100, "¥1M"},   {Language::English, 4000, "¥40M"},
+      {Language::English, 150, "¥1.5M"}, {Language::English, 125, "¥1.25M"},
+      {Language::English, 5, "¥0.05M"},  {Language::English, -250, "-¥2.5M"},
+  };
+  for (const Case& c : cases) {
+    UseLanguage(c.language);
+    EXPECT_EQ(FeeText(c.man), c.expected) << c.man;
+  }
+  UseLanguage(Language::Japanese);
+}
+
+TEST(TextsTest, ANarrowBoxShowsWholeMillionsInEnglish) {
+  struct Case {
+    Language language;
+    std::int64_t man;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {Language::Japanese, 123456, "123456"}, {Language::English, 123456, "¥1235"},
+      {Language::English, 123449, "¥1234"},   {Language::English, 49, "¥0"},
+      {Language::English, -150, "-¥2"},
+  };
+  for (const Case& c : cases) {
+    UseLanguage(c.language);
+    EXPECT_EQ(WholeMoneyText(c.man), c.expected) << c.man;
+  }
+  UseLanguage(Language::Japanese);
+}
+
+TEST(TextsTest, AChartPlotsMoneyInTheUnitItsLanguageShows) {
+  UseLanguage(Language::Japanese);
+  EXPECT_EQ(ChartMoney(60660), 60660.0);
+  EXPECT_STREQ(ChartMoneyFormat(), "%.0f");
+  UseLanguage(Language::English);
+  EXPECT_EQ(ChartMoney(60660), 606.6);  // ¥606.60M, as the funds read
+  EXPECT_EQ(ChartMoney(-5), -0.05);
+  EXPECT_STREQ(ChartMoneyFormat(), "%g");
+  UseLanguage(Language::Japanese);
+}
+
 }  // namespace
 }  // namespace pg

@@ -6,15 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "core/horse_record.h"
 #include "core/language.h"
-#include "core/sjis.h"
-#include "testing/temp_dir.h"
+#include "testing/bundled_names.h"
 
 namespace pg {
 namespace {
@@ -50,40 +46,17 @@ TEST(LatinNameTest, SpellsKatakanaByOneHepburnBasedRule) {
   for (const Case& c : cases) EXPECT_EQ(LatinName(c.katakana), c.latin) << c.katakana;
 }
 
-// The first quoted field of every line of a bundled CP932 file: the names.
-std::vector<std::string> NamesIn(const std::filesystem::path& file) {
-  std::ostringstream bytes;
-  bytes << std::ifstream(file, std::ios::binary).rdbuf();
-  const std::optional<std::string> text = DecodeCp932(bytes.str());
-  std::vector<std::string> names;
-  if (!text) return names;
-  std::istringstream lines(*text);
-  for (std::string line; std::getline(lines, line);) {
-    const std::size_t open = line.find('"');
-    const std::size_t close = line.find('"', open + 1);
-    if (open != std::string::npos && close != std::string::npos) {
-      names.push_back(line.substr(open + 1, close - open - 1));
-    }
-  }
-  return names;
-}
-
 TEST(LatinNameTest, EveryBundledNameHasASpellingOfItsOwn) {
   std::map<std::string, std::string> katakanaOf;  // spelling -> the name it came from
-  int names = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(testing::BundledDataDir())) {
-    const std::string file = entry.path().filename().string();
-    if (!(file.starts_with("NP") || file == "Stallion.txt")) continue;
-    for (const std::string& name : NamesIn(entry.path())) {
-      ++names;
-      const std::string latin = LatinName(name);
-      for (unsigned char c : latin) EXPECT_FALSE(c >= 0xE3 && c <= 0xEF) << name << " " << latin;
-      const auto [kept, added] = katakanaOf.emplace(latin, name);
-      EXPECT_TRUE(added || kept->second == name)
-          << name << " and " << kept->second << " are both " << latin;
-    }
+  const std::vector<std::string> names = testing::BundledHorseNames();
+  for (const std::string& name : names) {
+    const std::string latin = LatinName(name);
+    for (unsigned char c : latin) EXPECT_FALSE(c >= 0xE3 && c <= 0xEF) << name << " " << latin;
+    const auto [kept, added] = katakanaOf.emplace(latin, name);
+    EXPECT_TRUE(added || kept->second == name)
+        << name << " and " << kept->second << " are both " << latin;
   }
-  EXPECT_GT(names, 300);  // the rivals and the stallions were all read
+  EXPECT_GT(names.size(), 300u);  // the rivals and the stallions were all read
 }
 
 TEST(LatinNameTest, ShownNamesFollowTheLanguage) {

@@ -1,23 +1,40 @@
 // Every window of the game as a player sees it, in English and in Japanese: in English no
-// Japanese character is left, and in both languages every text fits its control.
+// Japanese character is left, and in both languages every text fits its control. The texts
+// drawn on the race's pictures and in the trainer's box are checked at their widest, with the
+// widest names a horse can have.
 
 #include <QAbstractButton>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QChartView>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 
+#include "core/farm_backup.h"
+#include "core/farm_history.h"
 #include "core/language.h"
 #include "core/latin_names.h"
 #include "core/old_file.h"
+#include "core/race_names.h"
 #include "core/texts.h"
+#include "race/commentary.h"
+#include "race/qt/race_canvas.h"
 #include "screens/qt/settings_window.h"
+#include "screens/stable_texts.h"
+#include "testing/bundled_names.h"
 #include "testing/qt/window_desk.h"
 
 namespace pg {
@@ -27,6 +44,9 @@ using testing::Child;
 using Desk = testing::WindowDesk;
 
 constexpr int kBlankPx = 4;
+
+// The widest spelling a name can have: nine kana, each of the widest three letters.
+constexpr const char* kWidestName = "ヱヱヱヱヱヱヱヱヱ";
 
 bool IsJapanese(QChar c) {
   const char16_t u = c.unicode();
@@ -41,7 +61,46 @@ struct Shown {
   QString text;
   int needed;
   int room;
+  bool cut = false;  // shortened by Qt for want of room
 };
+
+// The texts a chart draws; Qt cuts a text it has no room for short with "...".
+void AddChartTexts(QChartView& view, std::vector<Shown>& shown) {
+  for (QGraphicsItem* item : view.scene()->items()) {
+    QString text;
+    if (const auto* rich = dynamic_cast<QGraphicsTextItem*>(item)) {
+      text = rich->toPlainText();
+    } else if (const auto* plain = dynamic_cast<QGraphicsSimpleTextItem*>(item)) {
+      text = plain->text();
+    }
+    if (!item->isVisible() || text.isEmpty()) continue;
+    const bool cut = text.endsWith(QLatin1String("...")) || text.endsWith(QChar(0x2026));
+    shown.push_back({view.objectName(), text, 0, 0, cut});
+  }
+}
+
+// A menu opens as wide as its widest item; only the bar must hold its titles.
+void AddMenuTexts(QWidget& window, std::vector<Shown>& shown) {
+  for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+    QStringList titles;
+    for (QAction* title : bar->actions()) {
+      titles << title->text();
+      for (QAction* item : title->menu()->actions()) {
+        if (!item->isSeparator()) shown.push_back({item->objectName(), item->text(), 0, 0});
+      }
+    }
+    shown.push_back({QStringLiteral("menu bar"), titles.join(QLatin1Char(' ')),
+                     bar->sizeHint().width(), window.width()});
+  }
+  // A text box's own menu, which Qt's translation words.
+  for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+    if (!edit->isVisibleTo(&window)) continue;
+    const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    for (QAction* item : menu->actions()) {
+      if (!item->isSeparator()) shown.push_back({edit->objectName(), item->text(), 0, 0});
+    }
+  }
+}
 
 std::vector<Shown> ShownTexts(QWidget& window) {
   QCoreApplication::processEvents();
@@ -70,9 +129,13 @@ std::vector<Shown> ShownTexts(QWidget& window) {
   for (QListWidget* list : window.findChildren<QListWidget*>()) {
     if (!list->isVisibleTo(&window)) continue;
     for (int i = 0; i < list->count(); ++i) {
-      const QString text = list->item(i)->text();
-      shown.push_back(
-          {list->objectName(), text, widest(list->fontMetrics(), text), list->viewport()->width()});
+      const QListWidgetItem* line = list->item(i);
+      // Only the widest name a horse can have may take a smaller font than the list's.
+      const bool widestName = line->text().contains(QString::fromStdString(ShownName(kWidestName)));
+      const QFont font =
+          widestName && line->data(Qt::FontRole).isValid() ? line->font() : list->font();
+      shown.push_back({list->objectName(), line->text(), widest(QFontMetrics(font), line->text()),
+                       list->viewport()->width()});
     }
   }
   for (QComboBox* combo : window.findChildren<QComboBox*>()) {
@@ -83,6 +146,10 @@ std::vector<Shown> ShownTexts(QWidget& window) {
                        combo->view()->width() > 0 ? combo->width() : combo->width()});
     }
   }
+  for (QChartView* chart : window.findChildren<QChartView*>()) {
+    if (chart->isVisibleTo(&window)) AddChartTexts(*chart, shown);
+  }
+  AddMenuTexts(window, shown);
   return shown;
 }
 
@@ -105,9 +172,11 @@ class LanguageFitTest : public QObject {
  private:
   // Checks one window in the running language: nothing Japanese in English (the settings'
   // language list names Japanese in its own words), and every text within its control.
-  void Check(QWidget& window, const char* name) {
+  void Check(QWidget& window, const char* name) { CheckShown(ShownTexts(window), name); }
+
+  void CheckShown(const std::vector<Shown>& shown, const char* name) {
     QStringList faults;
-    for (const Shown& s : ShownTexts(window)) {
+    for (const Shown& s : shown) {
       const bool ownName = s.where == QLatin1String("cboLanguage");
       if (language_ == Language::English && !ownName &&
           std::any_of(s.text.begin(), s.text.end(), IsJapanese)) {
@@ -117,6 +186,7 @@ class LanguageFitTest : public QObject {
       // Japanese; a text's last advance may pass its box by a few pixels of blank.
       const bool measured =
           language_ == Language::English || std::none_of(s.text.begin(), s.text.end(), IsJapanese);
+      if (s.cut) faults << QStringLiteral("%1 \"%2\" cut short").arg(s.where, s.text);
       if (measured && s.needed > s.room + kBlankPx) {
         faults << QStringLiteral("%1 \"%2\" needs %3 px of %4")
                       .arg(s.where, s.text)
@@ -152,7 +222,167 @@ class LanguageFitTest : public QObject {
     add("ノハラノコモリウタ", state::kRacehorse, 0);
     add("シラナミダッシュ", 5, 0);  // a broodmare
     add(kUnnamed, state::kFoal, 1);
+    add(kWidestName, state::kRacehorse, 0);
     return horses;
+  }
+
+  // The bundled names that run widest in `font`, after the widest a name can have: a field.
+  static std::vector<std::string> WidestNames(const QFont& font) {
+    std::vector<std::string> names = testing::BundledHorseNames();
+    const QFontMetrics metrics(font);
+    std::ranges::sort(names, std::greater<>(), [&](const std::string& name) {
+      return metrics.horizontalAdvance(QString::fromStdString(ShownName(name)));
+    });
+    names.resize(kRunners - 1);
+    names.insert(names.begin(), kWidestName);
+    return names;
+  }
+
+  std::string WidestRaceName(const QFont& font) const {
+    const QFontMetrics metrics(font);
+    std::string widest = ShownRaceName(kExhibitionRaceName);
+    auto width = [&](const std::string& name) {
+      return metrics.horizontalAdvance(QString::fromStdString(name));
+    };
+    for (const auto& slot : desk_->session.game.state.Program) {
+      for (const ProgramEntry& race : slot) {
+        const std::string name = ShownRaceName(race.Name);
+        if (width(name) > width(widest)) widest = name;
+      }
+    }
+    return widest;
+  }
+
+  // Every race of the calendar by name in each label that names a race.
+  void CheckRaceNames(std::initializer_list<QLabel*> labels) {
+    std::set<std::string> names{ShownRaceName(kExhibitionRaceName)};
+    for (const auto& slot : desk_->session.game.state.Program) {
+      for (const ProgramEntry& race : slot) names.insert(ShownRaceName(race.Name));
+    }
+    std::vector<Shown> shown;
+    for (QLabel* label : labels) {
+      for (const std::string& name : names) {
+        const QString text = QString::fromStdString(name);
+        shown.push_back({label->objectName(), text, label->fontMetrics().horizontalAdvance(text),
+                         label->contentsRect().width()});
+      }
+    }
+    CheckShown(shown, "race names");
+  }
+
+  // The race's pictures: each runner's label beside the camera runner, every call of the
+  // announcer with the widest names and race name, and the result list.
+  void CheckRacePictures() {
+    QImage race(kViewWidth, kRaceViewHeight, QImage::Format_RGB32);
+    QImage radar(kViewWidth, kRadarHeight, QImage::Format_RGB32);
+    QImage msg(kViewWidth, kMsgHeight, QImage::Format_RGB32);
+    const ImageCanvas canvas(race, radar, msg);
+    std::vector<Shown> shown;
+    auto add = [&](const char* where, Picture picture, const DrawList& ops) {
+      const QFontMetrics metrics(canvas.Font(picture));
+      for (const DrawOp& op : ops) {
+        const auto* text = std::get_if<TextOp>(&op);
+        if (text == nullptr || text->text.empty()) continue;
+        const QString drawn = QString::fromStdString(text->text);
+        shown.push_back(
+            {QLatin1String(where), drawn, metrics.horizontalAdvance(drawn), kViewWidth - text->x});
+      }
+    };
+    const std::vector<std::string> names = WidestNames(canvas.Font(Picture::Msg));
+    constexpr std::int32_t kCamera = 100000;
+    RunnerTable runners{};
+    Standing field;
+    for (std::size_t gate = 1; gate <= kRunners; ++gate) {
+      runners[gate].Name = names[gate - 1];
+      runners[gate].Remaining = kCamera;
+      field.names[gate] = ShownName(names[gate - 1]);
+    }
+    add("picRace", Picture::Race, RaceViewOps(kCamera, 20, runners, 0));
+
+    // Every phrase and connective: the gaps reach each band of the calls, and the variants and
+    // the late start each choice.
+    const std::string raceName = WidestRaceName(canvas.Font(Picture::Msg));
+    Commentary commentary;
+    std::set<std::string> calls;
+    auto note = [&] {
+      for (int n = 1; n <= kMsgLines; ++n) calls.insert(commentary.Line(n));
+    };
+    constexpr std::int32_t kGaps[] = {500, 1500, 3000, 5000, 8000, 12000, 19999, 25000};
+    for (const std::int32_t lead : kGaps) {
+      for (const std::int32_t rest : kGaps) {
+        field.gaps.fill(rest);
+        field.gaps[1] = lead;
+        for (int variant = 0; variant <= 2; ++variant) {
+          commentary.WriteIntroduction(12, raceName, 36, runners);
+          note();
+          commentary.WriteStart();
+          commentary.AnnounceLateStart(field.names[1], true);
+          note();
+          commentary.AnnounceLateStart(field.names[2], false);
+          commentary.WriteFirstLeader(field);
+          commentary.WriteLeaderLine(field, variant % 2);
+          note();
+          for (const bool late : {false, true}) {
+            for (int line : {6, 18, 20, 27})
+              commentary.WriteHomeTurn(line, field, late, variant % 2);
+            note();
+          }
+          for (int line : {6, 10}) commentary.WriteStretch(line, field, variant);
+          note();
+        }
+      }
+    }
+    for (const std::string& call : calls)
+      add("picMsg", Picture::Msg, StripLinesOps({call, "", ""}));
+    const std::array<std::int16_t, kRunners + 1> placing{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    add("picRace result", Picture::Race,
+        ResultListOps(commentary.WriteResult(12, raceName, placing, runners)));
+    CheckShown(shown, "race pictures");
+  }
+
+  // The trainer's box in the stable, with everything he says of a horse.
+  void CheckTrainerBox(QWidget& box) {
+    std::vector<HorseRecord> horses;
+    for (const std::int16_t reason : {away::kNone, away::kPasture, away::kResting,
+                                      away::kForcedRest, away::kInjured, away::kHealing}) {
+      HorseRecord& horse = horses.emplace_back();
+      horse.AwayWeeks = 52;
+      horse.AwayReason = reason;
+    }
+    for (const std::int16_t fatigue : {90, 120}) horses.emplace_back().Fatigue = fatigue;
+    for (const std::int16_t weight : {-1, 3, 8, 12}) horses.emplace_back().Weight = weight;
+    std::vector<Shown> shown;
+    const QFontMetrics metrics(box.font());
+    for (const HorseRecord& horse : horses) {
+      const auto lines = TrainerComment(horse);
+      QVERIFY(lines.has_value());
+      // The box draws its first line 20 px in and the others 25 px, inside its border.
+      for (std::size_t i = 0; i < lines->size(); ++i) {
+        const QString line = QString::fromStdString((*lines)[i]);
+        shown.push_back({box.objectName(), line, metrics.horizontalAdvance(line),
+                         box.width() - (i == 0 ? 20 : 25) - 1});
+      }
+    }
+    CheckShown(shown, "trainer");
+  }
+
+  // Twelve years of history, with figures of the widest kind, and backups of every kind.
+  void WriteHistoryAndBackups() {
+    Desk& g = *desk_;
+    std::vector<YearRecord> years;
+    for (std::int16_t year = 1; year <= 12; ++year) {
+      years.push_back({.Year = year,
+                       .Money = -99999 + 30000 * year,
+                       .TotalPrize = 99999 * year,
+                       .Checklist = static_cast<std::int16_t>(2 * year - 1)});
+    }
+    std::ofstream(g.platform.paths.HistoryPath(), std::ios::binary)
+        << HistoryFileBytes(years, "History.txt");
+    WriteBackup(g.files, g.platform.paths, YearFolderName(12));
+    WriteBackup(g.files, g.platform.paths, kBeforeRestoreFolder);
+    const std::filesystem::path damaged = g.platform.paths.BackupDir() / YearFolderName(11);
+    std::filesystem::create_directories(damaged);
+    std::ofstream(damaged / "Farm.txt") << "?";
   }
 
   std::unique_ptr<Desk> desk_;
@@ -185,8 +415,11 @@ class LanguageFitTest : public QObject {
     }
 
     g.OpenStable(Stable(), 16);
-    QTest::mouseClick(Child<QPushButton>(g.ui.main(), "cmdName1"), Qt::LeftButton);
+    WriteHistoryAndBackups();
+    QTest::mouseClick(Child<QPushButton>(g.ui.main(), "cmdName5"), Qt::LeftButton);
     Check(g.ui.main(), "MainWindow");
+    CheckTrainerBox(*Child<QWidget>(g.ui.main(), "PicMsg"));
+    CheckRacePictures();
 
     // The dialogs over the stable, each checked while the player would read it.
     auto checkThenClose = [&](FormId form, QWidget& window) {
@@ -203,7 +436,9 @@ class LanguageFitTest : public QObject {
     checkThenClose(FormId::Service, g.ui.service());
     checkThenClose(FormId::Selling, g.ui.selling());
     checkThenClose(FormId::Name, g.ui.name());
-    for (const char* menu : {"mnuFarmData", "mnuHorseData", "mnuHistory", "mnuProgram"}) {
+    checkThenClose(FormId::Backup, g.ui.backup());
+    for (const char* menu :
+         {"mnuFarmData", "mnuHorseData", "mnuHistory", "mnuProgram", "mnuBackup"}) {
       Child<QAction>(g.ui.main(), menu)->trigger();
     }
     // The stallion list, which the menu offers outside the covering month.
@@ -232,17 +467,32 @@ class LanguageFitTest : public QObject {
     for (const HorseRecord& horse : Stable()) StoreHorse(g.session.game, horse);
     g.session.game.Hide(FormId::Main);
     g.session.game.Show(FormId::Old);
-    g.session.old.ClickStored(0);
+    g.session.old.ClickStored(4);
+    g.session.old.ClickEnter();
     g.qtWindows.RefreshVisible();
     Check(g.ui.old(), "OldWindow");
     Check(g.ui.oldStart(), "OldStartWindow");
     Check(g.ui.race(), "RaceWindow");
+    // The labels a race of the stable adds along the top, with figures of a long game.
+    RaceView& top = g.session.race.view;
+    top.lblYear.text = top.lblMonth.text = "12";
+    top.lblWeek.text = "4";
+    top.lblMoney.text = WholeMoneyText(g.session.game.state.Farm.Money);
+    top.lblRaceNumber.text = Fill(Tr("RaceWindow", "レース%1："), {"3"});
+    top.lblRaceName.text = "?";
+    g.ui.race().Refresh();
+    Check(g.ui.race(), "RaceWindow of the stable");
+    const QList<QLabel*> raceLabels = g.ui.race().findChildren<QLabel*>();
+    const auto raceName = std::ranges::find(raceLabels, QStringLiteral("?"), &QLabel::text);
+    QVERIFY(raceName != raceLabels.end());
+    CheckRaceNames({*raceName, Child<QLabel>(g.ui.main(), "lblRaceName1")});
 
     QCOMPARE(g.windows.stuck, std::vector<std::string>());
     for (const char* window :
          {"TitleWindow", "SettingsWindow", "MainWindow", "frmFarmData", "frmHorseData",
           "frmHistory", "frmProgram", "frmService", "covering", "SellingWindow", "frmName",
-          "OldWindow", "OldStartWindow", "RaceWindow"}) {
+          "frmBackup", "OldWindow", "OldStartWindow", "RaceWindow", "RaceWindow of the stable",
+          "race names", "trainer", "race pictures"}) {
       QVERIFY2(checked_.contains(QLatin1String(window)),
                qPrintable(QStringLiteral("%1 not checked; checked %2")
                               .arg(QLatin1String(window), checked_.join(QLatin1Char(',')))));
