@@ -1,7 +1,7 @@
 #pragma once
-// The stable's rows move only through these. The race slots name the row of the horse entered
-// in them, so every move carries the entries with the horses: a horse that leaves gives up its
-// slot, and a horse that changes rows keeps its own.
+// Horses come into the stable's rows and leave them only through these. The race slots name the
+// row of the horse entered in them, so every move carries the entries with the horses: a horse
+// that leaves gives up its slot, and a horse that changes rows keeps its own.
 
 #include <cstdint>
 
