@@ -9,13 +9,17 @@ std::string ReadWholeFile(FileInterface& files, const std::filesystem::path& pat
   return std::move(*bytes);
 }
 
-void EndOnBadDataFile(Game& game, const DataFileError& error) {
+std::string BadFileText(const DataFileError& error) {
   std::string where = error.file;
   if (error.line > 0) {
     where = Fill(Tr("Messages", "%1 の %2 行目"), {error.file, std::to_string(error.line)});
   }
-  game.Notify(Tr("Messages", "ファイルに誤りがあるため、ゲームを終了します。") + "\n" + where +
-              "\n" + error.message);
+  return where + "\n" + error.message;
+}
+
+void EndOnBadDataFile(Game& game, const DataFileError& error) {
+  game.Notify(Tr("Messages", "ファイルに誤りがあるため、ゲームを終了します。") + "\n" +
+              BadFileText(error));
   game.EndProgram();
 }
 

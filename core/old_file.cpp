@@ -1,6 +1,8 @@
 #include "core/old_file.h"
 
 #include "core/data_files.h"
+#include "core/latin_names.h"
+#include "core/texts.h"
 
 namespace pg {
 
@@ -45,15 +47,28 @@ std::optional<std::vector<HorseRecord>> LoadStoredHorses(Game& game) {
   return ReadDataFileIfExists(game, game.OldPath(), ParseOldFile);
 }
 
-void StoreHorse(Game& game, const HorseRecord& horse) {
+std::optional<std::string> OldFileWithHorse(Game& game, const HorseRecord& horse) {
   FileInterface& files = game.platform.files;
   const auto path = game.OldPath();
   // The earlier records are copied as bytes, never read and written again, so nothing in
-  // them can change.
-  std::string bytes = files.Exists(path) ? ReadWholeFile(files, path) : std::string();
+  // them can change; they are read only to be sure the file is whole.
+  std::string bytes;
+  try {
+    if (files.Exists(path)) {
+      bytes = ReadWholeFile(files, path);
+      RecordReader reader(path.string(), bytes);
+      ParseOldFile(reader);
+    }
+  } catch (const DataFileError& error) {
+    game.Notify(
+        Fill(Tr("Messages", "%1号のデータは保存できませんでした。"), {ShownName(horse.Name)}) +
+        "\n" + Tr("Messages", "引退馬のファイルに誤りがあるため、そのままにしてあります。") + "\n" +
+        BadFileText(error));
+    return std::nullopt;
+  }
   // A last line without its line end would run into the new record's first field.
   if (!bytes.empty() && bytes.back() != '\n') bytes += "\r\n";
-  files.ReplaceAll(path, bytes + StoredRecord(horse, path.string()));
+  return bytes + StoredRecord(horse, path.string());
 }
 
 }  // namespace pg

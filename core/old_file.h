@@ -25,9 +25,10 @@ std::string StoredRecord(const HorseRecord& horse, const std::string& fileName);
 // is reported to the player and ends the program.
 std::optional<std::vector<HorseRecord>> LoadStoredHorses(Game& game);
 
-// Appends the horse's stored fields as one record, creating the file when needed. The file is
-// replaced whole and atomically, the earlier records byte for byte as they were, so a crash
-// leaves either the old file or the old file plus the whole new record.
-void StoreHorse(Game& game, const HorseRecord& horse);
+// The bytes of Old.txt with the horse's stored fields added as one record, the earlier records
+// byte for byte as they were, for the save that retires the horse to write with the stable.
+// When Old.txt cannot be read, the player is told which file and line, and there is nothing to
+// write: the file stays as it is for the player to repair or restore.
+std::optional<std::string> OldFileWithHorse(Game& game, const HorseRecord& horse);
 
 }  // namespace pg

@@ -8,6 +8,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 namespace pg {
@@ -102,8 +104,15 @@ class LifetimeInterface {
   [[noreturn]] virtual void EndProgram() = 0;
 };
 
+// A file operation that failed. The disk's files name the file it was for and the system's
+// reason, so that the game can tell the player in the player's language.
 struct FileError : std::runtime_error {
   using std::runtime_error::runtime_error;
+  FileError(const std::string& what, std::filesystem::path failedFile, std::error_code why)
+      : std::runtime_error(what), file(std::move(failedFile)), reason(why) {}
+
+  std::filesystem::path file;  // empty when not known
+  std::error_code reason;      // none when not known
 };
 
 struct Platform {

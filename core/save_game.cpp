@@ -54,6 +54,24 @@ void StartNewFarm(Game& game, FarmState fresh) {
   game.platform.windows.Show(main, /*modal=*/false);
 }
 
+// What stopped a save, in the player's language: the file and the system's reason.
+std::string SaveFailureText(const FileError& error, const GamePaths& paths) {
+  const std::filesystem::path& file = error.file.empty() ? paths.saveDir : error.file;
+  std::string reason = error.what();
+  if (error.reason == std::errc::no_space_on_device) {
+    reason = Tr("Messages", "ディスクの空き容量が足りません。");
+  } else if (error.reason == std::errc::read_only_file_system) {
+    reason = Tr("Messages", "読み取り専用の場所のため、書き込めません。");
+  } else if (error.reason == std::errc::permission_denied ||
+             error.reason == std::errc::operation_not_permitted) {
+    reason = Tr("Messages", "書き込む権限がありません。");
+  } else if (error.reason) {
+    reason = error.reason.message();
+  }
+  return Tr("Messages", "セーブできませんでした。") + "\n" + file.string() + "\n" + reason + "\n" +
+         Tr("Messages", "もう一度セーブしますか？「いいえ」を選ぶとゲームを終了します。");
+}
+
 }  // namespace
 
 bool IsBankruptMark(const FarmState& farm) {
@@ -169,19 +187,29 @@ std::vector<HorseRecord> ParseHorseFile(RecordReader& r) {
   return horses;
 }
 
-void SaveGame(Game& game, std::optional<std::string> history) {
+void SaveGame(Game& game, std::optional<std::string> history, std::optional<std::string> old) {
   game.WaitMs(100);
   const GamePaths& paths = game.platform.paths;
   // Each file is replaced atomically, but the pair is not: a crash between the two would
   // leave the new farm beside the old stable. All the texts go first into one pending file,
   // which the next load finishes writing if the program stopped before the files were whole.
-  CommitSave(
-      game.platform.files, paths,
-      {.farm = FarmFileBytes(game.state.Farm, paths.FarmPath().string()),
-       .horses = HorseFileBytes(std::span(game.state.Horses).subspan(1, game.state.HorseCount),
-                                paths.HorsePath().string()),
-       .history = std::move(history),
-       .old = std::nullopt});
+  const PendingSave save{
+      .farm = FarmFileBytes(game.state.Farm, paths.FarmPath().string()),
+      .horses = HorseFileBytes(std::span(game.state.Horses).subspan(1, game.state.HorseCount),
+                               paths.HorsePath().string()),
+      .history = std::move(history),
+      .old = std::move(old)};
+  // A save that cannot be written (a read-only folder, a full disk) costs nothing of the game
+  // in memory: the player may free the disk and have the same save tried again, or end the
+  // game, which leaves on disk the last whole save or a pending one the next start finishes.
+  for (;;) {
+    try {
+      CommitSave(game.platform.files, paths, save);
+      return;
+    } catch (const FileError& error) {
+      if (!game.AskYesNo(SaveFailureText(error, paths))) game.EndProgram();
+    }
+  }
 }
 
 void FinishInterruptedSave(Game& game) {

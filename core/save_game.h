@@ -33,9 +33,11 @@ void WriteHorseRecord(RecordWriter& writer, const HorseRecord& horse);
 HorseRecord ReadHorseRecord(RecordReader& reader);
 
 // Lets pending events run for 100 ms, then rewrites Farm.txt and Horse.txt whole, each
-// replaced atomically, with History.txt when its new bytes are given. Every text is made
-// before any file is touched, and a save cut short is finished at the next load.
-void SaveGame(Game& game, std::optional<std::string> history = std::nullopt);
+// replaced atomically, with History.txt and Old.txt when their new bytes are given. Every text
+// is made before any file is touched, and a save cut short is finished at the next load. A save
+// the disk refuses is offered again to the player, who may instead end the game.
+void SaveGame(Game& game, std::optional<std::string> history = std::nullopt,
+              std::optional<std::string> old = std::nullopt);
 
 // A save cut short by a crash or power cut left its pending file: writes the pair it holds
 // into Farm.txt and Horse.txt. A damaged pending file ends the game like any bad file.

@@ -2,6 +2,7 @@
 
 #include "core/latin_names.h"
 #include "core/numeric.h"
+#include "core/row_moves.h"
 #include "core/texts.h"
 
 namespace pg {
@@ -92,8 +93,7 @@ std::int16_t InsertBoughtHorse(GameState& state, const HorseRecord& horse) {
       break;
     }
   }
-  for (std::int16_t i = before; i >= row; --i) state.Horses[i + 1] = state.Horses[i];
-  state.Horses[row] = horse;
+  PutInRow(state, row, before, horse);
   state.HorseCount = static_cast<std::int16_t>(before + 1);
   return row;
 }

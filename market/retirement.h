@@ -12,10 +12,6 @@ namespace pg {
 // ...); nothing without a G1 win.
 std::int32_t StallionPrice(std::int16_t g1Wins);
 
-// Copies the horse in `row` into the scratch row 0 and closes its row: every later row moves
-// up by one. Row HorseCount keeps a copy of the last horse until Retire drops it.
-void CloseRow(GameState& state, std::int16_t row);
-
 // Puts the mare from the scratch row 0 into row 1 as a broodmare that was never covered,
 // resting; rows 1..HorseCount - 1 move down by one, so a closed row is filled again.
 void KeepAsBroodmare(GameState& state);

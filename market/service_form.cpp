@@ -6,6 +6,7 @@
 #include "core/data_files.h"
 #include "core/latin_names.h"
 #include "core/numeric.h"
+#include "core/row_moves.h"
 #include "core/save_game.h"
 #include "core/texts.h"
 #include "market/inheritance.h"
@@ -69,12 +70,13 @@ void ServiceForm::ClickService() {
   HorseRecord& dam = state.Horses[farm.NowHorse];
 
   farm.NextId = Clamp16(std::int64_t{farm.NextId} + 1);
-  state.HorseCount = static_cast<std::int16_t>(state.HorseCount + 1);
-  const std::int16_t foalRow = state.HorseCount;
+  const std::int16_t foalRow = static_cast<std::int16_t>(state.HorseCount + 1);
   // Stud fees are charged whatever the funds; a negative balance is the week advance's matter.
   farm.Money = Clamp32(std::int64_t{farm.Money} - sire.Fee);
   dam.State = Clamp16(std::int64_t{farm.Year} + 3);
-  state.Horses[foalRow] = ConceiveFoal(sire.Genes, dam, farm.NextId, game_.platform.random);
+  PutInRow(state, foalRow, state.HorseCount,
+           ConceiveFoal(sire.Genes, dam, farm.NextId, game_.platform.random));
+  state.HorseCount = foalRow;
 
   rows_.ShowUnbornFoal(foalRow);
 

@@ -20,8 +20,16 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// `error` is the errno of the failed call, taken before any cleanup can change it; `file` is the
+// file the caller meant to write, which a temporary file stands in for until it is renamed.
+[[noreturn]] void Fail(const std::string& what, const std::filesystem::path& path, int error,
+                       const std::filesystem::path& file) {
+  throw FileError(what + " " + path.string() + ": " + std::strerror(error), file,
+                  std::error_code(error, std::generic_category()));
+}
+
 [[noreturn]] void Fail(const std::string& what, const std::filesystem::path& path) {
-  throw FileError(what + " " + path.string() + ": " + std::strerror(errno));
+  Fail(what, path, errno, path);
 }
 
 }  // namespace
@@ -34,13 +42,15 @@ bool DiskFiles::Exists(const std::filesystem::path& path) {
 void DiskFiles::MakeDir(const std::filesystem::path& path) {
   std::error_code error;
   std::filesystem::create_directories(path, error);
-  if (error) throw FileError("cannot create folder " + path.string() + ": " + error.message());
+  if (error)
+    throw FileError("cannot create folder " + path.string() + ": " + error.message(), path, error);
 }
 
 void DiskFiles::DeleteFile(const std::filesystem::path& path) {
   std::error_code error;
   std::filesystem::remove(path, error);
-  if (error) throw FileError("cannot delete " + path.string() + ": " + error.message());
+  if (error)
+    throw FileError("cannot delete " + path.string() + ": " + error.message(), path, error);
   SyncFolder(path.parent_path());
 }
 
@@ -55,25 +65,34 @@ std::optional<std::string> DiskFiles::ReadAll(const std::filesystem::path& path)
 void DiskFiles::ReplaceAll(const std::filesystem::path& path, const std::string& bytes) {
   const std::filesystem::path temporary = path.string() + ".tmp";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) Fail("cannot write", temporary);
+  if (fd < 0) Fail("cannot write", temporary, errno, path);
   std::size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
     if (n < 0) {
-      if (errno == EINTR) continue;
+      const int error = errno;
+      if (error == EINTR) continue;
       ::close(fd);
       ::unlink(temporary.c_str());
-      Fail("cannot write", temporary);
+      Fail("cannot write", temporary, error, path);
     }
     written += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+  if (::fsync(fd) != 0) {
+    const int error = errno;
+    ::close(fd);
     ::unlink(temporary.c_str());
-    Fail("cannot flush", temporary);
+    Fail("cannot flush", temporary, error, path);
+  }
+  if (::close(fd) != 0) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    Fail("cannot flush", temporary, error, path);
   }
   if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = errno;
     ::unlink(temporary.c_str());
-    Fail("cannot replace", path);
+    Fail("cannot replace", path, error, path);
   }
   SyncFolder(path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path());
 }

@@ -1,10 +1,13 @@
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <QtGlobal>
 
 #include "core/latin_names.h"
 #include "core/numeric.h"
 #include "core/old_file.h"
+#include "core/row_moves.h"
 #include "core/save_game.h"
 #include "core/texts.h"
 #include "market/retirement.h"
@@ -31,11 +34,14 @@ void MainForm::MenuRetire() {
   if (!game_.AskOkCancel(Tr("Messages", "本当に引退させますか？"))) return;
 
   bool leaves = true;
+  // The stored record is written by the save below, with the stable it leaves: never the one
+  // without the other.
+  std::optional<std::string> old;
   if (state.Horses[selected].State == state::kRacehorse) {
     state.Horses[selected].Command = view.commandIndex;
     if (game_.AskYesNo(Fill(Tr("Messages", "%1号のデータを保存しますか？"), {name})))
-      StoreHorse(game_, state.Horses[selected]);
-    CloseRow(state, selected);
+      old = OldFileWithHorse(game_, state.Horses[selected]);
+    TakeOutRow(state, selected);
     const HorseRecord& horse = state.Horses[0];
     if (horse.Sex != 0) {
       if (const std::int32_t price = StallionPrice(horse.Results[0]); price > 0) {
@@ -53,7 +59,7 @@ void MainForm::MenuRetire() {
       game_.Notify(Tr("Messages", kGivenAway));
     }
   } else {
-    CloseRow(state, selected);
+    TakeOutRow(state, selected);
   }
 
   if (leaves) {
@@ -64,7 +70,7 @@ void MainForm::MenuRetire() {
   }
   DispMainData(selected);
   for (std::int16_t i = 1; i <= state.HorseCount; ++i) DispHorseData(i);
-  SaveGame(game_);
+  SaveGame(game_, std::nullopt, std::move(old));
   DispPlayerData();
 }
 

@@ -1090,6 +1090,34 @@ Each new year adds the year that ended.</translation>
         <source>８頭揃わないとレースをスタート出来ません。</source>
         <translation>The race cannot start without eight runners.</translation>
     </message>
+    <message>
+        <source>セーブできませんでした。</source>
+        <translation>The game could not be saved.</translation>
+    </message>
+    <message>
+        <source>%1号のデータは保存できませんでした。</source>
+        <translation>%1&apos;s record was not kept.</translation>
+    </message>
+    <message>
+        <source>引退馬のファイルに誤りがあるため、そのままにしてあります。</source>
+        <translation>The file of retired horses has an error and has been left as it is.</translation>
+    </message>
+    <message>
+        <source>ディスクの空き容量が足りません。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>読み取り専用の場所のため、書き込めません。</source>
+        <translation>The folder is read-only.</translation>
+    </message>
+    <message>
+        <source>書き込む権限がありません。</source>
+        <translation>Writing there is not permitted.</translation>
+    </message>
+    <message>
+        <source>もう一度セーブしますか？「いいえ」を選ぶとゲームを終了します。</source>
+        <translation>Try saving again? Choose No to quit the game.</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>

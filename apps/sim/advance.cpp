@@ -70,6 +70,12 @@ bool EndedByBankruptcy(const ScriptedDialogs& dialogs, const GameState& state) {
          dialogs.transcript.back() == "Notify: " + Tr("Messages", "ゲームを終了します。");
 }
 
+bool EndedOnUnsavedFarm(const ScriptedDialogs& dialogs) {
+  return !dialogs.transcript.empty() &&
+         dialogs.transcript.back().starts_with("AskYesNo: " +
+                                               Tr("Messages", "セーブできませんでした。"));
+}
+
 int Advance(const AdvanceOptions& options) {
   const GamePaths paths = SimPaths(options.dir);
   if (!std::filesystem::is_regular_file(paths.FarmPath())) {
@@ -91,6 +97,9 @@ int Advance(const AdvanceOptions& options) {
     std::fflush(stdout);
   };
   scripted.windows.driver = [](Form& form) { throw WaitsForPlayer{form.Id()}; };
+  // A week advance asks nothing but whether to try a save the disk refused once more; with no
+  // player to free the disk, the run ends there instead of asking forever.
+  scripted.dialogs.defaultAnswer = false;
   Session session(scripted.platform());
   RaceLog raceLog(scripted.platform());
   if (options.raceLog) session.race.SetShow(&raceLog);
@@ -101,7 +110,8 @@ int Advance(const AdvanceOptions& options) {
     for (int week = 0; week < options.weeks; ++week) session.main.ClickWeek();
   } catch (const ProgramEnded&) {
     if (EndedByBankruptcy(scripted.dialogs, session.game.state)) return 0;
-    std::fprintf(stderr, "paddock-sim advance: the game ended on a bad file in %s\n",
+    std::fprintf(stderr, "paddock-sim advance: the game ended on %s in %s\n",
+                 EndedOnUnsavedFarm(scripted.dialogs) ? "a save it could not write" : "a bad file",
                  options.dir.c_str());
     return 1;
   } catch (const WaitsForPlayer& waiting) {

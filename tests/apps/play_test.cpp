@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "core/old_file.h"
 #include "core/save_game.h"
 #include "platform/scripted_platform.h"
 #include "screens/session.h"
+#include "testing/stored_horses.h"
 #include "testing/temp_dir.h"
 
 namespace pg {
@@ -118,7 +118,7 @@ class FarmWriter {
 
   void Save() { SaveGame(session_.game); }
   pg::Game& Game() { return session_.game; }
-  void Store(const HorseRecord& horse) { StoreHorse(session_.game, horse); }
+  void Store(const HorseRecord& horse) { testing::StoreHorse(session_.game, horse); }
 
  private:
   ScriptedPlatform scripted_;

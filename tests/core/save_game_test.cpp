@@ -6,6 +6,7 @@
 
 #include "core/race_calendar.h"
 #include "core/sjis.h"
+#include "testing/refusing_files.h"
 #include "tests/core/core_game_fixture.h"
 
 namespace pg {
@@ -330,6 +331,81 @@ TEST(InterruptedSaveTest, EveryCrashPointLeavesALoadableFarmAndAWholePair) {
       EXPECT_EQ(state.Farm.Money, 222);
       EXPECT_EQ(state.HorseCount, 4);
     }
+  }
+}
+
+// A save the disk refuses is asked about in the player's language, with the file and the
+// system's reason: Yes tries the same save again, No ends the game leaving a whole farm, the
+// one saved before or, once its pending file stands, the new one the next start finishes.
+TEST(SaveFailureTest, OffersTheSameSaveAgainUntilTheDiskTakesItOrThePlayerQuits) {
+  struct Case {
+    std::string refused;  // the file the disk refuses
+    std::errc reason;
+    int refusals;  // how many times before the disk takes it; -1 for ever
+    std::vector<bool> answers;
+    std::string reasonText;
+    bool newFarmLoads;
+  };
+  const Case cases[] = {
+      {"Saving.txt",
+       std::errc::no_space_on_device,
+       2,
+       {true, true},
+       "ディスクの空き容量が足りません。",
+       true},
+      {"Saving.txt",
+       std::errc::read_only_file_system,
+       -1,
+       {false},
+       "読み取り専用の場所のため、書き込めません。",
+       false},
+      {"Horse.txt", std::errc::permission_denied, -1, {false}, "書き込む権限がありません。", true},
+      {"Farm.txt", std::errc::io_error, -1, {true, false}, "Input/output error", true},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "Save");
+    CoreGame before(dir.path());
+    before.game.state.Farm.Money = 111;
+    for (int i = 1; i <= 3; ++i) before.game.state.Horses[i] = SampleHorse(i);
+    before.game.state.HorseCount = 3;
+    SaveGame(before.game);
+
+    testing::RefusingFiles files;
+    files.reason = c.reason;
+    files.refuses = [&](const std::filesystem::path& path) {
+      return path.filename() == c.refused && (c.refusals < 0 || files.refusals < c.refusals);
+    };
+    Platform refusing = testing::WithFiles(before.scripted, files);
+    Game after{refusing, before.game.state, {}};
+    after.state.Farm.Money = 222;
+    after.state.Horses[4] = SampleHorse(4);
+    after.state.HorseCount = 4;
+    before.scripted.dialogs.answers.assign(c.answers.begin(), c.answers.end());
+    const bool quits = !c.answers.back();
+    if (quits) {
+      EXPECT_THROW(SaveGame(after), ProgramEnded) << c.refused;
+    } else {
+      SaveGame(after);
+    }
+
+    std::vector<std::string> asked;
+    for (const bool answer : c.answers) {
+      asked.push_back("AskYesNo: セーブできませんでした。\n" +
+                      (dir.path() / "Save" / c.refused).string() + "\n" + c.reasonText +
+                      "\nもう一度セーブしますか？「いいえ」を選ぶとゲームを終了します。 -> " +
+                      (answer ? "Yes" : "No"));
+    }
+    EXPECT_EQ(Notices(before), asked) << c.refused;
+    EXPECT_EQ(std::filesystem::exists(dir.path() / "Save/Saving.txt"),
+              quits && c.refused != "Saving.txt")
+        << c.refused;
+
+    CoreGame loaded(dir.path());
+    LoadPlayerData(loaded.game);
+    LoadHorseData(loaded.game);
+    EXPECT_EQ(loaded.game.state.Farm.Money, c.newFarmLoads ? 222 : 111) << c.refused;
+    EXPECT_EQ(loaded.game.state.HorseCount, c.newFarmLoads ? 4 : 3) << c.refused;
   }
 }
 

@@ -13,6 +13,10 @@ year's backup; a backup cut short must never pass for a whole one.
 
 Then paddock-sim restore is killed the same way while it puts last year's backup back in place:
 the next start finds the farm before the restore or the restored one, every file of one of them.
+
+Then paddock-sim play is killed while it retires a horse entered in a race and stores its record
+for the exhibition races: the next start finds the horse either still in the stable and not
+stored, or gone and stored once.
 """
 
 import argparse
@@ -212,6 +216,64 @@ def restore_duration(args, work):
     return duration
 
 
+# Retires the fixture's first horse, a colt entered in race 1, storing his record.
+RETIRE_SCRIPT = "title 育成\nselect 1\nanswer ok\nanswer ok\nanswer yes\nmenu 引退\n"
+RETIRED_ID = b"1,"
+
+
+def retire_command(sim: Path, folder: Path, script: Path):
+    return [str(sim), "play", "--dir", str(folder), "--seed", "1", str(script)]
+
+
+def retire_window(args, work, script, preload):
+    """The span of a retirement run in which its save happens, from a reference run."""
+    folder = fresh_farm(args.fixture, args.data.resolve(), work / "retire-reference")
+    log = work / "retire-log"
+    log.mkdir()
+    environment = dict(os.environ, LD_PRELOAD=str(preload), PADDOCK_SAVE_LOG=str(log))
+    start = time.time()
+    subprocess.run(retire_command(args.sim, folder, script), env=environment, check=True,
+                   stdout=subprocess.DEVNULL, timeout=60)
+    duration = time.time() - start
+    saves = [entry.stat().st_mtime - start for entry in log.iterdir()]
+    if not saves or not (folder / "Save" / "Old.txt").exists():
+        sys.exit("the reference retirement saved nothing or stored no record")
+    shutil.rmtree(folder)
+    return max(0.0, min(saves) - 0.02), duration * 1.05
+
+
+def records_of(path: Path, prefix: bytes):
+    if not path.exists():
+        return 0
+    return sum(line.startswith(prefix) for line in path.read_bytes().split(b"\r\n"))
+
+
+def kill_retirement(args, work, script, kill, delay):
+    """Kills one retirement after `delay` seconds; returns (failure, outcome)."""
+    folder = fresh_farm(args.fixture, args.data.resolve(), work / f"retire-{kill}")
+    save = folder / "Save"
+    process = subprocess.Popen(retire_command(args.sim, folder, script),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(delay)
+    process.send_signal(signal.SIGKILL)
+    process.wait(timeout=60)
+    load = subprocess.run(advance_command(args.sim, folder, 0, 1), capture_output=True,
+                          text=True, timeout=60)
+    where = f"retirement kill {kill + 1} after {delay * 1000:.1f} ms"
+    if load.returncode != 0:
+        return f"{where}: the farm does not load: {load.stderr.strip()}", None
+    in_stable = records_of(save / "Horse.txt", RETIRED_ID)
+    stored = records_of(save / "Old.txt", RETIRED_ID)
+    if (in_stable, stored) not in ((1, 0), (0, 1)):
+        keep = Path(tempfile.gettempdir()) / f"paddock-crash-retire-{kill + 1}"
+        shutil.rmtree(keep, ignore_errors=True)
+        shutil.copytree(save, keep)
+        return (f"{where}: the horse is {in_stable} times in the stable and stored {stored} "
+                f"times; kept in {keep}"), None
+    shutil.rmtree(folder)
+    return None, "retired" if stored else "before the retirement"
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--sim", type=Path, required=True, help="the paddock-sim program")
@@ -220,6 +282,7 @@ def main():
     parser.add_argument("--fixture", type=Path, default=Path(__file__).parent / "farm")
     parser.add_argument("--kills", type=int, default=200)
     parser.add_argument("--restore-kills", type=int, default=50)
+    parser.add_argument("--retire-kills", type=int, default=50)
     parser.add_argument("--weeks", type=int, default=4)
     parser.add_argument("--seed", type=int, default=1, help="chooses the kill moments")
     parser.add_argument("--jobs", type=int, default=4, help="runs killed side by side")
@@ -256,11 +319,25 @@ def main():
                     failures.append(failure)
                 else:
                     restores[outcome] += 1
+        script = work / "retire.txt"
+        script.write_text(RETIRE_SCRIPT, encoding="utf-8")
+        earliest, latest = retire_window(args, work, script, args.preload.resolve())
+        retirements = {"before the retirement": 0, "retired": 0}
+        with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+            plan = [(kill, chooser.uniform(earliest, latest)) for kill in range(args.retire_kills)]
+            for failure, outcome in pool.map(
+                    lambda step: kill_retirement(args, work, script, *step), plan):
+                if failure:
+                    failures.append(failure)
+                else:
+                    retirements[outcome] += 1
 
     print(f"{args.kills} kills; left " +
           ", ".join(f"{count} {what}" for what, count in outcomes.items()))
     print(f"{args.restore_kills} restore kills; left " +
           ", ".join(f"{count} {what}" for what, count in restores.items()))
+    print(f"{args.retire_kills} retirement kills; left " +
+          ", ".join(f"{count} {what}" for what, count in retirements.items()))
     for failure in failures:
         print("FAIL " + failure)
     return 1 if failures else 0

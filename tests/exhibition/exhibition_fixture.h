@@ -13,6 +13,7 @@
 #include "exhibition/old_form.h"
 #include "exhibition/old_start_form.h"
 #include "platform/scripted_platform.h"
+#include "testing/stored_horses.h"
 #include "testing/temp_dir.h"
 
 namespace pg::testing {

@@ -7,18 +7,6 @@
 namespace pg::testing {
 namespace {
 
-// Real files whose replacement can be made to fail, as a full disk or a crash would.
-class FailingFiles : public DiskFiles {
- public:
-  void ReplaceAll(const std::filesystem::path& path, const std::string& bytes) override {
-    ++replacements;
-    if (fail) throw FileError("disk full");
-    DiskFiles::ReplaceAll(path, bytes);
-  }
-  bool fail = false;
-  int replacements = 0;
-};
-
 TEST_F(ExhibitionTest, StoringAppendsOneWholeRecordAndLeavesTheEarlierBytesAlone) {
   // Hand-spaced and without its last line end: still read, and kept byte for byte.
   const std::string earlier =
@@ -41,22 +29,23 @@ TEST_F(ExhibitionTest, StoringAppendsOneWholeRecordAndLeavesTheEarlierBytesAlone
   EXPECT_EQ((*stored)[1], expected);
 }
 
-TEST(StoreHorseTest, CreatesTheFileAndAFailedWriteLeavesItAsItWas) {
-  TempDir dir;
-  std::filesystem::create_directories(dir.path() / "Save");
-  ScriptedPlatform scripted{GamePaths{dir.path() / "Data", dir.path() / "Save"}};
-  FailingFiles files;
-  Platform platform = scripted.platform();
-  Platform failing{platform.random, platform.clock,    platform.dialogs, platform.windows,
-                   files,           platform.lifetime, platform.paths};
-  Game game{failing, {}, {}};
-  EXPECT_EQ(LoadStoredHorses(game), std::nullopt);
-  StoreHorse(game, Stored(1, "イチ"));
-  const auto before = files.ReadAll(game.OldPath());
-  files.fail = true;
-  EXPECT_THROW(StoreHorse(game, Stored(2, "ニ")), FileError);
-  EXPECT_EQ(files.ReadAll(game.OldPath()), before);
-  EXPECT_EQ(files.replacements, 2);  // one whole replacement per record, never a partial write
+// A file that cannot be read is never written again by a retirement: there is nothing to add
+// the record to, and the player learns which file and line to repair.
+TEST_F(ExhibitionTest, StoringInAFileThatCannotBeReadToldByFileAndLineGivesNothingToWrite) {
+  EXPECT_EQ(OldFileWithHorse(game, Stored(1, "イチ")),
+            StoredRecord(Stored(1, "イチ"), ""));  // no file yet: the one record
+  EXPECT_TRUE(scripted.dialogs.transcript.empty());
+
+  const std::string damaged = StoredRecord(Stored(1, "イチ"), "") + "2,\"x\",oops\r\n";
+  scripted.files.ReplaceAll(game.OldPath(), damaged);
+  EXPECT_EQ(OldFileWithHorse(game, Stored(3, "サン")), std::nullopt);
+  ASSERT_EQ(scripted.dialogs.transcript.size(), 1u);
+  EXPECT_TRUE(scripted.dialogs.transcript[0].starts_with(
+      "Notify: サン号のデータは保存できませんでした。\n"
+      "引退馬のファイルに誤りがあるため、そのままにしてあります。\n" +
+      game.OldPath().string() + " の 2 行目\n"))
+      << scripted.dialogs.transcript[0];
+  EXPECT_EQ(scripted.files.ReadAll(game.OldPath()), damaged);
 }
 
 }  // namespace

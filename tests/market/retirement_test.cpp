@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/save_game.h"
 #include "platform/scripted_platform.h"
 #include "screens/session.h"
+#include "testing/refusing_files.h"
 #include "testing/temp_dir.h"
 
 namespace pg::testing {
@@ -202,6 +204,72 @@ TEST_F(RetirementTest, AnEmptyStableHasNoOneToRetire) {
   Retire({});
   EXPECT_EQ(Messages(), std::vector<std::string>{"Notify: 引退させる馬がいません。"});
   EXPECT_EQ(state.HorseCount, 0);
+}
+
+// The stored record is written by the save that takes the horse out of the stable, never on
+// its own: a save that fails leaves the horse in the stable and unstored, so that retiring it
+// again stores it once.
+TEST(RetirementSaveTest, AFailedSaveStoresNothingAndRetiringAgainStoresTheHorseOnce) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path() / "Save");
+  const GamePaths paths{BundledDataDir(), dir.path() / "Save"};
+  const auto retire = [](Session& session, ScriptedDialogs& dialogs) {
+    session.game.Show(FormId::Main);
+    session.main.ClickName(1);
+    // The two confirmations, storing the record, not keeping the mare; then, when the save is
+    // refused, ending the game.
+    dialogs.answers = {true, true, true, false, false};
+    session.main.MenuRetire();
+  };
+  {
+    ScriptedPlatform scripted{paths, 3};
+    Session session{scripted.platform()};
+    GameState& state = session.game.state;
+    state.Farm.Year = 2;
+    state.Farm.Week = 5;
+    state.Horses[1] = Horse("ハナ", state::kRacehorse);
+    state.Horses[2] = Horse("アオ", state::kRacehorse);
+    state.HorseCount = 2;
+    SaveGame(session.game);
+  }
+  {
+    ScriptedPlatform scripted{paths, 3};
+    testing::RefusingFiles files;
+    files.refuses = [&](const std::filesystem::path& path) {
+      return path == paths.PendingSavePath();
+    };
+    Platform refusing = testing::WithFiles(scripted, files);
+    Session session{refusing};
+    EXPECT_THROW(retire(session, scripted.dialogs), ProgramEnded);
+    EXPECT_EQ(files.refusals, 1);
+    EXPECT_FALSE(std::filesystem::exists(paths.OldPath()));
+  }
+  ScriptedPlatform scripted{paths, 3};
+  Session session{scripted.platform()};
+  retire(session, scripted.dialogs);
+  EXPECT_EQ(scripted.dialogs.answers, std::deque<bool>{false}) << "no save was refused";
+  const auto stored = LoadStoredHorses(session.game);
+  ASSERT_TRUE(stored.has_value());
+  ASSERT_EQ(stored->size(), 1u);
+  EXPECT_EQ((*stored)[0].Name, "ハナ");
+  EXPECT_EQ(session.game.state.HorseCount, 1);
+}
+
+TEST_F(RetirementTest, AnOldTxtThatCannotBeReadIsToldAndLeftAloneAndTheHorseRetires) {
+  const std::string damaged = "1,\"x\",1,1,1,1,1,1,1,1,1,1,1\r\nbroken\r\n";
+  scripted.files.ReplaceAll(session.game.OldPath(), damaged);
+  Stable({Horse("ハナ", state::kRacehorse), Horse("アオ", state::kRacehorse)}, 1);
+  Messages().clear();
+  Retire({true, true, true, false});
+  ASSERT_EQ(Messages().size(), 6u);
+  EXPECT_TRUE(
+      Messages()[3].starts_with("Notify: ハナ号のデータは保存できませんでした。\n"
+                                "引退馬のファイルに誤りがあるため、そのままにしてあります。\n" +
+                                session.game.OldPath().string() + " の 2 行目\n"))
+      << Messages()[3];
+  EXPECT_EQ(Messages().back(), kGivenAway);
+  EXPECT_EQ(SavedNames(), std::vector<std::string>{"アオ"});
+  EXPECT_EQ(scripted.files.ReadAll(session.game.OldPath()), damaged);
 }
 
 }  // namespace

@@ -27,7 +27,6 @@
 #include "core/farm_history.h"
 #include "core/language.h"
 #include "core/latin_names.h"
-#include "core/old_file.h"
 #include "core/race_names.h"
 #include "core/texts.h"
 #include "race/commentary.h"
@@ -36,6 +35,7 @@
 #include "screens/stable_texts.h"
 #include "testing/bundled_names.h"
 #include "testing/qt/window_desk.h"
+#include "testing/stored_horses.h"
 
 namespace pg {
 namespace {
@@ -464,7 +464,7 @@ class LanguageFitTest : public QObject {
     g.session.game.ShowModal(FormId::Name, FormId::Main);
 
     // The exhibition: the stored horses and the distance dialog.
-    for (const HorseRecord& horse : Stable()) StoreHorse(g.session.game, horse);
+    for (const HorseRecord& horse : Stable()) testing::StoreHorse(g.session.game, horse);
     g.session.game.Hide(FormId::Main);
     g.session.game.Show(FormId::Old);
     g.session.old.ClickStored(4);
@@ -549,7 +549,7 @@ class LanguageFitTest : public QObject {
       close(shown);
     };
     g.session.game.ShowModal(FormId::Selling, FormId::Main);
-    for (const HorseRecord& horse : Stable()) StoreHorse(g.session.game, horse);
+    for (const HorseRecord& horse : Stable()) testing::StoreHorse(g.session.game, horse);
     g.session.game.Hide(FormId::Main);
     g.session.game.Show(FormId::Old);
     g.session.old.ClickStored(0);
