@@ -9,13 +9,14 @@ std::string ReadWholeFile(FileInterface& files, const std::filesystem::path& pat
   return std::move(*bytes);
 }
 
+std::string PlaceOf(const DataFileError& error) {
+  if (error.line <= 0) return error.file;
+  return Fill(Tr("Messages", "%1 の %2 行目"), {error.file, std::to_string(error.line)});
+}
+
 void EndOnBadDataFile(Game& game, const DataFileError& error) {
-  std::string where = error.file;
-  if (error.line > 0) {
-    where = Fill(Tr("Messages", "%1 の %2 行目"), {error.file, std::to_string(error.line)});
-  }
-  game.Notify(Tr("Messages", "ファイルに誤りがあるため、ゲームを終了します。") + "\n" + where +
-              "\n" + error.message);
+  game.Notify(Tr("Messages", "ファイルに誤りがあるため、ゲームを終了します。") + "\n" +
+              PlaceOf(error) + "\n" + error.message);
   game.EndProgram();
 }
 

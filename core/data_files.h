@@ -15,6 +15,10 @@ namespace pg {
 // The file's bytes; a file that exists but cannot be read is a DataFileError.
 std::string ReadWholeFile(FileInterface& files, const std::filesystem::path& path);
 
+// "Save/Horse.txt の 3 行目": where the error is, as the player is told; the file alone for an
+// error of the whole file.
+std::string PlaceOf(const DataFileError& error);
+
 // Tells the player which file and line is wrong, then ends the program. Nothing is saved,
 // so the saved game stays as it was for the player to repair or restore.
 [[noreturn]] void EndOnBadDataFile(Game& game, const DataFileError& error);
