@@ -44,15 +44,21 @@ std::string_view FirstCharacter(std::string_view text) {
   return text.substr(0, CharacterLength(static_cast<unsigned char>(text[0])));
 }
 
-// The file is decoded in pieces that end at a line end: no copy of it is ever made in UTF-16,
-// and a byte that does not decode is looked for within its piece alone. Line ends are plain
-// bytes in Shift_JIS (no second byte of a character is CR or LF), so lines decode alone.
+// The file is decoded in pieces, so that no copy of it is ever made in UTF-16 and a byte that
+// does not decode is looked for within its piece alone. A piece ends between two characters,
+// found by walking them from the start of the file: a Shift_JIS lead byte begins a character
+// of two bytes, every other byte is one.
 constexpr std::size_t kDecodePiece = std::size_t{1} << 16;
 
+bool IsLeadByte(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
 std::size_t PieceEnd(std::string_view bytes, std::size_t start) {
-  if (bytes.size() - start <= kDecodePiece) return bytes.size();
-  const std::size_t lineEnd = bytes.find('\n', start + kDecodePiece);
-  return lineEnd == std::string_view::npos ? bytes.size() : lineEnd + 1;
+  const std::size_t goal = std::min(bytes.size(), start + kDecodePiece);
+  std::size_t end = start;
+  while (end < goal) end += IsLeadByte(static_cast<unsigned char>(bytes[end])) ? 2 : 1;
+  return std::min(end, bytes.size());
 }
 
 int LineEnds(std::string_view bytes) {
@@ -61,7 +67,9 @@ int LineEnds(std::string_view bytes) {
 
 // The 0-based line of `bytes`, which do not decode, that holds the first byte that does not:
 // each step decodes the lines up to a line end near the middle and keeps the half at fault, so
-// the search decodes the bytes about twice over all, and makes no decoder per line.
+// the search decodes the bytes about twice over all, and makes no decoder per line. Line ends
+// are plain bytes in Shift_JIS (no second byte of a character is CR or LF), so lines decode
+// alone.
 int FirstUndecodableLine(std::string_view bytes) {
   int line = 0;
   for (;;) {

@@ -16,7 +16,7 @@ void OldForm::Activate() {
   // The farm plays on without its stored horses; the file is left for the player to repair.
   if (const std::optional<DataFileError> problem =
           OldFileProblem(game_.platform.files, game_.platform.paths)) {
-    game_.Notify(Tr("Exhibition", "引退馬の記録が読めないため、エキシビションを開けません。") +
+    game_.Notify(Tr("Exhibition", "引退馬の記録が読めないため、エキシビジョンを開けません。") +
                  "\n" + PlaceOf(*problem) + "\n" + problem->message);
     ClickCancel();
     return;

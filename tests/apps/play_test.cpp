@@ -371,7 +371,7 @@ TEST(PlayDamagedFileTest, AFarmPlaysOnBesideAnUnreadableHistoryOrOldFile) {
       {"History.txt", "牧場の歩みの記録が読めません。",
        "title 育成\nnext-week\nmenu 牧場の歩み\nok\nmenu 終了\n", "  記録を読めません。"},
       {"Old.txt", "引退馬の記録が読めません。", "title レース\ntitle 育成\nnext-week\nmenu 終了\n",
-       "Notify: 引退馬の記録が読めないため、エキシビションを開けません。"},
+       "Notify: 引退馬の記録が読めないため、エキシビジョンを開けません。"},
   };
   const std::string damaged = "1,9000,x\r\n";
   for (const Case& c : cases) {
