@@ -29,7 +29,7 @@ void NameUnreadableFiles(Game& game) {
                          : Tr("FarmRecovery", "引退馬の記録が読めません。")) +
                 "\n" +
                 Tr("FarmRecovery",
-                   "牧場はこのまま続けられます。このファイルは、直すかバックアップから戻すまで"
+                   "牧場はこのまま続けられます。\nこのファイルは、直すかバックアップから戻すまで"
                    "書き換えません。") +
                 "\n" + Where(problem) + "\n" + problem.message);
   }

@@ -581,8 +581,10 @@ The files that could not be read were moved to %2.</translation>
         <translation>The retired horses&apos; records cannot be read.</translation>
     </message>
     <message>
-        <source>牧場はこのまま続けられます。このファイルは、直すかバックアップから戻すまで書き換えません。</source>
-        <translation>The farm plays on. This file is left as it is until it is repaired or a backup is restored.</translation>
+        <source>牧場はこのまま続けられます。
+このファイルは、直すかバックアップから戻すまで書き換えません。</source>
+        <translation>The farm plays on.
+This file is left as it is until it is repaired or a backup is restored.</translation>
     </message>
 </context>
 <context>
