@@ -9,12 +9,13 @@ std::string ReadWholeFile(FileInterface& files, const std::filesystem::path& pat
   return std::move(*bytes);
 }
 
+std::string PlaceOf(const DataFileError& error) {
+  if (error.line <= 0) return error.file;
+  return Fill(Tr("Messages", "%1 の %2 行目"), {error.file, std::to_string(error.line)});
+}
+
 std::string BadFileText(const DataFileError& error) {
-  std::string where = error.file;
-  if (error.line > 0) {
-    where = Fill(Tr("Messages", "%1 の %2 行目"), {error.file, std::to_string(error.line)});
-  }
-  return where + "\n" + error.message;
+  return PlaceOf(error) + "\n" + error.message;
 }
 
 void EndOnBadDataFile(Game& game, const DataFileError& error) {

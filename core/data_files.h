@@ -15,6 +15,9 @@ namespace pg {
 // The file's bytes; a file that exists but cannot be read is a DataFileError.
 std::string ReadWholeFile(FileInterface& files, const std::filesystem::path& path);
 
+// "Save/Horse.txt の 3 行目": where the error is, as the player is told; the file alone for an
+// error of the whole file.
+std::string PlaceOf(const DataFileError& error);
 // Which file and line is wrong and why, for the player.
 std::string BadFileText(const DataFileError& error);
 

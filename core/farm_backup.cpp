@@ -63,6 +63,10 @@ std::filesystem::path DamagedName(FileInterface& files, const GamePaths& paths,
   return target;
 }
 
+std::string DamagedStamp() {
+  return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
+}
+
 }  // namespace
 
 std::string YearFolderName(std::int16_t year) {
@@ -162,8 +166,7 @@ std::vector<std::filesystem::path> RestoreFarm(FileInterface& files, const GameP
   // The farm in place cannot be read. Its pending file goes aside first, so that the new one
   // can take its name; the other files go once the new one is whole, so that a stop between
   // the steps leaves either the old files or a save that the next load finishes.
-  const std::string stamp =
-      QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
+  const std::string stamp = DamagedStamp();
   std::vector<std::filesystem::path> moved;
   const auto moveAside = [&](const std::filesystem::path& file) {
     if (!files.Exists(file)) return;
@@ -178,6 +181,19 @@ std::vector<std::filesystem::path> RestoreFarm(FileInterface& files, const GameP
     moveAside(file);
   }
   ApplySave(files, paths, save);
+  return moved;
+}
+
+std::vector<std::filesystem::path> MoveAside(FileInterface& files, const GamePaths& paths,
+                                             std::initializer_list<std::filesystem::path> saved) {
+  const std::string stamp = DamagedStamp();
+  std::vector<std::filesystem::path> moved;
+  for (const std::filesystem::path& file : saved) {
+    if (!files.Exists(file)) continue;
+    MakeFolder(files, paths.DamagedDir());
+    moved.push_back(DamagedName(files, paths, file, stamp));
+    files.Rename(file, moved.back());
+  }
   return moved;
 }
 

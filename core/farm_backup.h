@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <variant>
@@ -44,8 +45,8 @@ void WriteBackup(FileInterface& files, const GamePaths& paths, const std::string
 
 // At the turn of the year: the farm as it begins `year` is kept, then every yearly backup but
 // the five newest valid ones is removed, newest being nearest before `year` (backups of later
-// years, left from a farm played on before a restore or gone bankrupt, count after them). Gives why the backup failed, nothing when it is whole;
-// the older backups are then left as they were.
+// years, left from a farm played on before a restore or gone bankrupt, count after them). Gives why
+// the backup failed, nothing when it is whole; the older backups are then left as they were.
 std::optional<std::string> BackUpFarmYear(FileInterface& files, const GamePaths& paths,
                                           std::int16_t year);
 // What the player is told when the year's backup failed.
@@ -57,5 +58,10 @@ std::string BackupFaultText(const std::string& fault);
 // the files so moved. Throws FileError when a file cannot be written or moved.
 std::vector<std::filesystem::path> RestoreFarm(FileInterface& files, const GamePaths& paths,
                                                const SavedFarm& backup);
+
+// Moves each of `saved` that exists into Save/Damaged, the date and time in its name, never
+// over a file already there; gives where they went. Throws FileError when one cannot be moved.
+std::vector<std::filesystem::path> MoveAside(FileInterface& files, const GamePaths& paths,
+                                             std::initializer_list<std::filesystem::path> saved);
 
 }  // namespace pg

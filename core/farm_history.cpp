@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "core/data_files.h"
+#include "core/farm_backup.h"
 #include "core/farm_state.h"
 
 namespace pg {
@@ -111,7 +112,13 @@ HistoryBase HistoryToAppendTo(FileInterface& files, const GamePaths& paths, std:
 }
 
 void StartNewHistory(FileInterface& files, const GamePaths& paths) {
-  if (files.Exists(paths.HistoryPath())) files.DeleteFile(paths.HistoryPath());
+  if (!files.Exists(paths.HistoryPath())) return;
+  // One that cannot be read is the player's to repair, never deleted.
+  if (std::holds_alternative<DataFileError>(ReadHistory(files, paths))) {
+    MoveAside(files, paths, {paths.HistoryPath()});
+  } else {
+    files.DeleteFile(paths.HistoryPath());
+  }
 }
 
 }  // namespace pg

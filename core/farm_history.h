@@ -69,7 +69,8 @@ struct HistoryBase {
 };
 HistoryBase HistoryToAppendTo(FileInterface& files, const GamePaths& paths, std::int16_t year);
 
-// A new farm begins its own history: the file of the farm it replaces goes with it.
+// A new farm begins its own history: the file of the farm it replaces goes with it, into
+// Save/Damaged when it cannot be read.
 void StartNewHistory(FileInterface& files, const GamePaths& paths);
 
 }  // namespace pg

@@ -19,13 +19,32 @@ std::string Where(const DataFileError& error) {
   return where;
 }
 
+// The farm plays on without its past or its stored horses; the player learns once which file to
+// repair, and what needs it says so again when used.
+void NameUnreadableFiles(Game& game) {
+  const GamePaths& paths = game.platform.paths;
+  for (const DataFileError& problem : KeptFileProblems(game.platform.files, paths)) {
+    const bool history = problem.file == paths.HistoryPath().string();
+    game.Notify((history ? Tr("FarmRecovery", "牧場の歩みの記録が読めません。")
+                         : Tr("FarmRecovery", "引退馬の記録が読めません。")) +
+                "\n" +
+                Tr("FarmRecovery",
+                   "牧場はこのまま続けられます。\nこのファイルは、直すかバックアップから戻すまで"
+                   "書き換えません。") +
+                "\n" + Where(problem) + "\n" + problem.message);
+  }
+}
+
 }  // namespace
 
 void RecoverDamagedFarm(Game& game) {
   FileInterface& files = game.platform.files;
   const GamePaths& paths = game.platform.paths;
-  const std::optional<DataFileError> problem = SavedFarmProblem(files, paths);
-  if (!problem) return;
+  const std::optional<DataFileError> problem = FarmFilesProblem(files, paths);
+  if (!problem) {
+    NameUnreadableFiles(game);
+    return;
+  }
   const std::string what = Tr("FarmRecovery", "保存された牧場のファイルに誤りがあります。") + "\n" +
                            Where(*problem) + "\n" + problem->message + "\n\n";
   const std::optional<Backup> backup = NewestValidBackup(files, paths);

@@ -6,7 +6,8 @@
 
 namespace pg {
 
-// Does nothing when the saved farm can be read. Otherwise names the file, the line and the
+// When the farm itself can be read, names each of History.txt and Old.txt that cannot and
+// leaves them as they are for the player to repair. Otherwise names the file, the line and the
 // problem and offers the newest valid yearly backup (OK restores it, the damaged files moved
 // aside into Save/Damaged; Cancel ends the program touching nothing). Without a valid backup
 // it says so and ends the program.

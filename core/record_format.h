@@ -21,6 +21,11 @@ struct DataFileError : std::runtime_error {
   std::string message;
 };
 
+// A text of a file as a message quotes it: its first characters between double quotes, control
+// characters written as \x00, and how long it is when it goes on, so that a damaged file's
+// message stays short and readable however long the field.
+std::string Excerpt(std::string_view utf8);
+
 class RecordReader {
  public:
   // Decodes the whole file first: a byte sequence that is no Shift_JIS character is an
@@ -57,7 +62,8 @@ class RecordReader {
   void ConsumeLineEnd();
   // Consumes what ends a field: blanks, then a comma, a line end or the end of the file.
   void EndField(std::string_view field);
-  std::string RawField(std::string_view field, bool& quoted);
+  // A view into the decoded text, which lives as long as the reader.
+  std::string_view RawField(std::string_view field, bool& quoted);
 
   std::string fileName_;
   std::string text_;  // UTF-8

@@ -1,6 +1,7 @@
 #include "core/save_game.h"
 
 #include "core/data_files.h"
+#include "core/farm_backup.h"
 #include "core/farm_history.h"
 #include "core/numeric.h"
 #include "core/program_entry.h"
@@ -225,6 +226,10 @@ void LoadPlayerData(Game& game) {
   const std::optional<FarmState> stored =
       ReadSave(game, [&] { return SavedFarmRecord(game.platform.files, game.platform.paths); });
   if (!stored) {
+    // Without Farm.txt, a stable or a past is what is left of a farm, not a first run: the
+    // start offered its backup, and what is left goes aside rather than under the new farm.
+    MoveAside(game.platform.files, game.platform.paths,
+              {game.platform.paths.HorsePath(), game.platform.paths.HistoryPath()});
     FarmState fresh;
     fresh.LoanYear = game.state.Farm.LoanYear;  // a new farm leaves it as the run holds it
     StartNewFarm(game, fresh);

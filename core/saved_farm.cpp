@@ -25,6 +25,18 @@ void ParseIfExists(FileInterface& files, const std::filesystem::path& path, Pars
   if (files.Exists(path)) result = ParseFile(files, path, parse);
 }
 
+// Why the file at `path` cannot be read whole, or nothing when it can or is not there.
+template <typename Parse>
+std::optional<DataFileError> FileProblem(FileInterface& files, const std::filesystem::path& path,
+                                         Parse&& parse) {
+  try {
+    if (files.Exists(path)) ParseFile(files, path, parse);
+  } catch (const DataFileError& error) {
+    return error;
+  }
+  return std::nullopt;
+}
+
 // Two horses entered in one race slot cannot arise in play: the stable window ends the game
 // on them, so a farm holding them cannot be played.
 void CheckRaceEntries(const std::vector<HorseRecord>& horses, const std::filesystem::path& path) {
@@ -73,7 +85,7 @@ PendingContent ParsePending(RecordReader& reader) {
     } else if (section == kOldSection && !content.old) {
       content.old = ReadSection(reader, ReadStoredHorse);
     } else {
-      reader.Fail(line, "unexpected section " + section);
+      reader.Fail(line, "unexpected section " + Excerpt(section));
     }
   }
   return content;
@@ -170,32 +182,63 @@ SavedFarm ReadFarmFolder(FileInterface& files, const std::filesystem::path& fold
   return saved;
 }
 
-std::optional<DataFileError> SavedFarmProblem(FileInterface& files, const GamePaths& paths) {
+std::optional<DataFileError> FarmFilesProblem(FileInterface& files, const GamePaths& paths) {
   try {
     std::optional<PendingContent> pending;
     ParseIfExists(files, paths.PendingSavePath(), ParsePending, pending);
     std::vector<HorseRecord> horses;
     if (pending) {
       horses = pending->horses;
+    } else if (!files.Exists(paths.FarmPath())) {
+      // A first run may find the stored horses of an earlier farm, never a stable or a past.
+      for (const std::filesystem::path& path : {paths.HorsePath(), paths.HistoryPath()}) {
+        if (files.Exists(path)) {
+          return DataFileError(
+              paths.FarmPath().string(), 0,
+              "the file is missing while " + path.filename().string() + " is there");
+        }
+      }
     } else {
-      std::optional<FarmState> farm;
-      ParseIfExists(files, paths.FarmPath(), ParseFarmFile, farm);
-      if (farm && !IsBankruptMark(*farm))
-        ParseIfExists(files, paths.HorsePath(), ParseHorseFile, horses);
+      const FarmState farm = ParseFile(files, paths.FarmPath(), ParseFarmFile);
+      if (!IsBankruptMark(farm)) ParseIfExists(files, paths.HorsePath(), ParseHorseFile, horses);
     }
     CheckRaceEntries(horses, pending ? paths.PendingSavePath() : paths.HorsePath());
-    if (!pending || !pending->old) {
-      std::vector<HorseRecord> old;
-      ParseIfExists(files, paths.OldPath(), ParseOldFile, old);
-    }
-    if (!pending || !pending->history) {
-      std::vector<YearRecord> history;
-      ParseIfExists(files, paths.HistoryPath(), ParseHistoryFile, history);
-    }
   } catch (const DataFileError& error) {
     return error;
   }
   return std::nullopt;
+}
+
+std::optional<DataFileError> OldFileProblem(FileInterface& files, const GamePaths& paths) {
+  return FileProblem(files, paths.OldPath(), ParseOldFile);
+}
+
+std::optional<DataFileError> HistoryFileProblem(FileInterface& files, const GamePaths& paths) {
+  return FileProblem(files, paths.HistoryPath(), ParseHistoryFile);
+}
+
+std::vector<DataFileError> KeptFileProblems(FileInterface& files, const GamePaths& paths) {
+  std::optional<PendingContent> pending;
+  try {
+    ParseIfExists(files, paths.PendingSavePath(), ParsePending, pending);
+  } catch (const DataFileError&) {
+    // The farm itself cannot be read: FarmFilesProblem tells.
+  }
+  std::vector<DataFileError> problems;
+  if (!pending || !pending->history) {
+    if (auto problem = HistoryFileProblem(files, paths)) problems.push_back(std::move(*problem));
+  }
+  if (!pending || !pending->old) {
+    if (auto problem = OldFileProblem(files, paths)) problems.push_back(std::move(*problem));
+  }
+  return problems;
+}
+
+std::optional<DataFileError> SavedFarmProblem(FileInterface& files, const GamePaths& paths) {
+  if (std::optional<DataFileError> problem = FarmFilesProblem(files, paths)) return problem;
+  std::vector<DataFileError> kept = KeptFileProblems(files, paths);
+  if (kept.empty()) return std::nullopt;
+  return kept.front();
 }
 
 }  // namespace pg

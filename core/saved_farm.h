@@ -67,8 +67,23 @@ std::vector<HorseRecord> SavedStable(FileInterface& files, const GamePaths& path
 // DataFileError for the first that cannot be read as the game would load it.
 SavedFarm ReadFarmFolder(FileInterface& files, const std::filesystem::path& folder);
 
-// Why the saved farm of Save/ cannot be played, or nothing when it can (a folder with no farm
-// yet is a new farm, and can). Checks the pending file, and the files it does not replace.
+// Why the farm itself cannot be played, or nothing when it can: the pending file, else
+// Farm.txt and its stable Horse.txt. A folder with no farm yet is a new farm, and can be
+// played, unless a stable or a history is there without its Farm.txt.
+std::optional<DataFileError> FarmFilesProblem(FileInterface& files, const GamePaths& paths);
+
+// Why Old.txt, the stored horses, or History.txt, the farm's past, cannot be read, or nothing
+// when it can or is not there. The farm plays on without them: what needs one says so when
+// used, and nothing writes a file that cannot be read.
+std::optional<DataFileError> OldFileProblem(FileInterface& files, const GamePaths& paths);
+std::optional<DataFileError> HistoryFileProblem(FileInterface& files, const GamePaths& paths);
+
+// History.txt and Old.txt as the next load keeps them (those a pending file replaces are
+// not looked at): why each that cannot be read cannot, History.txt first.
+std::vector<DataFileError> KeptFileProblems(FileInterface& files, const GamePaths& paths);
+
+// Why the saved farm of Save/ cannot be taken whole, its four files and the pending file, or
+// nothing when it can: FarmFilesProblem, then KeptFileProblems.
 std::optional<DataFileError> SavedFarmProblem(FileInterface& files, const GamePaths& paths);
 
 }  // namespace pg

@@ -3,14 +3,24 @@
 #include <algorithm>
 #include <span>
 
+#include "core/data_files.h"
 #include "core/latin_names.h"
 #include "core/old_file.h"
+#include "core/saved_farm.h"
 #include "core/texts.h"
 #include "race/runner_rows.h"
 
 namespace pg {
 
 void OldForm::Activate() {
+  // The farm plays on without its stored horses; the file is left for the player to repair.
+  if (const std::optional<DataFileError> problem =
+          OldFileProblem(game_.platform.files, game_.platform.paths)) {
+    game_.Notify(Tr("Exhibition", "引退馬の記録が読めないため、エキシビジョンを開けません。") +
+                 "\n" + PlaceOf(*problem) + "\n" + problem->message);
+    ClickCancel();
+    return;
+  }
   game_.Hide(FormId::Title);
   // A missing file keeps what was read before: the list never empties under the player.
   if (auto stored = LoadStoredHorses(game_)) {

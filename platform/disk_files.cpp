@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -57,7 +58,14 @@ void DiskFiles::DeleteFile(const std::filesystem::path& path) {
 std::optional<std::string> DiskFiles::ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Sized once from the start, so that a large file is never copied as the string grows.
+  std::string bytes;
+  std::error_code unknownSize;
+  if (const std::uintmax_t size = std::filesystem::file_size(path, unknownSize); !unknownSize)
+    bytes.reserve(size);
+  std::array<char, 1 << 16> buffer;
+  while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0)
+    bytes.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
   if (in.bad()) return std::nullopt;
   return bytes;
 }

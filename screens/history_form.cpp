@@ -1,4 +1,5 @@
 #include "screens/history_form.h"
+#include "core/data_files.h"
 #include "core/texts.h"
 
 #include <algorithm>
@@ -88,10 +89,8 @@ void HistoryForm::Activate() {
 
 void HistoryForm::Retranslate() {
   if (error_) {
-    const std::string where = error_->line > 0 ? Fill(Tr("Messages", "%1 の %2 行目"),
-                                                      {error_->file, std::to_string(error_->line)})
-                                               : error_->file;
-    view.note = Tr("History", "記録を読めません。") + "\n" + where + "\n" + error_->message;
+    view.note =
+        Tr("History", "記録を読めません。") + "\n" + PlaceOf(*error_) + "\n" + error_->message;
   } else if (view.years.empty()) {
     view.note =
         Tr("History", "まだ記録がありません。\n年が明けるたびに、その年の成績が加わります。");

@@ -38,7 +38,8 @@ void TitleForm::ClickMode(TitleMode mode) {
       game_.state.Mode = GameMode::Exhibition;
       if (game_.forms.Find(FormId::Old) == nullptr) return;
       game_.Show(FormId::Old);
-      game_.Hide(FormId::Title);
+      // The exhibition gives the title back when the stored horses cannot be read.
+      if (game_.forms[FormId::Old].Visible()) game_.Hide(FormId::Title);
       break;
     case TitleMode::Quit:
       Close();

@@ -471,6 +471,13 @@ The present farm is kept as &quot;Before last restore&quot;, so this can be undo
     </message>
 </context>
 <context>
+    <name>Exhibition</name>
+    <message>
+        <source>引退馬の記録が読めないため、エキシビジョンを開けません。</source>
+        <translation>The retired horses&apos; records cannot be read, so the exhibition cannot open.</translation>
+    </message>
+</context>
+<context>
     <name>FarmBackup</name>
     <message>
         <source>今年のバックアップを作れませんでした。牧場はこのまま続けられます。
@@ -564,6 +571,20 @@ The files that could not be read were moved to %2.</translation>
     <message>
         <source>バックアップから再開できなかったため、ゲームを終了します。</source>
         <translation>The backup could not be restored, so the game will end.</translation>
+    </message>
+    <message>
+        <source>牧場の歩みの記録が読めません。</source>
+        <translation>The Farm History records cannot be read.</translation>
+    </message>
+    <message>
+        <source>引退馬の記録が読めません。</source>
+        <translation>The retired horses&apos; records cannot be read.</translation>
+    </message>
+    <message>
+        <source>牧場はこのまま続けられます。
+このファイルは、直すかバックアップから戻すまで書き換えません。</source>
+        <translation>The farm plays on.
+This file is left as it is until it is repaired or a backup is restored.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "core/farm_recovery.h"
+#include "core/old_file.h"
 #include "core/save_game.h"
 #include "platform/scripted_platform.h"
 #include "screens/session.h"
@@ -355,6 +357,58 @@ TEST(PlayScriptTest, NamingByTypingAndByOmakase) {
   EXPECT_EQ(suggestedFarm.Game().state.Horses[2].Name, proposed[3]);
 
   EXPECT_EQ(SavesNamesAside(suggestedDir.path()), SavesNamesAside(typedDir.path()));
+}
+
+// History.txt and Old.txt are not the farm: one that cannot be read is named once at the
+// start, the farm plays its week, what needs the file says so, and the file stays as it was.
+TEST(PlayDamagedFileTest, AFarmPlaysOnBesideAnUnreadableHistoryOrOldFile) {
+  struct Case {
+    const char* file;
+    const char* named;  // at the start
+    const char* script;
+    const char* says;  // when the file is needed
+  };
+  const Case cases[] = {
+      {"History.txt", "牧場の歩みの記録が読めません。",
+       "title 育成\nnext-week\nmenu 牧場の歩み\nok\nmenu 終了\n", "  記録を読めません。"},
+      {"Old.txt", "引退馬の記録が読めません。", "title レース\ntitle 育成\nnext-week\nmenu 終了\n",
+       "Notify: 引退馬の記録が読めないため、エキシビジョンを開けません。"},
+  };
+  const std::string damaged = "1,9000,x\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    GameDir dir;
+    {
+      FarmWriter farm(dir.path());
+      farm.Farm().Year = farm.Farm().LoanYear = 2;
+      farm.Farm().Week = 5;
+      farm.Farm().Money = 30000;
+      farm.Add("ハヤテ", 1, 3);
+      farm.Save();
+    }
+    const fs::path file = dir.path() / "Save" / c.file;
+    std::ofstream(file, std::ios::binary) << damaged;
+
+    ScriptedPlatform start({testing::BundledDataDir(), dir.path() / "Save"});
+    Session session(start.platform());
+    RecoverDamagedFarm(session.game);
+    ASSERT_EQ(start.dialogs.transcript.size(), 1u);
+    const std::string& named = start.dialogs.transcript[0];
+    EXPECT_NE(named.find(c.named), std::string::npos) << named;
+    EXPECT_NE(named.find(file.string() + " の 1 行目"), std::string::npos) << named;
+
+    const fs::path script = dir.path() / "script.txt";
+    std::ofstream(script) << c.script;
+    const PlayResult played = Play(dir.path(), script);
+    ASSERT_EQ(played.exitCode, 0) << played.errors;
+    EXPECT_NE(std::find(played.lines.begin(), played.lines.end(), c.says), played.lines.end());
+    FarmWriter after(dir.path());
+    LoadPlayerData(after.Game());
+    EXPECT_EQ(after.Game().state.Farm.Week, 6);
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    EXPECT_EQ(bytes.str(), damaged);
+  }
 }
 
 // Mistakes in a script stop it at their line with a reason, and the game does not guess.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "core/farm_recovery.h"
 #include "core/save_game.h"
@@ -129,23 +131,33 @@ TEST_F(FarmBackupTest, ABackupNotAtTheStartOfItsYearIsNoValidBackup) {
   EXPECT_FALSE(NewestValidBackup(files(), paths()).has_value());
 }
 
-// What the start offers for each file of the saved farm that cannot be read.
+// Every file in `folder` with its bytes.
+std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.is_regular_file()) found[entry.path().filename().string()] = ReadBytes(entry.path());
+  }
+  return found;
+}
+
+// What the start offers for a farm that cannot be read: a file of it damaged, or its Farm.txt
+// gone while its stable or its history is there. Each file found is kept in Save/Damaged.
 TEST_F(FarmBackupTest, ADamagedSaveIsMovedAsideAndTheNewestValidBackupRestored) {
   struct Case {
-    const char* file;
-    const char* damage;
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> changes;  // bytes, or null to remove
   };
   const Case cases[] = {
-      {"Farm.txt", "6,1,x\r\n"},
-      {"Horse.txt", "1,\"ウマ\",0,1,2\r\n"},
-      {"Old.txt", "1,\"ムカシ\",\"x\"\r\n"},
-      {"History.txt", "2,500,0,0,0,0,0,1,0\r\n1,500,0,0,0,0,0,1,0\r\n"},
-      {"Saving.txt", "6,1,0,500\r\n"},
+      {"Farm.txt", {{"Farm.txt", "6,1,x\r\n"}}},
+      {"Horse.txt", {{"Horse.txt", "1,\"ウマ\",0,1,2\r\n"}}},
+      {"Saving.txt", {{"Saving.txt", "6,1,0,500\r\n"}}},
+      {"a stable without its Farm.txt", {{"Farm.txt", nullptr}}},
+      {"a history without its Farm.txt", {{"Farm.txt", nullptr}, {"Horse.txt", nullptr}}},
   };
   const SavedFarm present = FarmAt(6, 20, 777, 2);
   const SavedFarm year5 = FarmAt(5, 0, 555, 1);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
+    SCOPED_TRACE(c.name);
     TempDir caseDir;
     CoreGame game(caseDir.path());
     const GamePaths& in = game.scripted.platform().paths;
@@ -155,24 +167,28 @@ TEST_F(FarmBackupTest, ADamagedSaveIsMovedAsideAndTheNewestValidBackupRestored) 
     // A newer backup that is itself damaged is passed over.
     WriteFarm(in.BackupDir() / "0006", FarmAt(6, 0, 666, 1));
     std::ofstream(in.BackupDir() / "0006/Farm.txt", std::ios::binary) << "bad\r\n";
-    std::ofstream(in.Save(c.file), std::ios::binary) << c.damage;
+    for (const auto& [file, bytes] : c.changes) {
+      if (bytes == nullptr) {
+        std::filesystem::remove(in.Save(file));
+      } else {
+        std::ofstream(in.Save(file), std::ios::binary) << bytes;
+      }
+    }
+    const std::map<std::string, std::string> found = FilesIn(in.saveDir);
 
     RecoverDamagedFarm(game.game);
 
     const std::vector<std::string> messages = Notices(game);
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_NE(messages[0].find(c.file), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find(c.changes[0].first), std::string::npos) << messages[0];
     EXPECT_NE(messages[0].find("5年目の初めのバックアップから再開しますか"), std::string::npos);
     EXPECT_EQ(SavedFarmProblem(game.scripted.files, in), std::nullopt);
     EXPECT_TRUE(SameFarm(ReadFarmFolder(game.scripted.files, in.saveDir), year5));
     EXPECT_FALSE(std::filesystem::exists(in.PendingSavePath()));
-    // The damaged file is kept, under its name with the date and time.
-    bool kept = false;
-    for (const std::string& name : game.scripted.files.List(in.DamagedDir())) {
-      const std::string stem = std::filesystem::path(c.file).stem().string() + "-";
-      if (name.starts_with(stem) && ReadBytes(in.DamagedDir() / name) == c.damage) kept = true;
-    }
-    EXPECT_TRUE(kept);
+    // Every file found is kept, under its name with the date and time.
+    std::multiset<std::string> kept;
+    for (const auto& [name, bytes] : FilesIn(in.DamagedDir())) kept.insert(bytes);
+    for (const auto& [name, bytes] : found) EXPECT_EQ(kept.count(bytes), 1u) << name;
     // The restored farm plays on.
     LoadPlayerData(game.game);
     LoadHorseData(game.game);
@@ -182,25 +198,35 @@ TEST_F(FarmBackupTest, ADamagedSaveIsMovedAsideAndTheNewestValidBackupRestored) 
 }
 
 TEST_F(FarmBackupTest, RefusingTheOfferOrHavingNoBackupEndsTouchingNothing) {
-  WriteFarm(paths().saveDir, FarmAt(6, 20, 777, 2));
-  std::ofstream(paths().HorsePath(), std::ios::binary) << "1,\"ウマ\",0,1,2\r\n";
-  const auto folderState = [this] {
-    std::vector<std::string> state = files().List(paths().saveDir);
-    for (const std::string& name : files().List(paths().BackupDir())) state.push_back(name);
-    state.push_back(ReadBytes(paths().HorsePath()));
-    return state;
-  };
+  for (const bool farmFileGone : {false, true}) {
+    SCOPED_TRACE(farmFileGone);
+    std::filesystem::remove_all(paths().saveDir);
+    g.scripted.dialogs.answers.clear();
+    WriteFarm(paths().saveDir, FarmAt(6, 20, 777, 2));
+    if (farmFileGone) {
+      std::filesystem::remove(paths().FarmPath());
+    } else {
+      std::ofstream(paths().HorsePath(), std::ios::binary) << "1,\"ウマ\",0,1,2\r\n";
+    }
+    const auto folderState = [this] {
+      std::map<std::string, std::string> state = FilesIn(paths().saveDir);
+      if (files().Exists(paths().BackupDir())) {
+        for (const std::string& name : files().List(paths().BackupDir())) state[name];
+      }
+      return state;
+    };
 
-  const std::vector<std::string> without = folderState();
-  EXPECT_THROW(RecoverDamagedFarm(g.game), ProgramEnded);
-  EXPECT_NE(Notices(g).back().find("使えるバックアップがないため"), std::string::npos);
-  EXPECT_EQ(folderState(), without);
+    const std::map<std::string, std::string> without = folderState();
+    EXPECT_THROW(RecoverDamagedFarm(g.game), ProgramEnded);
+    EXPECT_NE(Notices(g).back().find("使えるバックアップがないため"), std::string::npos);
+    EXPECT_EQ(folderState(), without);
 
-  WriteFarm(paths().BackupDir() / "0005", FarmAt(5, 0, 555, 1));
-  const std::vector<std::string> before = folderState();
-  g.scripted.dialogs.answers = {false};
-  EXPECT_THROW(RecoverDamagedFarm(g.game), ProgramEnded);
-  EXPECT_EQ(folderState(), before);
+    WriteFarm(paths().BackupDir() / "0005", FarmAt(5, 0, 555, 1));
+    const std::map<std::string, std::string> before = folderState();
+    g.scripted.dialogs.answers = {false};
+    EXPECT_THROW(RecoverDamagedFarm(g.game), ProgramEnded);
+    EXPECT_EQ(folderState(), before);
+  }
 }
 
 // バックアップから再開: the farm in play is kept first, so choosing it again undoes the step.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/sjis.h"
 
 namespace pg {
@@ -64,6 +66,52 @@ TEST(RecordReaderTest, NamesTheFileTheLineAndTheFault) {
       EXPECT_EQ(error.line, c.line) << c.bytes;
       EXPECT_NE(error.message.find(c.message), std::string::npos)
           << c.bytes << " gave: " << error.message;
+    }
+  }
+}
+
+// However long or strange a bad field, the message quotes a short excerpt a dialog can show:
+// its first characters, control bytes written out, and its length.
+TEST(RecordReaderTest, QuotesABadFieldShortAndPrintable) {
+  const std::string manyLines = [] {
+    std::string lines;
+    for (int i = 0; i < 40000; ++i) lines += "\"A\",1\r\n";
+    return lines;
+  }();
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int line;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"NUL bytes", "\"A\"," + std::string(1'000'000, '\0'), 1, "bad number \"\\x00\\x00\\x00"},
+      {"a huge number", "\"A\"," + std::string(1'000'000, '7'), 1,
+       "... (1000000 characters) is out of range"},
+      {"a huge text for a number", "\"A\",\"" + Sjis("ア") + std::string(500'000, 'x') + "\"", 1,
+       "bad number \"アxxx"},
+      {"half a character", "\"A\",1\r\n\"B\"" + Sjis("ア") + ",2\r\n", 2,
+       "unexpected \"ア\" after B"},
+      {"a character that is no Shift_JIS, far down", manyLines + "\"\x83\",1\r\n", 40001,
+       "bad encoding"},
+      {"one in a long line", manyLines + std::string(200'000, 'x') + "\x83\r\n", 40001,
+       "bad encoding"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      RecordReader reader("Save/x.txt", c.bytes);
+      for (int record = 0; record < 40001; ++record) {
+        reader.Text(record == 0 ? "A" : "B");
+        reader.Int16(record == 0 ? "N" : "B");
+      }
+      ADD_FAILURE() << "no error";
+    } catch (const DataFileError& error) {
+      EXPECT_EQ(error.line, c.line);
+      EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
+      EXPECT_LT(error.message.size(), 160u) << error.message.substr(0, 160);
+      EXPECT_TRUE(std::all_of(error.message.begin(), error.message.end(),
+                              [](char byte) { return static_cast<unsigned char>(byte) >= 0x20; }));
     }
   }
 }

@@ -139,6 +139,42 @@ TEST(SaveFilesTest, ChangesMadeDuringThePauseAreSaved) {
   EXPECT_EQ(loader.game.state.Horses[2], SampleHorse(2));
 }
 
+// A new farm never begins over what another left: the start offers a backup first, and
+// whatever is still there goes into Save/Damaged as it was, never deleted or written over.
+TEST(NewFarmTest, NeverStartsOverAStableOrAnUnreadableHistory) {
+  const std::string bankrupt = "9,0,0,-500,0,1,0,0,0,0,0,0,0,1\r\n";
+  struct Case {
+    const char* name;
+    const char* farm;  // none: no Farm.txt
+    const char* file;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"a stable without its farm", nullptr, "Horse.txt",
+       "1,\"ア\",0,1,1,1,1,1,1,0,2,0,0,0,0,0,0,1,1,1,6,6,0,1,0,1,0,0,2\r\n"},
+      {"a history without its farm", nullptr, "History.txt", "1,9000,3000,5,1,0,1,1,1\r\n"},
+      {"a bankrupt farm's history that cannot be read", bankrupt.c_str(), "History.txt",
+       "1,9000,x\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    if (c.farm != nullptr) WriteBytes(dir.path() / "Save/Farm.txt", c.farm);
+    WriteBytes(dir.path() / "Save" / c.file, c.bytes);
+    CoreGame g(dir.path());
+    g.BuyOnActivation();
+    LoadPlayerData(g.game);
+    EXPECT_TRUE(ReadBytes(g.game.FarmPath()).ends_with(",1,0,10000,0,1,0,0,0,0,0,0,0,1\r\n"));
+    std::vector<std::string> kept;
+    std::error_code none;  // no folder: nothing kept
+    for (const auto& entry :
+         std::filesystem::directory_iterator(dir.path() / "Save/Damaged", none)) {
+      kept.push_back(ReadBytes(entry.path()));
+    }
+    EXPECT_EQ(kept, std::vector<std::string>{c.bytes});
+  }
+}
+
 TEST(SaveFilesTest, MissingFilesLeaveWhatTheyShould) {
   TempDir dir;
   CoreGame g(dir.path());

@@ -156,11 +156,19 @@ TEST_F(ExhibitionTest, EveryStoredHorseCanRaceBeyondTwoHundredFiftySix) {
   EXPECT_TRUE(old.view.startEnabled);
 }
 
-TEST_F(ExhibitionTest, ABadStoredFileIsReportedAndEndsTheProgram) {
-  scripted.files.ReplaceAll(game.OldPath(), "1,\"ウマ\",500\r\n");
-  EXPECT_THROW(game.Show(FormId::Old), ProgramEnded);
+// The farm plays on without its stored horses: the exhibition names the file and line to
+// repair, leaves the file as it is and gives the title back.
+TEST_F(ExhibitionTest, ABadStoredFileIsReportedAndTheTitleComesBack) {
+  const std::string damaged = "1,\"ウマ\",500\r\n";
+  scripted.files.ReplaceAll(game.OldPath(), damaged);
+  game.Show(FormId::Old);
   ASSERT_EQ(scripted.dialogs.transcript.size(), 1u);
-  EXPECT_NE(scripted.dialogs.transcript[0].find("Old.txt"), std::string::npos);
+  EXPECT_NE(scripted.dialogs.transcript[0].find(game.OldPath().string() + " の 1 行目"),
+            std::string::npos)
+      << scripted.dialogs.transcript[0];
+  EXPECT_TRUE(title.Visible());
+  EXPECT_FALSE(old.Visible());
+  EXPECT_EQ(scripted.files.ReadAll(game.OldPath()), damaged);
 }
 
 }  // namespace
