@@ -7,8 +7,8 @@
 
 #include "core/farm_recovery.h"
 #include "core/language.h"
-#include "platform/farm_lock.h"
 #include "platform/game_command_line.h"
+#include "platform/game_farm_lock.h"
 #include "platform/game_folder.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/user_settings.h"
@@ -57,11 +57,7 @@ int main(int argc, char** argv) {
                     line.options.seed);
   // A second copy of the game on the same farm would save over the first one's weeks: it
   // stops before reading or writing anything of the farm.
-  const pg::FarmLock lock(qt.platform().paths);
-  if (lock.InUse()) {
-    qt.dialogs.Notify(pg::FarmInUseText());
-    return 1;
-  }
+  if (!pg::TakeFarmForGame(qt.platform())) return 1;
   pg::Session session(qt.platform());
   pg::RecoverDamagedFarm(session.game);
   pg::SettingsRaceSpeed raceSpeed(pg::UserSettingsFile());
