@@ -122,13 +122,11 @@ void FarmLock::Take() {
       // a running holder writes its name at once. Such a file never turns stale by itself.
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
       read = ReadHead(facts_.file);
-      if (read.error == 0 && !Named(read.head)) {
-        std::filesystem::remove(facts_.file, error);
-        if (error) {
-          facts_.holder = LockHolder::Unreadable;
-          facts_.reason = error.message();
-          return;
-        }
+      // The removal fails while a program holds the file's lock, as a running holder does.
+      if (read.error == 0 && !Named(read.head) && !lock_->removeStaleLockFile()) {
+        facts_.holder = LockHolder::Unreadable;
+        facts_.reason = std::strerror(errno);
+        return;
       }
       continue;
     }

@@ -63,7 +63,7 @@ class FarmLock : public HeldUntilEnd {
   LockFacts facts_;
 };
 
-// The game's program name, as lock files name it.
+// The game's program name: its application name, and so the holder its lock files name.
 inline constexpr char kGameProgram[] = "paddock-glory";
 
 }  // namespace pg

@@ -7,6 +7,7 @@
 
 #include "core/farm_recovery.h"
 #include "core/language.h"
+#include "platform/farm_lock.h"
 #include "platform/game_command_line.h"
 #include "platform/game_farm_lock.h"
 #include "platform/game_folder.h"
@@ -35,7 +36,8 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("paddock-glory"));
+  // Also the name the farm's lock gives its holder.
+  QApplication::setApplicationName(QString::fromLatin1(pg::kGameProgram));
   QApplication::setApplicationVersion(QStringLiteral(PADDOCK_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("paddock-glory"));
   // The program ends only through the game's own ways out, never because a window hid.

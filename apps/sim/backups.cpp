@@ -44,7 +44,10 @@ const Option kRestoreOptions[] = {
 };
 
 Options ReadOptions(const QCommandLineParser& line, bool restore) {
-  Options options{.dir = SharedOptions(line).dir.value()};
+  Options options{.dir = SharedOptions(line).dir.value(),
+                  .year = std::nullopt,
+                  .undo = false,
+                  .takeLock = false};
   if (!restore) return options;
   options.undo = line.isSet(QStringLiteral("undo"));
   options.takeLock = line.isSet(QStringLiteral("take-lock"));
