@@ -300,6 +300,8 @@ def ended(game):
 
 
 def quit_from_title(desktop, game, title):
+    # A move with --sync waits for the pointer to move: it must not already stand on 終了.
+    desktop.run("xdotool", "mousemove", "0", "0")
     game.click(title, MODE_QUIT)
     press(desktop, game.window("the goodbye box", None, exclude=(title[0],)), "Return")
     ended(game)
