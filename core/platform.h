@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -97,11 +98,31 @@ class FileInterface {
   virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
 };
 
+// Something the program holds while it runs and must let go of when it ends, such as the
+// farm's lock.
+class HeldUntilEnd {
+ public:
+  virtual ~HeldUntilEnd() = default;
+};
+
 class LifetimeInterface {
  public:
   virtual ~LifetimeInterface() = default;
-  // Closes every window and ends the program; nothing after it runs.
-  [[noreturn]] virtual void EndProgram() = 0;
+  // Keeps `held` until the program ends, whichever way it ends: EndProgram lets go of it first,
+  // and a return from main lets go of it with the platform.
+  void Hold(std::unique_ptr<HeldUntilEnd> held);
+  // Lets go of what is held, closes every window and ends the program; nothing after it runs.
+  [[noreturn]] void EndProgram();
+
+ protected:
+  // Lets go of everything held, newest first, as a normal end unwinds.
+  void LetGo();
+
+ private:
+  // Ends the program the platform's way, once everything held has been let go of.
+  [[noreturn]] virtual void End() = 0;
+
+  std::vector<std::unique_ptr<HeldUntilEnd>> held_;
 };
 
 // A file operation that failed. The disk's files name the file it was for and the system's

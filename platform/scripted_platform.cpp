@@ -58,7 +58,7 @@ void ScriptedWindows::RunUntilHidden(Form& form) {
   }
 }
 
-void ScriptedLifetime::EndProgram() {
+void ScriptedLifetime::End() {
   ended = true;
   throw ProgramEnded{};
 }

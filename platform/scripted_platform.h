@@ -70,8 +70,10 @@ class ScriptedWindows : public WindowInterface {
 
 class ScriptedLifetime : public LifetimeInterface {
  public:
-  [[noreturn]] void EndProgram() override;
   bool ended = false;
+
+ private:
+  [[noreturn]] void End() override;
 };
 
 // All scripted services together, with a Platform view of them.

@@ -541,6 +541,56 @@ The present farm is kept as &quot;Before last restore&quot;, so this can be undo
         <translation>This farm is already open in another game.
 The game ends.</translation>
     </message>
+    <message>
+        <source>yyyy年M月d日 H:mm</source>
+        <translation>yyyy-MM-dd HH:mm</translation>
+    </message>
+    <message>
+        <source>この牧場のロックファイル %1 を読めません（%2）。
+%3 に作られたファイルで、ほかのプログラムがこの牧場を使っているかどうか確かめられません。
+
+使っているプログラムがなければ、このまま開いてかまいません。
+この牧場を開きますか？</source>
+        <translation>The farm&apos;s lock file %1 cannot be read (%2).
+It was made at %3, and whether another program is using this farm cannot be checked.
+
+If no program is using it, the farm can safely be opened.
+Open this farm?</translation>
+    </message>
+    <message>
+        <source>この牧場は、コンピュータ「%1」で %2 に開かれたままです。
+このコンピュータからは、そのゲームがまだ動いているかどうか確かめられません。
+
+そのゲームがもう動いていなければ、このまま開いてかまいません。
+この牧場を開きますか？</source>
+        <translation>This farm was opened on the computer &quot;%1&quot; at %2 and is still marked as open.
+From this computer, the game cannot check whether that game is still running.
+
+If it is no longer running, the farm can safely be opened.
+Open this farm?</translation>
+    </message>
+    <message>
+        <source>この牧場はいま %1（プロセス %2）が使っています。
+終わってから、もう一度起動してください。
+ゲームを終了します。</source>
+        <translation>This farm is in use by %1 (process %2).
+Start the game again once it has finished.
+The game ends.</translation>
+    </message>
+    <message>
+        <source>この牧場のロックファイル %1 の場所にフォルダがあるため、牧場を開けません。
+そのフォルダを移すか名前を変えてから、もう一度起動してください。
+ゲームを終了します。</source>
+        <translation>A folder stands where this farm&apos;s lock file %1 belongs, so the farm cannot be opened.
+Move or rename that folder, then start the game again.
+The game ends.</translation>
+    </message>
+    <message>
+        <source>ロックファイル %1 を取り除けませんでした（%2）。
+ゲームを終了します。</source>
+        <translation>The lock file %1 could not be removed (%2).
+The game ends.</translation>
+    </message>
 </context>
 <context>
     <name>FarmRecovery</name>

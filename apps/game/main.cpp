@@ -9,6 +9,7 @@
 #include "core/language.h"
 #include "platform/farm_lock.h"
 #include "platform/game_command_line.h"
+#include "platform/game_farm_lock.h"
 #include "platform/game_folder.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/user_settings.h"
@@ -35,7 +36,8 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("paddock-glory"));
+  // Also the name the farm's lock gives its holder.
+  QApplication::setApplicationName(QString::fromLatin1(pg::kGameProgram));
   QApplication::setApplicationVersion(QStringLiteral(PADDOCK_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("paddock-glory"));
   // The program ends only through the game's own ways out, never because a window hid.
@@ -57,11 +59,7 @@ int main(int argc, char** argv) {
                     line.options.seed);
   // A second copy of the game on the same farm would save over the first one's weeks: it
   // stops before reading or writing anything of the farm.
-  const pg::FarmLock lock(qt.platform().paths);
-  if (lock.InUse()) {
-    qt.dialogs.Notify(pg::FarmInUseText());
-    return 1;
-  }
+  if (!pg::TakeFarmForGame(qt.platform())) return 1;
   pg::Session session(qt.platform());
   pg::RecoverDamagedFarm(session.game);
   pg::SettingsRaceSpeed raceSpeed(pg::UserSettingsFile());

@@ -11,10 +11,10 @@
 #include "apps/sim/commands.h"
 #include "apps/sim/parse_number.h"
 #include "apps/sim/race_log.h"
+#include "apps/sim/sim_farm_lock.h"
 #include "apps/sim/sim_paths.h"
 #include "core/form.h"
 #include "core/texts.h"
-#include "platform/farm_lock.h"
 #include "platform/game_folder.h"
 #include "platform/scripted_platform.h"
 #include "race/race_form.h"
@@ -29,6 +29,7 @@ struct AdvanceOptions {
   int weeks = 1;
   std::optional<std::uint64_t> seed;
   bool raceLog = false;
+  bool takeLock = false;
 };
 
 // A window that waits for the player: the headless run cannot go on.
@@ -41,6 +42,7 @@ const Option kOptions[] = {
     {"weeks", "N", "Advance N weeks (0 or more; default 1)."},
     {"seed", "S", "Seed the random draws with S, so that the run repeats."},
     {"race-log", nullptr, "Print each race's commentary and result."},
+    kTakeLockOption,
 };
 
 AdvanceOptions ReadOptions(const QCommandLineParser& line) {
@@ -51,6 +53,7 @@ AdvanceOptions ReadOptions(const QCommandLineParser& line) {
       throw UsageError{"--weeks needs a whole number of 0 or more"};
   }
   options.raceLog = line.isSet(QStringLiteral("race-log"));
+  options.takeLock = line.isSet(QStringLiteral("take-lock"));
   return options;
 }
 
@@ -83,11 +86,9 @@ int Advance(const AdvanceOptions& options) {
                  options.dir.c_str());
     return 1;
   }
-  const FarmLock lock(paths);
-  if (lock.InUse()) {
-    std::fprintf(stderr,
-                 "paddock-sim advance: the farm in %s is open in the game; close it first\n",
-                 options.dir.c_str());
+  FarmLock lock(paths);
+  if (const std::optional<std::string> refusal = FarmRefusal(lock, options.dir, options.takeLock)) {
+    std::fprintf(stderr, "paddock-sim advance: %s\n", refusal->c_str());
     return 1;
   }
   const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
@@ -133,7 +134,7 @@ int Run(const QCommandLineParser& line) {
 const Command kAdvanceCommand{
     .name = "advance",
     .usage =
-        "  advance --dir DIR [--weeks N] [--seed S] [--race-log]\n"
+        "  advance --dir DIR [--weeks N] [--seed S] [--race-log] [--take-lock]\n"
         "                           advance the farm saved in DIR/Save by N weeks (default 1),\n"
         "                           each horse keeping its command; prints every message box\n"
         "                           and, with --race-log, each race's result\n",

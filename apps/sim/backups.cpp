@@ -9,11 +9,11 @@
 
 #include "apps/sim/commands.h"
 #include "apps/sim/parse_number.h"
+#include "apps/sim/sim_farm_lock.h"
 #include "apps/sim/sim_paths.h"
 #include "core/farm_backup.h"
 #include "core/farm_history.h"
 #include "platform/disk_files.h"
-#include "platform/farm_lock.h"
 #include "platform/game_folder.h"
 
 namespace pg::sim {
@@ -27,6 +27,7 @@ struct Options {
   std::filesystem::path dir;
   std::optional<std::int16_t> year;
   bool undo = false;
+  bool takeLock = false;
 };
 
 const Option kBackupsOptions[] = {
@@ -39,12 +40,17 @@ const Option kRestoreOptions[] = {
     {"year", "Y", "Put the backup of year Y in place."},
     {"undo", nullptr, "Put the farm from before the last restore back in place."},
     {"seed", "S", "Accepted as by the other commands; nothing is drawn."},
+    kTakeLockOption,
 };
 
 Options ReadOptions(const QCommandLineParser& line, bool restore) {
-  Options options{.dir = SharedOptions(line).dir.value(), .year = std::nullopt, .undo = false};
+  Options options{.dir = SharedOptions(line).dir.value(),
+                  .year = std::nullopt,
+                  .undo = false,
+                  .takeLock = false};
   if (!restore) return options;
   options.undo = line.isSet(QStringLiteral("undo"));
+  options.takeLock = line.isSet(QStringLiteral("take-lock"));
   if (const std::optional<std::string> text = Value(line, "year")) {
     int year = 0;
     if (!ParseNumber(*text, year) || year < 1 || year > INT16_MAX)
@@ -92,6 +98,10 @@ int Backups(const Options& options) {
 int Restore(const Options& options) {
   DiskFiles files;
   const GamePaths paths = ExistingFarm(options);
+  // Taken before the backups are read, so that a restore running meanwhile finishes first.
+  FarmLock lock(paths);
+  if (const std::optional<std::string> refusal = FarmRefusal(lock, options.dir, options.takeLock))
+    throw Refused{*refusal};
   const std::vector<Backup> backups = ListBackups(files, paths);
   const Backup* chosen = nullptr;
   for (const Backup& backup : backups) {
@@ -102,8 +112,6 @@ int Restore(const Options& options) {
                                : "there is no backup of year " + std::to_string(*options.year)};
   }
   if (chosen->Farm() == nullptr) throw Refused{"the backup is " + Describe(*chosen)};
-  const FarmLock lock(paths);
-  if (lock.InUse()) throw Refused{"the farm is open in the game; close the game first"};
   const std::vector<std::filesystem::path> moved = RestoreFarm(files, paths, *chosen->Farm());
   std::printf("restored %s\n", Describe(*chosen).c_str());
   for (const std::filesystem::path& file : moved) {
@@ -151,7 +159,7 @@ const Command kBackupsCommand{
 const Command kRestoreCommand{
     .name = "restore",
     .usage =
-        "  restore --dir DIR --year Y | --undo\n"
+        "  restore --dir DIR --year Y | --undo [--take-lock]\n"
         "                           put the backup of year Y (or, with --undo, the farm before\n"
         "                           the last restore) in place; the farm it replaces is kept\n"
         "                           as the backup before the restore\n",

@@ -13,9 +13,9 @@
 
 #include "apps/sim/commands.h"
 #include "apps/sim/parse_number.h"
+#include "apps/sim/sim_farm_lock.h"
 #include "autoplay/balance_report.h"
 #include "autoplay/policy.h"
-#include "platform/farm_lock.h"
 #include "platform/game_folder.h"
 
 namespace pg::sim {
@@ -37,6 +37,7 @@ struct BalanceOptions {
   std::filesystem::path dataDir;
   std::optional<std::int32_t> funds;
   std::optional<std::filesystem::path> keep;
+  bool takeLock = false;
 };
 
 const Option kOptions[] = {
@@ -48,6 +49,7 @@ const Option kOptions[] = {
     {"funds", "M", "Start each farm with M and an empty stable."},
     {"data", "DIR", "The game's data (default the game's own)."},
     {"keep", "DIR", "Leave the saves of the one farm played in DIR/Save."},
+    kTakeLockOption,
 };
 
 // Each value given for `name` (checked in the order given), or none.
@@ -88,6 +90,7 @@ BalanceOptions ReadOptions(const QCommandLineParser& line) {
     options.keep = value;
     return true;
   });
+  options.takeLock = line.isSet(QStringLiteral("take-lock"));
   if (options.policies.empty()) options.policies = {"sensible", "passive"};
   // The game's own data: beside the program in a build, the installed data otherwise.
   if (options.dataDir.empty()) {
@@ -108,10 +111,10 @@ int Run(const QCommandLineParser& line) {
   if (options.keep) {
     const std::unique_ptr<OwnerPolicy> owner = MakePolicy(options.policies[0]);
     BalanceFarm farm(options.dataDir, options.firstSeed, *owner);
-    const FarmLock lock(GamePaths{options.dataDir, *options.keep / "Save"});
-    if (lock.InUse()) {
-      std::fprintf(stderr, "paddock-sim balance: the farm in %s is open in the game\n",
-                   options.keep->c_str());
+    FarmLock lock(GamePaths{options.dataDir, *options.keep / "Save"});
+    if (const std::optional<std::string> refusal =
+            FarmRefusal(lock, *options.keep, options.takeLock)) {
+      std::fprintf(stderr, "paddock-sim balance: %s\n", refusal->c_str());
       return 1;
     }
     const FarmHistory played = farm.Play(options.years, options.funds);
@@ -149,7 +152,7 @@ const Command kBalanceCommand{
     .name = "balance",
     .usage =
         "  balance [--years N] [--seeds K] [--first-seed S] [--policy NAME] [--jobs J]\n"
-        "          [--funds M] [--data DIR] [--keep DIR]\n"
+        "          [--funds M] [--data DIR] [--keep DIR [--take-lock]]\n"
         "                           owner policies (sensible, passive, busy; default the first\n"
         "                           two) play K new farms (default 50) for N years (default 25)\n"
         "                           headless; prints bankruptcies, first wins, the G1 checklist,\n"

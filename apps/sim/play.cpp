@@ -10,9 +10,9 @@
 #include <string>
 
 #include "apps/sim/commands.h"
+#include "apps/sim/sim_farm_lock.h"
 #include "apps/sim/sim_paths.h"
 #include "autoplay/script_player.h"
-#include "platform/farm_lock.h"
 
 namespace pg::sim {
 namespace {
@@ -25,12 +25,14 @@ struct PlayOptions {
   std::optional<std::uint64_t> seed;
   std::string script;
   ScriptPlayer::RaceCalls calls = ScriptPlayer::RaceCalls::Left;
+  bool takeLock = false;
 };
 
 const Option kOptions[] = {
     {"dir", "DIR", "The game folder: its data in DIR/Data, its saves in DIR/Save."},
     {"seed", "S", "Seed the random draws with S, so that the game repeats."},
     {"calls", nullptr, "Print the announcer's calls of each race before its result."},
+    kTakeLockOption,
 };
 
 PlayOptions ReadOptions(const QCommandLineParser& line) {
@@ -42,6 +44,7 @@ PlayOptions ReadOptions(const QCommandLineParser& line) {
   }
   options.dir = *dir;
   if (line.isSet("calls")) options.calls = ScriptPlayer::RaceCalls::Printed;
+  options.takeLock = line.isSet("take-lock");
   options.script = line.positionalArguments().first().toLocal8Bit().toStdString();
   return options;
 }
@@ -55,10 +58,9 @@ int Play(const PlayOptions& options, std::istream& script) {
     return 1;
   }
   const GamePaths paths = SimPaths(options.dir);
-  const FarmLock lock(paths);
-  if (lock.InUse()) {
-    std::fprintf(stderr, "paddock-sim play: the farm in %s is open in the game; close it first\n",
-                 options.dir.c_str());
+  FarmLock lock(paths);
+  if (const std::optional<std::string> refusal = FarmRefusal(lock, options.dir, options.takeLock)) {
+    std::fprintf(stderr, "paddock-sim play: %s\n", refusal->c_str());
     return 1;
   }
   const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
@@ -95,7 +97,7 @@ int Run(const QCommandLineParser& line) {
 const Command kPlayCommand{
     .name = "play",
     .usage =
-        "  play --dir DIR [--seed S] [--calls] SCRIPT\n"
+        "  play --dir DIR [--seed S] [--calls] [--take-lock] SCRIPT\n"
         "                           play the actions of SCRIPT (a file, or - for standard input)\n"
         "                           in the game kept in DIR/Save, from the title window on;\n"
         "                           prints every message box, each race's result and, after\n"

@@ -28,6 +28,7 @@ void GameWindow::Forward(const std::function<void()>& handler) {
     // A platform failure (a full disk, say) ends the program with the platform's error box;
     // it must not unwind through the window system's event dispatch.
     QMessageBox::critical(nullptr, kGameCaption, QString::fromUtf8(error.what()));
+    if (endAfterFailure_) endAfterFailure_();
     std::fflush(nullptr);
     std::_Exit(EXIT_FAILURE);
   }

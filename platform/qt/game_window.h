@@ -28,6 +28,8 @@ class GameWindow : public QWidget {
 
   // Called with the refresh of all windows once the window is registered.
   void SetRefreshAll(std::function<void()> refreshAll) { refreshAll_ = std::move(refreshAll); }
+  // Called with the platform's way of ending after a failure once the window is registered.
+  void SetEndAfterFailure(std::function<void()> end) { endAfterFailure_ = std::move(end); }
 
  protected:
   // Runs a handler of the form, then refreshes every visible window.
@@ -56,6 +58,7 @@ class GameWindow : public QWidget {
   bool Leave();
 
   std::function<void()> refreshAll_;
+  std::function<void()> endAfterFailure_;
   QAbstractButton* escapeButton_ = nullptr;
 };
 

@@ -5,9 +5,15 @@
 
 namespace pg {
 
-void QtLifetime::EndProgram() {
+void QtLifetime::End() {
   std::fflush(nullptr);
   std::_Exit(EXIT_SUCCESS);
+}
+
+void QtLifetime::EndAfterFailure() {
+  LetGo();
+  std::fflush(nullptr);
+  std::_Exit(EXIT_FAILURE);
 }
 
 }  // namespace pg

@@ -16,6 +16,7 @@ QtPlatform::QtPlatform(GamePaths paths, std::optional<std::uint64_t> seed)
     : random(seed), platform_{random, clock, dialogs, windows, files, lifetime, std::move(paths)} {
   clock.beforeEvents = [this] { windows.RefreshVisible(); };
   dialogs.beforeShow = [this] { windows.RefreshVisible(); };
+  windows.endAfterFailure = [this] { lifetime.EndAfterFailure(); };
 }
 
 }  // namespace pg

@@ -55,6 +55,7 @@ void Place(GameWindow& window) {
 void QtWindows::Register(GameWindow& window) {
   windows_[static_cast<std::size_t>(window.form().Id())] = &window;
   window.SetRefreshAll([this] { RefreshVisible(); });
+  window.SetEndAfterFailure(endAfterFailure);
 }
 
 void QtWindows::Provide(FormId id, std::function<GameWindow&()> make) {

@@ -30,6 +30,10 @@ class QtWindows : public WindowInterface {
   // Every window whose form is visible copies its form's view state.
   void RefreshVisible();
 
+  // How the program ends after a failure in a window's handler; every window registered from
+  // now on ends that way.
+  std::function<void()> endAfterFailure;
+
  private:
   // The form's window, made now if it is provided and not made yet.
   GameWindow* Made(FormId id);

@@ -14,6 +14,8 @@ folder is copied, never written). Two runs of the game:
    and the saved Horse.txt holds the name in katakana.
 3. The exhibition window opened from the title: 登録>> and <<回避 before any pick change nothing,
    a click on a stored horse and 登録>> registers it.
+4. The farm's lock: gone once the player quits with 終了; a lock left by a game of another
+   computer is asked about, No ending the game with the lock as it was, Yes opening the farm.
 
 Window positions come from the game's own layout (twips at 96 dots per inch, 15 to a pixel),
 placed at each client window's absolute position from xwininfo (under openbox xdotool's window
@@ -43,6 +45,7 @@ def px(twips):
 TITLE_SIZE = (px(7935), px(6780))
 MODE_RAISING = (2640, 2520, 2655, 495)
 MODE_EXHIBITION = (2640, 3960, 2655, 495)
+MODE_QUIT = (2640, 5400, 2655, 495)
 STABLE_CLIENT_HEIGHT = px(6495)  # below the menu bar
 COMMAND_SELECTOR = (240, 2220, 1935, 405)
 NEXT_WEEK = (4920, 6000, 1455, 375)
@@ -50,6 +53,8 @@ COMMANDS = 11
 CHOSEN_COMMAND = 5  # ＳＰ調教(中): training, so the week runs no race
 PAUSE_SIZE = (px(2295), px(495))
 NAME_SIZE = (px(4605), px(1095))
+# A lock file as a game of another computer leaves it: process, program, host, machine id, boot id.
+FOREIGN_LOCK = b"4242\npaddock-glory\nold-farmhouse\n0123456789abcdef0123456789abcdef\nboot\n"
 UNNAMED = "（未命名）"
 TYPED_NAME = ("hayateo-", "ハヤテオー")
 EXHIBITION_SIZE = (px(8760), px(4620))
@@ -283,13 +288,64 @@ def exhibition_picks(desktop, program, folder):
     stop(game.process)
 
 
+def press(desktop, box, key):
+    wait_until("the message box to take the focus",
+               lambda: desktop.run("xdotool", "getactivewindow").strip() == box[0])
+    desktop.run("xdotool", "key", key)
+
+
+def ended(game):
+    wait_until("the game to end", lambda: game.process.poll() is not None)
+    return game.process.returncode
+
+
+def quit_from_title(desktop, game, title):
+    # A move with --sync waits for the pointer to move: it must not already stand on 終了.
+    desktop.run("xdotool", "mousemove", "0", "0")
+    game.click(title, MODE_QUIT)
+    press(desktop, game.window("the goodbye box", None, exclude=(title[0],)), "Return")
+    ended(game)
+
+
+def farm_lock(desktop, program, folder):
+    lock = os.path.join(folder, "Save", "Farm.lock")
+    game = Game(desktop, program, folder)
+    title = game.window("the title", TITLE_SIZE)
+    if not os.path.exists(lock):
+        raise Failure("the game plays without holding the farm's lock")
+    quit_from_title(desktop, game, title)
+    if os.path.exists(lock):
+        raise Failure("終了 left the farm's lock behind")
+
+    with open(lock, "wb") as file:
+        file.write(FOREIGN_LOCK)
+    game = Game(desktop, program, folder)
+    press(desktop, game.window("the question about the lock", None), "Escape")
+    if ended(game) != 1:
+        raise Failure(f"No to the lock question ended with status {game.process.returncode}")
+    with open(lock, "rb") as file:
+        if file.read() != FOREIGN_LOCK:
+            raise Failure("No to the lock question changed the lock")
+
+    game = Game(desktop, program, folder)
+    question = game.window("the question about the lock", None)
+    press(desktop, question, "Return")
+    title = game.window("the title", TITLE_SIZE, exclude=(question[0],))
+    with open(lock, "rb") as file:
+        if not file.read().startswith(f"{game.process.pid}\n".encode()):
+            raise Failure("Yes to the lock question did not take the lock over")
+    quit_from_title(desktop, game, title)
+    if os.path.exists(lock):
+        raise Failure("終了 left the farm's lock behind after a take-over")
+
+
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     program, data, farm = sys.argv[1:]
     with tempfile.TemporaryDirectory(prefix="paddock-desktop-") as scratch:
         with Desktop(scratch) as desktop:
-            for step in (week_on_the_farm, naming_by_romaji, exhibition_picks):
+            for step in (week_on_the_farm, naming_by_romaji, exhibition_picks, farm_lock):
                 folder = os.path.join(scratch, step.__name__)
                 shutil.copytree(data, os.path.join(folder, "Data"))
                 shutil.copytree(os.path.join(farm, "Save"), os.path.join(folder, "Save"))
