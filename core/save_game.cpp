@@ -1,6 +1,7 @@
 #include "core/save_game.h"
 
 #include "core/data_files.h"
+#include "core/farm_backup.h"
 #include "core/farm_history.h"
 #include "core/numeric.h"
 #include "core/program_entry.h"
@@ -186,6 +187,7 @@ void SaveGame(Game& game, std::optional<std::string> history) {
 
 void FinishInterruptedSave(Game& game) {
   try {
+    FinishCutShortRestore(game.platform.files, game.platform.paths);
     FinishPendingSave(game.platform.files, game.platform.paths);
   } catch (const DataFileError& error) {
     EndOnBadDataFile(game, error);
