@@ -370,7 +370,7 @@ The present farm is kept as it was before the restore, so this can be undone.</t
     </message>
     <message>
         <source>%1に再開する前の牧場</source>
-        <translation>Before the restore of %1</translation>
+        <translation>Before restore of %1</translation>
     </message>
     <message>
         <source>再開する前の牧場は新しい%1つまで残すため、次の牧場は消えます。</source>
