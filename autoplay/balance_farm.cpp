@@ -48,12 +48,19 @@ bool MemoryFiles::Exists(const std::filesystem::path& path) {
   return ReadAll(path).has_value();
 }
 
+FileKind MemoryFiles::Kind(const std::filesystem::path& path) {
+  if (folders_.count(path) > 0) return FileKind::Folder;
+  return Exists(path) ? FileKind::File : FileKind::Missing;
+}
+
 void MemoryFiles::MakeDir(const std::filesystem::path& path) {
   files_[path] = std::string();
+  folders_.insert(path);
 }
 
 void MemoryFiles::DeleteFile(const std::filesystem::path& path) {
   files_[path] = std::nullopt;
+  folders_.erase(path);
 }
 
 std::optional<std::string> MemoryFiles::ReadAll(const std::filesystem::path& path) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ namespace pg::autoplay {
 class MemoryFiles : public FileInterface {
  public:
   bool Exists(const std::filesystem::path& path) override;
+  FileKind Kind(const std::filesystem::path& path) override;
   void MakeDir(const std::filesystem::path& path) override;
   void DeleteFile(const std::filesystem::path& path) override;
   std::optional<std::string> ReadAll(const std::filesystem::path& path) override;
@@ -33,6 +35,7 @@ class MemoryFiles : public FileInterface {
  private:
   // Written files, and data files read once (nullopt: not on the disk).
   std::map<std::filesystem::path, std::optional<std::string>> files_;
+  std::set<std::filesystem::path> folders_;
 };
 
 // What became of one farm, year by year (index 0 is year 1, taken at the end of the year).

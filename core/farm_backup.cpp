@@ -15,19 +15,55 @@ namespace {
 
 // The files of a farm, Farm.txt last: its presence marks a copy as whole.
 constexpr const char* kFarmFiles[] = {"History.txt", "Old.txt", "Horse.txt", "Farm.txt"};
+// A replaced farm's folder: the prefix, then the date and time of the restore, and a number
+// from 2 on when a restore in the same second took that name. Older versions kept one farm,
+// under the prefix alone.
+constexpr std::string_view kReplacedPrefix = "BeforeRestore";
+constexpr const char* kStampFormat = "yyyyMMdd-HHmmss";
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 std::optional<std::int16_t> YearOfFolder(const std::string& name) {
-  if (name.empty() || name.size() > 5) return std::nullopt;
-  if (!std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return std::nullopt;
-  }
+  if (name.size() != 4 || !AllDigits(name)) return std::nullopt;
   const int year = std::stoi(name);
-  if (year < 1 || year > INT16_MAX) return std::nullopt;
+  if (year < 1) return std::nullopt;
   return static_cast<std::int16_t>(year);
 }
 
+// Orders replaced farms by the time of their restore; the undated folder of older versions
+// comes before every dated one.
+struct ReplacedKey {
+  std::string stamp;
+  int number = 0;
+  auto operator<=>(const ReplacedKey&) const = default;
+};
+
+std::optional<ReplacedKey> ReplacedKeyOfFolder(std::string_view name) {
+  if (name == kReplacedPrefix) return ReplacedKey{};
+  if (!name.starts_with(kReplacedPrefix) || name.size() < kReplacedPrefix.size() + 16)
+    return std::nullopt;
+  const std::string_view stamp = name.substr(kReplacedPrefix.size() + 1, 15);
+  const std::string_view rest = name.substr(kReplacedPrefix.size() + 16);
+  if (name[kReplacedPrefix.size()] != '-' || !AllDigits(stamp.substr(0, 8)) || stamp[8] != '-' ||
+      !AllDigits(stamp.substr(9)))
+    return std::nullopt;
+  if (rest.empty()) return ReplacedKey{std::string(stamp), 1};
+  if (rest[0] != '-' || rest.size() > 4 || !AllDigits(rest.substr(1))) return std::nullopt;
+  return ReplacedKey{std::string(stamp), std::stoi(std::string(rest.substr(1)))};
+}
+
+std::string ReplacedAtText(const ReplacedKey& key) {
+  if (key.stamp.empty()) return {};
+  return QDateTime::fromString(QString::fromStdString(key.stamp), QLatin1String(kStampFormat))
+      .toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+      .toStdString();
+}
+
 Backup ReadBackup(FileInterface& files, const GamePaths& paths, const std::string& folder,
-                  std::optional<std::int16_t> year) {
+                  std::optional<std::int16_t> year, std::string replacedAt) {
   try {
     SavedFarm farm = ReadFarmFolder(files, paths.BackupDir() / folder);
     // A yearly backup holds the farm as it began that year.
@@ -35,17 +71,28 @@ Backup ReadBackup(FileInterface& files, const GamePaths& paths, const std::strin
       throw DataFileError((paths.BackupDir() / folder / "Farm.txt").string(), 1,
                           "the farm is not at the start of year " + std::to_string(*year));
     }
-    return {folder, year, std::move(farm)};
+    return {folder, year, std::move(replacedAt), std::move(farm)};
   } catch (const DataFileError& error) {
-    return {folder, year, error};
+    return {folder, year, std::move(replacedAt), error};
   }
 }
 
-// Farm.txt goes first, so that a removal cut short leaves no copy that looks whole.
-void RemoveBackup(FileInterface& files, const std::filesystem::path& folder) {
-  if (files.Exists(folder / "Farm.txt")) files.DeleteFile(folder / "Farm.txt");
-  for (const std::string& name : files.List(folder)) files.DeleteFile(folder / name);
-  files.DeleteFile(folder);
+// Removes only what the game writes into a backup folder, Farm.txt first so that a removal cut
+// short leaves no copy that looks whole, then the folder once nothing else is in it. A link is
+// never followed and nothing else is looked into: a folder the game did not make, or one that
+// holds anything more, stays.
+void RemoveBackup(FileInterface& files, const GamePaths& paths, const std::string& name) {
+  const std::filesystem::path folder = paths.BackupDir() / name;
+  if (files.Kind(paths.BackupDir()) != FileKind::Folder || files.Kind(folder) != FileKind::Folder) {
+    return;
+  }
+  for (const char* file : {"Farm.txt", "Horse.txt", "Old.txt", "History.txt"}) {
+    for (const std::filesystem::path& path :
+         {folder / file, folder / (std::string(file) + ".tmp")}) {
+      if (files.Kind(path) == FileKind::File) files.DeleteFile(path);
+    }
+  }
+  if (files.List(folder).empty()) files.DeleteFile(folder);
 }
 
 void MakeFolder(FileInterface& files, const std::filesystem::path& folder) {
@@ -57,14 +104,95 @@ std::filesystem::path DamagedName(FileInterface& files, const GamePaths& paths,
                                   const std::filesystem::path& file, const std::string& stamp) {
   const std::string base = file.stem().string() + "-" + stamp;
   std::filesystem::path target = paths.DamagedDir() / (base + file.extension().string());
-  for (int n = 2; files.Exists(target); ++n) {
+  for (int n = 2; files.Kind(target) != FileKind::Missing; ++n) {
     target = paths.DamagedDir() / (base + "-" + std::to_string(n) + file.extension().string());
   }
   return target;
 }
 
-std::string DamagedStamp() {
-  return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
+std::string NowStamp() {
+  return QDateTime::currentDateTime().toString(QLatin1String(kStampFormat)).toStdString();
+}
+
+// A new folder name for the farm a restore replaces now.
+std::string NewReplacedFolder(FileInterface& files, const GamePaths& paths) {
+  const std::string base = std::string(kReplacedPrefix) + "-" + NowStamp();
+  std::string name = base;
+  for (int n = 2; files.Kind(paths.BackupDir() / name) != FileKind::Missing; ++n) {
+    name = base + "-" + std::to_string(n);
+  }
+  return name;
+}
+
+struct Move {
+  std::filesystem::path from;
+  std::filesystem::path to;
+};
+
+// Moves every file of the farm in Save into Save/Damaged, each move recorded as it is made, so
+// that a failure can put them back.
+void MoveFarmAside(FileInterface& files, const GamePaths& paths, std::vector<Move>& moves) {
+  const std::string stamp = NowStamp();
+  for (const std::filesystem::path& file :
+       {paths.PendingSavePath(), paths.FarmPath(), paths.HorsePath(), paths.OldPath(),
+        paths.HistoryPath()}) {
+    if (!files.Exists(file)) continue;
+    MakeFolder(files, paths.DamagedDir());
+    const std::filesystem::path target = DamagedName(files, paths, file, stamp);
+    files.Rename(file, target);
+    moves.push_back({file, target});
+  }
+}
+
+// Past the pending file the restore is made: a file that cannot be replaced now is replaced by
+// the next load, which finishes the pending file as it finishes any save cut short.
+void ApplyMadeRestore(FileInterface& files, const GamePaths& paths, const PendingSave& save) {
+  try {
+    ApplySave(files, paths, save);
+  } catch (const FileError&) {
+  }
+}
+
+void DropReplacedFarms(FileInterface& files, const GamePaths& paths,
+                       const std::vector<Backup>& dropped) {
+  for (const Backup& backup : dropped) {
+    try {
+      RemoveBackup(files, paths, backup.folder);
+    } catch (const FileError&) {
+      // The restore is made; a farm that could not be removed is merely kept longer.
+    }
+  }
+}
+
+// The restore over a farm that cannot be read. The new farm is written first under its own
+// name, so that a full disk stops the restore before anything moves; then the unreadable files
+// go aside, and the new file takes the pending file's name only once they all have. A stop on
+// the way leaves every file in Save or in Save/Damaged, and the restoring file, with which the
+// next start finishes the step (FinishCutShortRestore).
+RestoreResult ReplaceUnreadableFarm(FileInterface& files, const GamePaths& paths,
+                                    const PendingSave& save) {
+  files.ReplaceAll(paths.RestoringPath(), PendingSaveBytes(save));
+  const bool hadDamagedFolder = files.Exists(paths.DamagedDir());
+  std::vector<Move> moves;
+  try {
+    MoveFarmAside(files, paths, moves);
+    files.Rename(paths.RestoringPath(), paths.PendingSavePath());
+  } catch (const FileError&) {
+    // Undone, the restoring file first, so that the next start cannot finish a restore that
+    // was reported as failed.
+    files.DeleteFile(paths.RestoringPath());
+    for (auto move = moves.rbegin(); move != moves.rend(); ++move)
+      files.Rename(move->to, move->from);
+    if (!hadDamagedFolder && files.Kind(paths.DamagedDir()) == FileKind::Folder &&
+        files.List(paths.DamagedDir()).empty()) {
+      files.DeleteFile(paths.DamagedDir());
+    }
+    throw;
+  }
+  ApplyMadeRestore(files, paths, save);
+  RestoreResult result;
+  for (const Move& move : moves) result.movedAside.push_back(move.to);
+  return result;
 }
 
 }  // namespace
@@ -76,17 +204,25 @@ std::string YearFolderName(std::int16_t year) {
 }
 
 std::vector<Backup> ListBackups(FileInterface& files, const GamePaths& paths) {
-  std::vector<Backup> backups;
+  std::vector<std::pair<ReplacedKey, std::string>> replaced;
   std::vector<std::pair<std::int16_t, std::string>> years;
   for (const std::string& name : files.List(paths.BackupDir())) {
-    if (name == kBeforeRestoreFolder) {
-      backups.push_back(ReadBackup(files, paths, name, std::nullopt));
+    if (files.Kind(paths.BackupDir() / name) != FileKind::Folder) continue;
+    if (const std::optional<ReplacedKey> key = ReplacedKeyOfFolder(name)) {
+      replaced.emplace_back(*key, name);
     } else if (const std::optional<std::int16_t> year = YearOfFolder(name)) {
       years.emplace_back(*year, name);
     }
   }
+  std::sort(replaced.rbegin(), replaced.rend());
   std::sort(years.rbegin(), years.rend());
-  for (const auto& [year, name] : years) backups.push_back(ReadBackup(files, paths, name, year));
+  std::vector<Backup> backups;
+  for (const auto& [key, name] : replaced) {
+    backups.push_back(ReadBackup(files, paths, name, std::nullopt, ReplacedAtText(key)));
+  }
+  for (const auto& [year, name] : years) {
+    backups.push_back(ReadBackup(files, paths, name, year, {}));
+  }
   return backups;
 }
 
@@ -107,8 +243,14 @@ void WriteBackup(FileInterface& files, const GamePaths& paths, const std::string
     contents.push_back(required || files.Exists(source) ? ReadWholeFile(files, source) : "");
   }
   MakeFolder(files, paths.BackupDir());
-  MakeFolder(files, target);
-  if (files.Exists(target / "Farm.txt")) files.DeleteFile(target / "Farm.txt");
+  const FileKind kind = files.Kind(target);
+  if (kind == FileKind::Missing) {
+    files.MakeDir(target);
+  } else if (kind != FileKind::Folder) {
+    // A link or a file under a backup's name is not the game's: it is left alone.
+    throw FileError("not a folder the game made: " + target.string());
+  }
+  if (files.Kind(target / "Farm.txt") == FileKind::File) files.DeleteFile(target / "Farm.txt");
   for (std::size_t i = 0; i < std::size(kFarmFiles); ++i) {
     files.ReplaceAll(target / kFarmFiles[i], contents[i]);
   }
@@ -137,7 +279,7 @@ std::optional<std::string> BackUpFarmYear(FileInterface& files, const GamePaths&
         ++kept;
         continue;
       }
-      RemoveBackup(files, paths.BackupDir() / backup.folder);
+      RemoveBackup(files, paths, backup.folder);
     }
   } catch (const FileError& error) {
     return error.what();
@@ -154,39 +296,63 @@ std::string BackupFaultText(const std::string& fault) {
       .toStdString();
 }
 
-std::vector<std::filesystem::path> RestoreFarm(FileInterface& files, const GamePaths& paths,
-                                               const SavedFarm& backup) {
+std::vector<Backup> ReplacedFarmsToDrop(FileInterface& files, const GamePaths& paths) {
+  const bool kept = !SavedFarmProblem(files, paths) &&
+                    (files.Exists(paths.FarmPath()) || files.Exists(paths.PendingSavePath()));
+  if (!kept) return {};
+  std::vector<Backup> dropped;
+  int keep = kKeptReplacedFarms - 1;
+  for (Backup& backup : ListBackups(files, paths)) {
+    if (backup.year) continue;
+    if (backup.Farm() && keep > 0) {
+      --keep;
+    } else {
+      dropped.push_back(std::move(backup));
+    }
+  }
+  return dropped;
+}
+
+RestoreResult RestoreFarm(FileInterface& files, const GamePaths& paths, const SavedFarm& backup) {
+  FinishCutShortRestore(files, paths);
   const PendingSave save = SaveOf(backup, paths);
-  if (!SavedFarmProblem(files, paths)) {
-    FinishPendingSave(files, paths);
-    if (files.Exists(paths.FarmPath())) WriteBackup(files, paths, kBeforeRestoreFolder);
-    CommitSave(files, paths, save);
-    return {};
+  if (SavedFarmProblem(files, paths)) return ReplaceUnreadableFarm(files, paths, save);
+  FinishPendingSave(files, paths);
+  RestoreResult result;
+  result.dropped = ReplacedFarmsToDrop(files, paths);
+  if (files.Exists(paths.FarmPath())) {
+    const std::string folder = NewReplacedFolder(files, paths);
+    try {
+      WriteBackup(files, paths, folder);
+      files.ReplaceAll(paths.PendingSavePath(), PendingSaveBytes(save));
+    } catch (const FileError&) {
+      RemoveBackup(files, paths, folder);
+      throw;
+    } catch (const DataFileError&) {
+      RemoveBackup(files, paths, folder);
+      throw;
+    }
+    result.keptAs = folder;
+  } else {
+    files.ReplaceAll(paths.PendingSavePath(), PendingSaveBytes(save));
   }
-  // The farm in place cannot be read. Its pending file goes aside first, so that the new one
-  // can take its name; the other files go once the new one is whole, so that a stop between
-  // the steps leaves either the old files or a save that the next load finishes.
-  const std::string stamp = DamagedStamp();
-  std::vector<std::filesystem::path> moved;
-  const auto moveAside = [&](const std::filesystem::path& file) {
-    if (!files.Exists(file)) return;
-    MakeFolder(files, paths.DamagedDir());
-    moved.push_back(DamagedName(files, paths, file, stamp));
-    files.Rename(file, moved.back());
-  };
-  moveAside(paths.PendingSavePath());
-  files.ReplaceAll(paths.PendingSavePath(), PendingSaveBytes(save));
-  for (const std::filesystem::path& file :
-       {paths.FarmPath(), paths.HorsePath(), paths.OldPath(), paths.HistoryPath()}) {
-    moveAside(file);
-  }
+  ApplyMadeRestore(files, paths, save);
+  DropReplacedFarms(files, paths, result.dropped);
+  return result;
+}
+
+void FinishCutShortRestore(FileInterface& files, const GamePaths& paths) {
+  if (!files.Exists(paths.RestoringPath())) return;
+  const PendingSave save = ReadPendingFile(files, paths, paths.RestoringPath());
+  std::vector<Move> moves;
+  MoveFarmAside(files, paths, moves);
+  files.Rename(paths.RestoringPath(), paths.PendingSavePath());
   ApplySave(files, paths, save);
-  return moved;
 }
 
 std::vector<std::filesystem::path> MoveAside(FileInterface& files, const GamePaths& paths,
                                              std::initializer_list<std::filesystem::path> saved) {
-  const std::string stamp = DamagedStamp();
+  const std::string stamp = NowStamp();
   std::vector<std::filesystem::path> moved;
   for (const std::filesystem::path& file : saved) {
     if (!files.Exists(file)) continue;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <stdexcept>
 
+#include "core/data_files.h"
 #include "core/farm_backup.h"
 #include "core/saved_farm.h"
 #include "core/texts.h"
@@ -35,11 +36,26 @@ void NameUnreadableFiles(Game& game) {
   }
 }
 
+[[noreturn]] void EndForFailedRestore(Game& game, const std::runtime_error& error) {
+  game.Notify(Tr("FarmRecovery", "バックアップから再開できなかったため、ゲームを終了します。") +
+              "\n" + error.what());
+  game.EndProgram();
+}
+
 }  // namespace
 
 void RecoverDamagedFarm(Game& game) {
   FileInterface& files = game.platform.files;
   const GamePaths& paths = game.platform.paths;
+  // A restore that a stop cut short was chosen already: it is finished before the farm is
+  // judged, so that the files it had still to move aside are not taken for the farm.
+  try {
+    FinishCutShortRestore(files, paths);
+  } catch (const DataFileError& error) {
+    EndOnBadDataFile(game, error);
+  } catch (const FileError& error) {
+    EndForFailedRestore(game, error);
+  }
   const std::optional<DataFileError> problem = FarmFilesProblem(files, paths);
   if (!problem) {
     NameUnreadableFiles(game);
@@ -63,10 +79,8 @@ void RecoverDamagedFarm(Game& game) {
   try {
     RestoreFarm(files, paths, *backup->Farm());
   } catch (const std::runtime_error& error) {
-    // A folder that cannot be written: what was moved aside stays where it went.
-    game.Notify(Tr("FarmRecovery", "バックアップから再開できなかったため、ゲームを終了します。") +
-                "\n" + error.what());
-    game.EndProgram();
+    // A folder that cannot be written: the farm is left as it was.
+    EndForFailedRestore(game, error);
   }
   game.Notify(
       QCoreApplication::translate(

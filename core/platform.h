@@ -72,6 +72,9 @@ struct GamePaths {
   std::filesystem::path OldPath() const { return Save("Old.txt"); }
   // A save in progress: the farm record followed by the stable, as one file.
   std::filesystem::path PendingSavePath() const { return Save("Saving.txt"); }
+  // The farm a restore puts in place of an unreadable one, as a pending file, until every
+  // file of the unreadable farm has been moved aside.
+  std::filesystem::path RestoringPath() const { return Save("Restoring.txt"); }
   std::filesystem::path HistoryPath() const { return Save("History.txt"); }
   // One folder per kept copy of the farm, and the files moved aside when they could not be read.
   std::filesystem::path BackupDir() const { return Save("Backup"); }
@@ -80,10 +83,14 @@ struct GamePaths {
   std::filesystem::path LockPath() const { return Save("Farm.lock"); }
 };
 
+// What stands at a path, the path itself looked at: a link is never followed.
+enum class FileKind { Missing, File, Folder, Other /* a link, or a device, socket or pipe */ };
+
 class FileInterface {
  public:
   virtual ~FileInterface() = default;
   virtual bool Exists(const std::filesystem::path& path) = 0;
+  virtual FileKind Kind(const std::filesystem::path& path) = 0;
   virtual void MakeDir(const std::filesystem::path& path) = 0;
   virtual void DeleteFile(const std::filesystem::path& path) = 0;
   // The whole file's bytes, or nothing when it cannot be read.

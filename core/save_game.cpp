@@ -215,6 +215,7 @@ void SaveGame(Game& game, std::optional<std::string> history, std::optional<std:
 
 void FinishInterruptedSave(Game& game) {
   try {
+    FinishCutShortRestore(game.platform.files, game.platform.paths);
     FinishPendingSave(game.platform.files, game.platform.paths);
   } catch (const DataFileError& error) {
     EndOnBadDataFile(game, error);

@@ -40,7 +40,8 @@ void SaveGame(Game& game, std::optional<std::string> history = std::nullopt,
               std::optional<std::string> old = std::nullopt);
 
 // A save cut short by a crash or power cut left its pending file: writes the pair it holds
-// into Farm.txt and Horse.txt. A damaged pending file ends the game like any bad file.
+// into Farm.txt and Horse.txt, after finishing a restore cut short the same way. A damaged
+// pending file ends the game like any bad file.
 void FinishInterruptedSave(Game& game);
 
 // Finishes an interrupted save, then reads Farm.txt; without one, starts a new farm and forces the

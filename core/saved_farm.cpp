@@ -97,6 +97,14 @@ std::string OldFileBytes(const std::vector<HorseRecord>& old, const std::string&
   return bytes;
 }
 
+// The pending file that the next load finishes: a restore's comes before any save's.
+std::optional<std::filesystem::path> NextPendingFile(FileInterface& files, const GamePaths& paths) {
+  for (const std::filesystem::path& file : {paths.RestoringPath(), paths.PendingSavePath()}) {
+    if (files.Exists(file)) return file;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 PendingSave SaveOf(const SavedFarm& saved, const GamePaths& paths) {
@@ -133,7 +141,12 @@ void CommitSave(FileInterface& files, const GamePaths& paths, const PendingSave&
 }
 
 PendingSave ReadPendingSave(FileInterface& files, const GamePaths& paths) {
-  const PendingContent content = ParseFile(files, paths.PendingSavePath(), ParsePending);
+  return ReadPendingFile(files, paths, paths.PendingSavePath());
+}
+
+PendingSave ReadPendingFile(FileInterface& files, const GamePaths& paths,
+                            const std::filesystem::path& file) {
+  const PendingContent content = ParseFile(files, file, ParsePending);
   PendingSave save{
       .farm = FarmFileBytes(content.farm, paths.FarmPath().string()),
       .horses = HorseFileBytes(content.horses, paths.HorsePath().string()),
@@ -152,8 +165,8 @@ void FinishPendingSave(FileInterface& files, const GamePaths& paths) {
 }
 
 std::optional<FarmState> SavedFarmRecord(FileInterface& files, const GamePaths& paths) {
-  if (files.Exists(paths.PendingSavePath()))
-    return ParseFile(files, paths.PendingSavePath(), ParsePending).farm;
+  if (const std::optional<std::filesystem::path> pending = NextPendingFile(files, paths))
+    return ParseFile(files, *pending, ParsePending).farm;
   if (!files.Exists(paths.FarmPath())) return std::nullopt;
   return ParseFile(files, paths.FarmPath(), ParseFarmFile);
 }
@@ -161,8 +174,8 @@ std::optional<FarmState> SavedFarmRecord(FileInterface& files, const GamePaths& 
 std::vector<HorseRecord> SavedStable(FileInterface& files, const GamePaths& paths,
                                      const FarmState& farm) {
   if (IsBankruptMark(farm)) return {};
-  if (files.Exists(paths.PendingSavePath()))
-    return ParseFile(files, paths.PendingSavePath(), ParsePending).horses;
+  if (const std::optional<std::filesystem::path> pending = NextPendingFile(files, paths))
+    return ParseFile(files, *pending, ParsePending).horses;
   if (!files.Exists(paths.HorsePath())) return {};
   return ParseFile(files, paths.HorsePath(), ParseHorseFile);
 }

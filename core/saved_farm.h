@@ -49,16 +49,20 @@ void ApplySave(FileInterface& files, const GamePaths& paths, const PendingSave& 
 
 // Reads the pending file of a save cut short; throws DataFileError when it is damaged.
 PendingSave ReadPendingSave(FileInterface& files, const GamePaths& paths);
+// The same for a pending file under another name (a restore's).
+PendingSave ReadPendingFile(FileInterface& files, const GamePaths& paths,
+                            const std::filesystem::path& file);
 // Finishes a save cut short, if there is one. A damaged pending file throws DataFileError and
 // nothing is written.
 void FinishPendingSave(FileInterface& files, const GamePaths& paths);
 
 // The farm record the game loads at its next start, read without writing anything: that of a
-// save cut short while its pending file is there, else Farm.txt; nothing when no farm is saved
-// yet. Throws DataFileError for a file that cannot be read.
+// restore or a save cut short while its pending file is there, else Farm.txt; nothing when no farm
+// is saved yet. Throws DataFileError for a file that cannot be read.
 std::optional<FarmState> SavedFarmRecord(FileInterface& files, const GamePaths& paths);
 // The stable that goes with `farm` (as SavedFarmRecord read it), read without writing anything:
-// none for a farm marked bankrupt, which starts over; else that of a save cut short, else
+// none for a farm marked bankrupt, which starts over; else that of a restore or a save cut
+// short, else
 // Horse.txt, or none without one.
 std::vector<HorseRecord> SavedStable(FileInterface& files, const GamePaths& paths,
                                      const FarmState& farm);

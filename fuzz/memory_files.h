@@ -20,8 +20,15 @@ class MemoryFiles : public FileInterface {
   bool Exists(const std::filesystem::path& path) override {
     return files.count(path.string()) > 0 || folders.count(path.string()) > 0;
   }
+  FileKind Kind(const std::filesystem::path& path) override {
+    if (files.count(path.string()) > 0) return FileKind::File;
+    return folders.count(path.string()) > 0 ? FileKind::Folder : FileKind::Missing;
+  }
   void MakeDir(const std::filesystem::path& path) override { folders.insert(path.string()); }
-  void DeleteFile(const std::filesystem::path& path) override { files.erase(path.string()); }
+  void DeleteFile(const std::filesystem::path& path) override {
+    files.erase(path.string());
+    folders.erase(path.string());
+  }
   std::optional<std::string> ReadAll(const std::filesystem::path& path) override {
     const auto found = files.find(path.string());
     if (found == files.end()) return std::nullopt;

@@ -40,6 +40,22 @@ bool DiskFiles::Exists(const std::filesystem::path& path) {
   return std::filesystem::exists(path, error);
 }
 
+FileKind DiskFiles::Kind(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+  switch (status.type()) {
+    case std::filesystem::file_type::not_found:
+    case std::filesystem::file_type::none:
+      return FileKind::Missing;
+    case std::filesystem::file_type::regular:
+      return FileKind::File;
+    case std::filesystem::file_type::directory:
+      return FileKind::Folder;
+    default:
+      return FileKind::Other;
+  }
+}
+
 void DiskFiles::MakeDir(const std::filesystem::path& path) {
   std::error_code error;
   std::filesystem::create_directories(path, error);

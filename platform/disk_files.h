@@ -8,6 +8,7 @@ namespace pg {
 class DiskFiles : public FileInterface {
  public:
   bool Exists(const std::filesystem::path& path) override;
+  FileKind Kind(const std::filesystem::path& path) override;
   void MakeDir(const std::filesystem::path& path) override;
   void DeleteFile(const std::filesystem::path& path) override;
   std::optional<std::string> ReadAll(const std::filesystem::path& path) override;

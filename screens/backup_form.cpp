@@ -15,8 +15,20 @@ std::string WhenText(const FarmState& farm) {
 }
 
 std::string NameText(const Backup& backup) {
-  return backup.year ? Fill(Tr("BackupForm", "%1年目の初め"), {std::to_string(*backup.year)})
-                     : Tr("BackupForm", "再開する前の牧場");
+  if (backup.year) return Fill(Tr("BackupForm", "%1年目の初め"), {std::to_string(*backup.year)});
+  if (backup.replacedAt.empty()) return Tr("BackupForm", "再開する前の牧場");
+  return Fill(Tr("BackupForm", "%1に再開する前の牧場"), {backup.replacedAt});
+}
+
+// Which replaced farms the restore removes, named before the player decides.
+std::string DroppedText(const std::vector<Backup>& dropped) {
+  if (dropped.empty()) return {};
+  std::string text =
+      "\n\n" +
+      Fill(Tr("BackupForm", "再開する前の牧場は新しい%1つまで残すため、次の牧場は消えます。"),
+           {std::to_string(kKeptReplacedFarms)});
+  for (const Backup& backup : dropped) text += "\n" + BackupLine(backup);
+  return text;
 }
 
 }  // namespace
@@ -60,14 +72,18 @@ void BackupForm::ClickRestore() {
     game_.Notify(Tr("BackupForm", "このバックアップは壊れているため、再開できません。"));
     return;
   }
-  const bool confirmed = game_.AskOkCancel(Fill(
-      Tr("BackupForm",
-         "%1（%"
-         "2）から再開しますか？\n今の牧場は「再開する前の牧場」として残るので、元に戻せます。"),
-      {NameText(backup), WhenText(saved->farm)}));
+  FileInterface& files = game_.platform.files;
+  const GamePaths& paths = game_.platform.paths;
+  const bool confirmed = game_.AskOkCancel(
+      Fill(
+          Tr("BackupForm",
+             "%1（%"
+             "2）から再開しますか？\n今の牧場は「再開する前の牧場」として残るので、元に戻せます。"),
+          {NameText(backup), WhenText(saved->farm)}) +
+      DroppedText(ReplacedFarmsToDrop(files, paths)));
   if (!confirmed) return;
   try {
-    RestoreFarm(game_.platform.files, game_.platform.paths, *saved);
+    RestoreFarm(files, paths, *saved);
   } catch (const std::runtime_error& error) {
     game_.Notify(
         Fill(Tr("BackupForm", "再開できませんでした。牧場はそのままです。\n%1"), {error.what()}));

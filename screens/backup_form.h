@@ -12,7 +12,7 @@
 namespace pg {
 
 struct BackupView {
-  std::vector<std::string> lines;  // one per backup, the farm before the last restore first
+  std::vector<std::string> lines;  // one per backup, the replaced farms first, newest first
   int selection = -1;
   // Shown instead of the list when there is nothing to restore.
   std::string note;

@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>再開する前の牧場</source>
-        <translation>Before last restore</translation>
+        <translation>Before a restore</translation>
     </message>
     <message>
         <source>%1&#x3000;（壊れていて使えません）</source>
@@ -356,7 +356,7 @@ Each new year, the farm as the year begins is kept.</translation>
         <source>%1（%2）から再開しますか？
 今の牧場は「再開する前の牧場」として残るので、元に戻せます。</source>
         <translation>Resume from %1 (%2)?
-The present farm is kept as &quot;Before last restore&quot;, so this can be undone.</translation>
+The present farm is kept as it was before the restore, so this can be undone.</translation>
     </message>
     <message>
         <source>再開できませんでした。牧場はそのままです。
@@ -367,6 +367,14 @@ The present farm is kept as &quot;Before last restore&quot;, so this can be undo
     <message>
         <source>%1から再開します。</source>
         <translation>Resuming from %1.</translation>
+    </message>
+    <message>
+        <source>%1に再開する前の牧場</source>
+        <translation>Before restore of %1</translation>
+    </message>
+    <message>
+        <source>再開する前の牧場は新しい%1つまで残すため、次の牧場は消えます。</source>
+        <translation>The %1 latest farms from before a restore are kept, so this one is removed:</translation>
     </message>
 </context>
 <context>

@@ -81,7 +81,10 @@ bool EndedOnUnsavedFarm(const ScriptedDialogs& dialogs) {
 
 int Advance(const AdvanceOptions& options) {
   const GamePaths paths = SimPaths(options.dir);
-  if (!std::filesystem::is_regular_file(paths.FarmPath())) {
+  // A restore cut short may have moved Farm.txt aside already: its pending file holds the farm.
+  if (!std::filesystem::is_regular_file(paths.FarmPath()) &&
+      !std::filesystem::exists(paths.PendingSavePath()) &&
+      !std::filesystem::exists(paths.RestoringPath())) {
     std::fprintf(stderr, "paddock-sim advance: %s holds no saved farm (no Save/Farm.txt)\n",
                  options.dir.c_str());
     return 1;

@@ -1,6 +1,7 @@
 // paddock-sim backups and restore: the copies of a farm kept in DIR/Save/Backup, listed and
 // put back in place, headless.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -38,7 +39,7 @@ const Option kBackupsOptions[] = {
 const Option kRestoreOptions[] = {
     {"dir", "DIR", "The game folder whose farm is restored."},
     {"year", "Y", "Put the backup of year Y in place."},
-    {"undo", nullptr, "Put the farm from before the last restore back in place."},
+    {"undo", nullptr, "Put the farm the last restore replaced back in place."},
     {"seed", "S", "Accepted as by the other commands; nothing is drawn."},
     kTakeLockOption,
 };
@@ -70,9 +71,14 @@ GamePaths ExistingFarm(const Options& options) {
   return paths;
 }
 
+std::string Name(const Backup& backup) {
+  if (backup.year) return "year " + std::to_string(*backup.year);
+  if (backup.replacedAt.empty()) return "before restore";
+  return "before the restore of " + backup.replacedAt;
+}
+
 std::string Describe(const Backup& backup) {
-  const std::string name =
-      backup.year ? "year " + std::to_string(*backup.year) : std::string("before restore");
+  const std::string name = Name(backup);
   const SavedFarm* saved = backup.Farm();
   if (saved == nullptr) {
     const DataFileError& error = std::get<DataFileError>(backup.content);
@@ -103,23 +109,27 @@ int Restore(const Options& options) {
   if (const std::optional<std::string> refusal = FarmRefusal(lock, options.dir, options.takeLock))
     throw Refused{*refusal};
   const std::vector<Backup> backups = ListBackups(files, paths);
-  const Backup* chosen = nullptr;
-  for (const Backup& backup : backups) {
-    if (options.undo ? !backup.year : backup.year == options.year) chosen = &backup;
-  }
-  if (chosen == nullptr) {
+  // The replaced farms come newest first: --undo takes the newest.
+  const auto chosen = std::find_if(backups.begin(), backups.end(), [&](const Backup& backup) {
+    return options.undo ? !backup.year : backup.year == options.year;
+  });
+  if (chosen == backups.end()) {
     throw Refused{options.undo ? "there is no farm kept from before a restore"
                                : "there is no backup of year " + std::to_string(*options.year)};
   }
   if (chosen->Farm() == nullptr) throw Refused{"the backup is " + Describe(*chosen)};
-  const std::vector<std::filesystem::path> moved = RestoreFarm(files, paths, *chosen->Farm());
+  const RestoreResult result = RestoreFarm(files, paths, *chosen->Farm());
   std::printf("restored %s\n", Describe(*chosen).c_str());
-  for (const std::filesystem::path& file : moved) {
+  for (const std::filesystem::path& file : result.movedAside) {
     std::printf("moved the unreadable farm's %s aside\n", file.c_str());
   }
-  if (moved.empty()) {
+  if (result.keptAs) {
     std::printf("the farm it replaced is kept in %s\n",
-                (paths.BackupDir() / kBeforeRestoreFolder).c_str());
+                (paths.BackupDir() / *result.keptAs).c_str());
+  }
+  for (const Backup& dropped : result.dropped) {
+    std::printf("removed %s, keeping the %d newest replaced farms\n", Describe(dropped).c_str(),
+                kKeptReplacedFarms);
   }
   return 0;
 }
@@ -149,8 +159,8 @@ int RunRestore(const QCommandLineParser& line) {
 const Command kBackupsCommand{
     .name = "backups",
     .usage =
-        "  backups --dir DIR          list the backups of the farm in DIR/Save/Backup: the farm\n"
-        "                           before the last restore, then the years from the newest\n",
+        "  backups --dir DIR          list the backups of the farm in DIR/Save/Backup: the farms\n"
+        "                           restores replaced, then the years, each from the newest\n",
     .options = kBackupsOptions,
     .run = RunBackups,
     .shared = Shared::DirRequired,
@@ -160,9 +170,9 @@ const Command kRestoreCommand{
     .name = "restore",
     .usage =
         "  restore --dir DIR --year Y | --undo [--take-lock]\n"
-        "                           put the backup of year Y (or, with --undo, the farm before\n"
-        "                           the last restore) in place; the farm it replaces is kept\n"
-        "                           as the backup before the restore\n",
+        "                           put the backup of year Y (or, with --undo, the farm the\n"
+        "                           last restore replaced) in place, keeping the farm it\n"
+        "                           replaces; the 5 latest replaced farms are kept\n",
     .options = kRestoreOptions,
     .run = RunRestore,
     .shared = Shared::DirRequired,

@@ -9,7 +9,8 @@ namespace pg {
 
 BackupWindow::BackupWindow(BackupForm& form, QWidget* owner)
     : GameWindow(form, owner, Qt::Dialog), backup_(form) {
-  setFixedSize(640, 320);
+  // Wide enough for a replaced farm's line, which carries the date and time of its restore.
+  setFixedSize(780, 320);
   auto* layout = new QVBoxLayout(this);
 
   auto* title = Worded(new QLabel(this), QtText("BackupWindow", "バックアップから再開"));

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -67,11 +68,23 @@ TEST_F(BackupToolTest, ListsRestoresAndUndoes) {
   run = Sim(Arguments("restore") + " --year 2");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Bytes(save() / "Farm.txt"), Bytes(backup() / "Farm.txt"));
-  EXPECT_EQ(Bytes(save() / "Backup/BeforeRestore/Farm.txt"), present);
+  const std::string kept =
+      "the farm it replaced is kept in " + (save() / "Backup").string() + "/BeforeRestore-";
+  ASSERT_NE(run.output.find(kept), std::string::npos) << run.output;
+  const std::string folder = run.output.substr(run.output.find(kept) + kept.size() - 14, 29);
+  EXPECT_EQ(Bytes(save() / "Backup" / folder / "Farm.txt"), present);
 
   run = Sim(Arguments("restore") + " --undo");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Bytes(save() / "Farm.txt"), present);
+  // Both farms the restores replaced are kept, the newest first, each with its date.
+  run = Sim(Arguments("backups"));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(std::regex_search(
+      run.output, std::regex("^before the restore of [-0-9]{10} [0-9:]{5}: year 2 week 0, .*\n"
+                             "before the restore of [-0-9]{10} [0-9:]{5}: year 2 week 45, .*\n"
+                             "year 2: ")))
+      << run.output;
   EXPECT_EQ(Sim(Arguments("check-data")).exitCode, 0);
 }
 
@@ -99,7 +112,7 @@ TEST_F(BackupToolTest, RefusalsChangeNothing) {
     EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
   }
   EXPECT_EQ(Bytes(save() / "Farm.txt"), farm);
-  EXPECT_FALSE(std::filesystem::exists(save() / "Backup/BeforeRestore"));
+  EXPECT_EQ(Sim(Arguments("backups")).output.find("before"), std::string::npos);
   // check-data names the damaged backup.
   const SimRun check = Sim(Arguments("check-data"));
   EXPECT_EQ(check.exitCode, 1);

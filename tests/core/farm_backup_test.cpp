@@ -7,6 +7,8 @@
 
 #include <fstream>
 #include <map>
+#include <regex>
+#include <string_view>
 #include <set>
 
 #include "core/farm_recovery.h"
@@ -60,8 +62,29 @@ bool SameFarm(const SavedFarm& a, const SavedFarm& b) {
   return a.farm == b.farm && a.horses == b.horses && a.old == b.old && a.history == b.history;
 }
 
+// A replaced farm's line without the date and time of its restore ("2026-12-14 10:34"), which
+// must lead it.
+std::string WithoutDate(const std::string& line) {
+  const std::size_t length = std::string_view("2026-12-14 10:34").size();
+  if (line.size() < length ||
+      !std::regex_match(line.substr(0, length), std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d)"))) {
+    return "no date: " + line;
+  }
+  return line.substr(length);
+}
+
 std::vector<std::string> Notices(CoreGame& g) {
   return g.scripted.dialogs.transcript;
+}
+
+// Every file and folder under `folder`, with the bytes of each file.
+std::map<std::string, std::string> Tree(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> tree;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    tree[std::filesystem::relative(entry.path(), folder).string()] =
+        entry.is_directory() ? "<folder>" : ReadBytes(entry.path());
+  }
+  return tree;
 }
 
 class FarmBackupTest : public ::testing::Test {
@@ -120,6 +143,44 @@ TEST_F(FarmBackupTest, ACopyThatDoesNotReadBackKeepsTheOlderBackups) {
   for (const Backup& backup : ListBackups(files(), paths())) valid += backup.Farm() != nullptr;
   EXPECT_EQ(valid, 5);
   EXPECT_EQ(Folders().front(), "0002");
+}
+
+// Pruning removes only what the game wrote, in folders it made: a linked folder (whose files lie
+// outside Save), folders of other names (15 and 00015 are no year), a file under a year's name
+// and what a player put into a year's folder all stay, and none of them is listed or counted.
+TEST_F(FarmBackupTest, YearEndsLeaveLinksAndOtherNamesAlone) {
+  const std::filesystem::path outside = dir.path() / "Elsewhere";
+  WriteFarm(outside, FarmAt(3, 0, 300, 1));
+  std::filesystem::create_directories(paths().BackupDir());
+  std::filesystem::create_directory_symlink(outside, paths().BackupDir() / "0003");
+  for (const char* odd : {"15", "00015", "0000", "Copy of 0002", "BeforeRestore-1"}) {
+    WriteFarm(paths().BackupDir() / odd, FarmAt(15, 0, 1500, 1));
+  }
+  std::ofstream(paths().BackupDir() / "0004") << "a file\r\n";
+  const std::filesystem::path mine = paths().BackupDir() / "0002/Mine";
+  std::filesystem::create_directories(mine);
+  std::ofstream(mine / "Farm.txt") << "kept\r\n";
+  const std::map<std::string, std::string> outsideBefore = Tree(outside);
+  const std::map<std::string, std::string> odd = Tree(paths().BackupDir() / "15");
+
+  for (std::int16_t year = 2; year <= 9; ++year) {
+    WriteFarm(paths().saveDir, FarmAt(year, 0, 100 * year, 1));
+    const std::optional<std::string> fault = BackUpFarmYear(files(), paths(), year);
+    // The year's backup is not written through a link, nor over a file, in its place.
+    EXPECT_EQ(fault.has_value(), year == 3 || year == 4) << year;
+  }
+  EXPECT_EQ(Tree(outside), outsideBefore);
+  for (const char* name : {"15", "00015", "0000", "Copy of 0002", "BeforeRestore-1"}) {
+    EXPECT_EQ(Tree(paths().BackupDir() / name), odd) << name;
+  }
+  EXPECT_EQ(ReadBytes(paths().BackupDir() / "0004"), "a file\r\n");
+  EXPECT_EQ(
+      Tree(paths().BackupDir() / "0002"),
+      (std::map<std::string, std::string>{{"Mine", "<folder>"}, {"Mine/Farm.txt", "kept\r\n"}}));
+  std::vector<std::string> listed;
+  for (const Backup& backup : ListBackups(files(), paths())) listed.push_back(backup.folder);
+  // The year whose folder still holds the player's own things is listed, as damaged.
+  EXPECT_EQ(listed, (std::vector<std::string>{"0009", "0008", "0007", "0006", "0005", "0002"}));
 }
 
 TEST_F(FarmBackupTest, ABackupNotAtTheStartOfItsYearIsNoValidBackup) {
@@ -252,13 +313,55 @@ TEST_F(FarmBackupTest, TheMenuRestoresAChosenBackupAndCanUndoIt) {
 
   form.Activate();
   ASSERT_EQ(form.view.lines.size(), 2u);
-  EXPECT_EQ(form.view.lines[0], "再開する前の牧場　6年6月第1週　資金 777万円　2頭　G1 3/23");
+  EXPECT_EQ(WithoutDate(form.view.lines[0]),
+            "に再開する前の牧場　6年6月第1週　資金 777万円　2頭　G1 3/23");
   form.ClickLine(0);
   form.ClickRestore();
   EXPECT_TRUE(SameFarm(Saved(), present));
   // The undone step can itself be undone.
-  EXPECT_TRUE(SameFarm(ReadFarmFolder(files(), paths().BackupDir() / kBeforeRestoreFolder), year5));
+  const std::vector<Backup> backups = ListBackups(files(), paths());
+  ASSERT_EQ(backups.size(), 3u);
+  EXPECT_TRUE(SameFarm(*backups[0].Farm(), year5));
+  EXPECT_TRUE(SameFarm(*backups[1].Farm(), present));
   EXPECT_TRUE(std::filesystem::exists(paths().BackupDir() / "0005/Farm.txt"));
+}
+
+// Every farm a restore replaces is kept, the five latest at least, each listed with the date of
+// its restore; one that has to go for a new one is named in the question before it goes. The
+// replaced farm of older versions, kept under a folder with no date, counts as the oldest.
+TEST_F(FarmBackupTest, EveryReplacedFarmIsKeptAndTheOldestNamedBeforeItGoes) {
+  BackupForm form(g.game);
+  g.game.forms.Register(form);
+  WriteFarm(paths().BackupDir() / "BeforeRestore", FarmAt(3, 8, 333, 1));
+  WriteFarm(paths().saveDir, FarmAt(6, 20, 777, 2));
+  WriteFarm(paths().BackupDir() / "0005", FarmAt(5, 0, 555, 1));
+  WriteFarm(paths().BackupDir() / "0004", FarmAt(4, 0, 444, 1));
+  std::vector<std::int32_t> replaced = {333};  // funds of the replaced farms, the newest first
+  for (int restore = 1; restore <= 5; ++restore) {
+    SCOPED_TRACE(restore);
+    const std::int32_t playing = Saved().farm.Money;
+    form.Activate();
+    const std::size_t years = 2;
+    ASSERT_EQ(form.view.lines.size(), replaced.size() + years);
+    form.ClickLine(static_cast<int>(replaced.size() + restore % 2));  // 0005 and 0004 in turn
+    form.ClickRestore();
+    const std::string question = Notices(g).at(Notices(g).size() - 2);
+    const bool drops = replaced.size() == kKeptReplacedFarms;
+    EXPECT_EQ(question.find("次の牧場は消えます") != std::string::npos, drops) << question;
+    replaced.insert(replaced.begin(), playing);
+    if (drops) {
+      EXPECT_NE(question.find("再開する前の牧場　3年3月第1週　資金 333万円"), std::string::npos)
+          << question;
+      replaced.pop_back();
+    }
+    std::vector<std::int32_t> listed;
+    for (const Backup& backup : ListBackups(files(), paths())) {
+      if (!backup.year) listed.push_back(backup.Farm() ? backup.Farm()->farm.Money : -1);
+    }
+    EXPECT_EQ(listed, replaced);
+  }
+  form.Activate();
+  EXPECT_TRUE(WithoutDate(form.view.lines[0]).starts_with("に再開する前の牧場　"));
 }
 
 TEST_F(FarmBackupTest, ADamagedBackupIsListedButNotRestored) {
@@ -274,36 +377,69 @@ TEST_F(FarmBackupTest, ADamagedBackupIsListedButNotRestored) {
   form.ClickLine(0);
   form.ClickRestore();
   EXPECT_TRUE(SameFarm(Saved(), present));
-  EXPECT_FALSE(std::filesystem::exists(paths().BackupDir() / kBeforeRestoreFolder));
+  EXPECT_EQ(Folders(), std::vector<std::string>{"0005"});
 }
 
-// Files that stop at a chosen step, as a crash or power cut would: a replace stops with its
-// temporary file half written, a move or a removal before it happens.
-class StoppingFiles : public DiskFiles {
+// Files that fail at a chosen step. A stop is a crash or power cut: a replace stops with its
+// temporary file half written, a move, a removal or a new folder before it happens. A full disk
+// fails that step and every write and new folder after it, as the disk reports.
+class FaultyFiles : public DiskFiles {
  public:
   struct Stop {};
-  explicit StoppingFiles(int stopAt) : stopAt_(stopAt) {}
+  enum class Fault { Stop, FullDisk };
+  FaultyFiles(int faultAt, Fault fault) : faultAt_(faultAt), fault_(fault) {}
   void ReplaceAll(const std::filesystem::path& path, const std::string& bytes) override {
-    if (Step()) {
-      std::ofstream(path.string() + ".tmp", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
-      throw Stop{};
+    if (Step(/*writes=*/true)) {
+      if (fault_ == Fault::Stop) {
+        std::ofstream(path.string() + ".tmp", std::ios::binary)
+            << bytes.substr(0, bytes.size() / 2);
+      }
+      Fail("cannot write " + path.string());
     }
     DiskFiles::ReplaceAll(path, bytes);
   }
+  void MakeDir(const std::filesystem::path& path) override {
+    if (Step(/*writes=*/true)) Fail("cannot create " + path.string());
+    DiskFiles::MakeDir(path);
+  }
   void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-    if (Step()) throw Stop{};
+    if (Step(/*writes=*/false)) Fail("cannot move " + from.string());
     DiskFiles::Rename(from, to);
   }
   void DeleteFile(const std::filesystem::path& path) override {
-    if (Step()) throw Stop{};
+    if (Step(/*writes=*/false)) Fail("cannot delete " + path.string());
     DiskFiles::DeleteFile(path);
   }
-  int steps = 0;
+  // Whether the chosen step was reached.
+  bool Faulted() const { return steps_ > faultAt_; }
 
  private:
-  bool Step() { return steps++ == stopAt_; }
-  int stopAt_;
+  bool Step(bool writes) {
+    const int step = steps_++;
+    return step == faultAt_ || (fault_ == Fault::FullDisk && writes && step > faultAt_);
+  }
+  [[noreturn]] void Fail(const std::string& what) {
+    if (fault_ == Fault::Stop) throw Stop{};
+    throw FileError(what + ": No space left on device");
+  }
+  int steps_ = 0;
+  int faultAt_;
+  Fault fault_;
 };
+
+// Each file of `farm` (names and bytes) is found in Save as it was, or in Save/Damaged under its
+// name with a date and time.
+void ExpectEveryFileKept(const GamePaths& paths, const std::map<std::string, std::string>& farm) {
+  DiskFiles files;
+  for (const auto& [name, bytes] : farm) {
+    bool kept = ReadBytes(paths.Save(name)) == bytes;
+    const std::string stem = std::filesystem::path(name).stem().string() + "-";
+    for (const std::string& moved : files.List(paths.DamagedDir())) {
+      kept = kept || (moved.starts_with(stem) && ReadBytes(paths.DamagedDir() / moved) == bytes);
+    }
+    EXPECT_TRUE(kept) << name << " is lost";
+  }
+}
 
 // A folder that cannot be written ends the start with a message, not with a crash.
 TEST_F(FarmBackupTest, ARecoveryThatCannotWriteEndsWithAMessage) {
@@ -323,6 +459,59 @@ TEST_F(FarmBackupTest, ARecoveryThatCannotWriteEndsWithAMessage) {
   EXPECT_NE(Notices(g).back().find("再開できなかった"), std::string::npos) << Notices(g).back();
 }
 
+// A farm that cannot be read: its pending file of a save cut short is damaged, and so is its
+// stable; every one of its five files must be kept whatever happens to a restore over it.
+std::map<std::string, std::string> WriteUnreadableFarm(const GamePaths& paths) {
+  WriteFarm(paths.saveDir, FarmAt(6, 20, 777, 2));
+  std::ofstream(paths.HorsePath(), std::ios::binary) << "1,\"ウマ\",0,1,2\r\n";
+  std::ofstream(paths.PendingSavePath(), std::ios::binary) << "6,1,0,500\r\n";
+  std::map<std::string, std::string> farm;
+  for (const char* name : {"Farm.txt", "Horse.txt", "Old.txt", "History.txt", "Saving.txt"}) {
+    farm[name] = ReadBytes(paths.Save(name));
+  }
+  return farm;
+}
+
+// A restore that fails, at whichever step the disk fills up or a folder cannot be made, leaves
+// every file and folder of Save as it was: nothing of it is finished at the next start. Past
+// the point where the restored farm is whole, it is made, and the next start completes it.
+TEST(FarmBackupFaultTest, ARestoreThatFailsChangesNothing) {
+  const SavedFarm present = FarmAt(6, 20, 777, 2);
+  const SavedFarm year5 = FarmAt(5, 0, 555, 1);
+  for (const bool readable : {true, false}) {
+    for (int faultAt = 0;; ++faultAt) {
+      SCOPED_TRACE(readable ? "readable" : "unreadable");
+      SCOPED_TRACE(faultAt);
+      TempDir dir;
+      const GamePaths paths = testing::PathsIn(dir.path());
+      WriteFarm(paths.BackupDir() / "0005", year5);
+      std::map<std::string, std::string> farm;
+      if (readable) {
+        WriteFarm(paths.saveDir, present);
+      } else {
+        farm = WriteUnreadableFarm(paths);
+      }
+      const std::map<std::string, std::string> before = Tree(paths.saveDir);
+      FaultyFiles full(faultAt, FaultyFiles::Fault::FullDisk);
+      bool failed = false;
+      try {
+        RestoreFarm(full, paths, year5);
+      } catch (const FileError&) {
+        failed = true;
+      }
+      if (failed) {
+        EXPECT_EQ(Tree(paths.saveDir), before);
+      } else {
+        CoreGame next(dir.path());
+        LoadPlayerData(next.game);
+        EXPECT_TRUE(SameFarm(ReadFarmFolder(next.scripted.files, paths.saveDir), year5));
+        ExpectEveryFileKept(paths, farm);
+      }
+      if (!full.Faulted()) break;
+    }
+  }
+}
+
 // Whatever moment a restore or a backup is stopped at, the next start finds the farm before it
 // or the farm it put in place, whole: all four files of one farm, never a mix.
 TEST(FarmBackupStopTest, EveryStopLeavesOneWholeFarm) {
@@ -337,10 +526,9 @@ TEST(FarmBackupStopTest, EveryStopLeavesOneWholeFarm) {
       const GamePaths paths = testing::PathsIn(dir.path());
       WriteFarm(paths.saveDir, step == Step::BackUp ? FarmAt(6, 0, 777, 2) : present);
       WriteFarm(paths.BackupDir() / "0005", year5);
-      if (step == Step::RecoverDamaged) {
-        std::ofstream(paths.HorsePath(), std::ios::binary) << "1,\"ウマ\",0,1,2\r\n";
-      }
-      StoppingFiles stopping(stopAt);
+      std::map<std::string, std::string> unreadable;
+      if (step == Step::RecoverDamaged) unreadable = WriteUnreadableFarm(paths);
+      FaultyFiles stopping(stopAt, FaultyFiles::Fault::Stop);
       bool stopped = false;
       try {
         if (step == Step::BackUp) {
@@ -348,15 +536,17 @@ TEST(FarmBackupStopTest, EveryStopLeavesOneWholeFarm) {
         } else {
           RestoreFarm(stopping, paths, year5);
         }
-      } catch (const StoppingFiles::Stop&) {
+      } catch (const FaultyFiles::Stop&) {
         stopped = true;
       }
+      ExpectEveryFileKept(paths, unreadable);
 
       // The next start.
       CoreGame next(dir.path());
       DiskFiles& files = next.scripted.files;
       RecoverDamagedFarm(next.game);
       FinishPendingSave(files, paths);
+      ExpectEveryFileKept(paths, unreadable);
       const SavedFarm found = ReadFarmFolder(files, paths.saveDir);
       if (step == Step::BackUp) {
         EXPECT_TRUE(SameFarm(found, FarmAt(6, 0, 777, 2)));

@@ -17,6 +17,10 @@ the next start finds the farm before the restore or the restored one, every file
 Then paddock-sim play is killed while it retires a horse entered in a race and stores its record
 for the exhibition races: the next start finds the horse either still in the stable and not
 stored, or gone and stored once.
+
+And killed while it restores over a farm that cannot be read: every file of that farm must be
+found, right after the kill and after the next start, in Save as it was or in Save/Damaged, and
+the next start finds the restored farm, or the unreadable one untouched.
 """
 
 import argparse
@@ -274,6 +278,82 @@ def kill_retirement(args, work, script, kill, delay):
     return None, "retired" if stored else "before the retirement"
 
 
+# A stable that cannot be read, beside the pending file of a save cut short that cannot either.
+UNREADABLE = {"Horse.txt": b"1,\"\x83E\x83}\",0,1,2\r\n", "Saving.txt": b"4,2,45,50000\r\n"}
+
+
+def unreadable_farm_with_backup(fixture: Path, data: Path, folder: Path):
+    farm_with_backup(fixture, data, folder)
+    save = folder / "Save"
+    for name, content in UNREADABLE.items():
+        (save / name).write_bytes(content)
+    return {path.name: path.read_bytes() for path in save.iterdir() if path.is_file()}
+
+
+def lost_files(save: Path, farm):
+    """The files of `farm` found neither in Save as they were nor in Save/Damaged."""
+    damaged = save / "Damaged"
+    moved = [path for path in damaged.iterdir()] if damaged.is_dir() else []
+    return [name for name, content in farm.items()
+            if not ((save / name).exists() and (save / name).read_bytes() == content)
+            and not any(path.name.startswith(Path(name).stem + "-")
+                        and path.read_bytes() == content for path in moved)]
+
+
+def restore_unreadable_command(sim: Path, folder: Path):
+    return [str(sim), "restore", "--dir", str(folder), "--year", "2"]
+
+
+def kill_unreadable_restore(args, work, kill, delay):
+    """Kills one restore over an unreadable farm after `delay` seconds; (failure, outcome)."""
+    folder = work / f"unreadable-{kill}"
+    farm = unreadable_farm_with_backup(args.fixture, args.data.resolve(), folder)
+    save = folder / "Save"
+    after = read_farm(save / "Backup" / "0002")
+    process = subprocess.Popen(restore_unreadable_command(args.sim, folder),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(delay)
+    process.send_signal(signal.SIGKILL)
+    process.wait(timeout=60)
+    where = f"unreadable restore kill {kill + 1} after {delay * 1000:.1f} ms"
+    keep = Path(tempfile.gettempdir()) / f"paddock-crash-unreadable-{kill + 1}"
+    lost = lost_files(save, farm)
+    if lost:
+        shutil.rmtree(keep, ignore_errors=True)
+        shutil.copytree(save, keep)
+        return f"{where}: {', '.join(lost)} lost at the kill; kept in {keep}", None
+    untouched = all((save / name).read_bytes() == content if (save / name).exists() else False
+                    for name, content in farm.items())
+    load = subprocess.run(advance_command(args.sim, folder, 0, 1), capture_output=True,
+                          text=True, timeout=60)
+    lost = lost_files(save, farm)
+    found = read_farm(save)
+    failure = None
+    if lost:
+        failure = f"{', '.join(lost)} lost at the next start"
+    elif load.returncode != 0 and not untouched:
+        failure = f"the farm does not load: {load.stderr.strip()}"
+    elif load.returncode == 0 and found != after:
+        failure = "the next start loads a farm that is not the restored one"
+    if failure:
+        shutil.rmtree(keep, ignore_errors=True)
+        shutil.copytree(save, keep)
+        return f"{where}: {failure}; kept in {keep}", None
+    shutil.rmtree(folder)
+    return None, "restored" if load.returncode == 0 else "before the restore"
+
+
+def unreadable_restore_duration(args, work):
+    folder = work / "unreadable-reference"
+    unreadable_farm_with_backup(args.fixture, args.data.resolve(), folder)
+    start = time.time()
+    subprocess.run(restore_unreadable_command(args.sim, folder), check=True,
+                   stdout=subprocess.DEVNULL, timeout=60)
+    duration = time.time() - start
+    shutil.rmtree(folder)
+    return duration
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--sim", type=Path, required=True, help="the paddock-sim program")
@@ -283,6 +363,7 @@ def main():
     parser.add_argument("--kills", type=int, default=200)
     parser.add_argument("--restore-kills", type=int, default=50)
     parser.add_argument("--retire-kills", type=int, default=50)
+    parser.add_argument("--unreadable-kills", type=int, default=50)
     parser.add_argument("--weeks", type=int, default=4)
     parser.add_argument("--seed", type=int, default=1, help="chooses the kill moments")
     parser.add_argument("--jobs", type=int, default=4, help="runs killed side by side")
@@ -331,6 +412,17 @@ def main():
                     failures.append(failure)
                 else:
                     retirements[outcome] += 1
+        duration = unreadable_restore_duration(args, work)
+        unreadable = {"before the restore": 0, "restored": 0}
+        with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+            plan = [(kill, chooser.uniform(0, duration * 1.05))
+                    for kill in range(args.unreadable_kills)]
+            for failure, outcome in pool.map(
+                    lambda step: kill_unreadable_restore(args, work, *step), plan):
+                if failure:
+                    failures.append(failure)
+                else:
+                    unreadable[outcome] += 1
 
     print(f"{args.kills} kills; left " +
           ", ".join(f"{count} {what}" for what, count in outcomes.items()))
@@ -338,6 +430,8 @@ def main():
           ", ".join(f"{count} {what}" for what, count in restores.items()))
     print(f"{args.retire_kills} retirement kills; left " +
           ", ".join(f"{count} {what}" for what, count in retirements.items()))
+    print(f"{args.unreadable_kills} kills of a restore over an unreadable farm; left " +
+          ", ".join(f"{count} {what}" for what, count in unreadable.items()))
     for failure in failures:
         print("FAIL " + failure)
     return 1 if failures else 0

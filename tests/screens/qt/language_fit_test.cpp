@@ -379,7 +379,7 @@ class LanguageFitTest : public QObject {
     std::ofstream(g.platform.paths.HistoryPath(), std::ios::binary)
         << HistoryFileBytes(years, "History.txt");
     WriteBackup(g.files, g.platform.paths, YearFolderName(12));
-    WriteBackup(g.files, g.platform.paths, kBeforeRestoreFolder);
+    WriteBackup(g.files, g.platform.paths, "BeforeRestore-20261214-103402");
     const std::filesystem::path damaged = g.platform.paths.BackupDir() / YearFolderName(11);
     std::filesystem::create_directories(damaged);
     std::ofstream(damaged / "Farm.txt") << "?";
