@@ -5,7 +5,7 @@
     <name>Announcer</name>
     <message>
         <source>何某競馬場&#x3000;第%1レース&#x3000;%2</source>
-        <translation>Nanigashi, Race %1: the %2</translation>
+        <translation>Anytown, Race %1: the %2</translation>
     </message>
     <message>
         <source>芝&#x3000;%1ｍで行われます</source>
@@ -59,9 +59,12 @@
         <source>大きく開いて&#x3000;</source>
         <translation>a big gap back to </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1馬身ほど開いて&#x3000;</source>
-        <translation>%1 lengths back to </translation>
+        <translation>
+            <numerusform>%1 length back to </numerusform>
+            <numerusform>%1 lengths back to </numerusform>
+        </translation>
     </message>
     <message>
         <source>そして&#x3000;</source>
@@ -135,9 +138,12 @@
         <source>%1がトップを独走しています</source>
         <translation>%1 is running away with it</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>その差およそ&#x3000;%1馬身</source>
-        <translation>by about %1 lengths</translation>
+        <translation>
+            <numerusform>by about %1 length</numerusform>
+            <numerusform>by about %1 lengths</numerusform>
+        </translation>
     </message>
     <message>
         <source>先頭は&#x3000;%1です</source>
@@ -191,9 +197,12 @@
         <source>このまま決まってしまうのか！</source>
         <translation>Can anything catch them?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>その差は&#x3000;およそ%1馬身！</source>
-        <translation>about %1 lengths in it!</translation>
+        <translation>
+            <numerusform>about %1 length in it!</numerusform>
+            <numerusform>about %1 lengths in it!</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1！</source>
@@ -223,9 +232,12 @@
         <source>%1&#x3000;先頭！</source>
         <translation>%1 in front!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1馬身のリード！</source>
-        <translation>a lead of %1 lengths!</translation>
+        <translation>
+            <numerusform>a lead of %1 length!</numerusform>
+            <numerusform>a lead of %1 lengths!</numerusform>
+        </translation>
     </message>
     <message>
         <source>そして２番手に&#x3000;%1！</source>
@@ -235,9 +247,12 @@
         <source>%1が２番手！</source>
         <translation>%1 in second!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>その差は%1馬身ほど！</source>
-        <translation>about %1 lengths between them!</translation>
+        <translation>
+            <numerusform>about %1 length between them!</numerusform>
+            <numerusform>about %1 lengths between them!</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1が&#x3000;完全に抜け出した！</source>
@@ -457,9 +472,12 @@ The present farm is kept as &quot;Before last restore&quot;, so this can be undo
         <source>このレースへの出走には、５勝（うちＧ１２勝）以上が必要です。</source>
         <translation>This race needs 5 wins or more (2 of them G1).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>このレースへの出走には、%1勝以上が必要です。</source>
-        <translation>This race needs %1 wins or more.</translation>
+        <translation>
+            <numerusform>This race needs %1 win or more.</numerusform>
+            <numerusform>This race needs %1 wins or more.</numerusform>
+        </translation>
     </message>
     <message>
         <source>このレースには、未勝利馬しか出走させることができません。</source>
@@ -630,19 +648,19 @@ The files that could not be read were moved to %2.</translation>
     </message>
     <message>
         <source>GPディス</source>
-        <translation>GP Dist</translation>
+        <translation>GP Dist.</translation>
     </message>
     <message>
         <source>ﾌｪﾌﾞﾗﾘｰ</source>
-        <translation>Feb S</translation>
+        <translation>February</translation>
     </message>
     <message>
         <source>高松宮</source>
-        <translation>Takamat</translation>
+        <translation>Takamatsu</translation>
     </message>
     <message>
         <source>桜花賞</source>
-        <translation>Cherry</translation>
+        <translation>Cherry Bl.</translation>
     </message>
     <message>
         <source>皐月賞</source>
@@ -650,11 +668,11 @@ The files that could not be read were moved to %2.</translation>
     </message>
     <message>
         <source>天皇賞春</source>
-        <translation>Emp Spr</translation>
+        <translation>Tenno Spr.</translation>
     </message>
     <message>
         <source>NHKﾏｲﾙ</source>
-        <translation>NHK M</translation>
+        <translation>NHK Mile</translation>
     </message>
     <message>
         <source>オークス</source>
@@ -670,23 +688,23 @@ The files that could not be read were moved to %2.</translation>
     </message>
     <message>
         <source>宝塚記念</source>
-        <translation>Takarzk</translation>
+        <translation>Takarazuka</translation>
     </message>
     <message>
         <source>ｽﾌﾟﾘﾝﾀS</source>
-        <translation>Sprint</translation>
+        <translation>Sprinters</translation>
     </message>
     <message>
         <source>秋華賞</source>
-        <translation>Shuka</translation>
+        <translation>Autumn Fl.</translation>
     </message>
     <message>
         <source>菊花賞</source>
-        <translation>Kikka</translation>
+        <translation>Chrysanth.</translation>
     </message>
     <message>
         <source>天皇賞秋</source>
-        <translation>Emp Aut</translation>
+        <translation>Tenno Aut.</translation>
     </message>
     <message>
         <source>ｴﾘｻﾞﾍﾞｽ</source>
@@ -694,11 +712,11 @@ The files that could not be read were moved to %2.</translation>
     </message>
     <message>
         <source>マイルCS</source>
-        <translation>Mile CS</translation>
+        <translation>Mile Ch.</translation>
     </message>
     <message>
         <source>ｼﾞｬﾊﾟﾝC</source>
-        <translation>JC</translation>
+        <translation>Japan Cup</translation>
     </message>
     <message>
         <source>JCダート</source>
@@ -706,11 +724,11 @@ The files that could not be read were moved to %2.</translation>
     </message>
     <message>
         <source>阪神ＪＦ</source>
-        <translation>Hanshin</translation>
+        <translation>Hanshin JF</translation>
     </message>
     <message>
         <source>朝日杯</source>
-        <translation>Asahi</translation>
+        <translation>Asahi Cup</translation>
     </message>
     <message>
         <source>有馬記念</source>
@@ -1000,7 +1018,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>戦</source>
-        <translation>st</translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>勝</source>
@@ -1206,15 +1224,18 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>またのご利用をお待ちしております(ニヤリ)</source>
-        <translation>We look forward to your custom again (grin)</translation>
+        <translation>We look forward to doing business with you again.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>ご返済は残り%1回となりました。</source>
-        <translation>%1 payments remain.</translation>
+        <translation>
+            <numerusform>%1 payment remains.</numerusform>
+            <numerusform>%1 payments remain.</numerusform>
+        </translation>
     </message>
     <message>
         <source>それでは、また来年の年の瀬に参ります(ニヤリ)</source>
-        <translation>Until next year&apos;s end, then (grin)</translation>
+        <translation>Until the end of next year, then.</translation>
     </message>
     <message>
         <source>データにエラーが見つかりました。\nゲームを強制終了します。</source>
@@ -1348,7 +1369,7 @@ Each new year adds the year that ended.</translation>
     <name>NameWindow</name>
     <message>
         <source>仔馬に名前をつけて下さい。</source>
-        <translation>Please name the foal.</translation>
+        <translation>Please name your horse.</translation>
     </message>
     <message>
         <source>命名</source>
@@ -2382,9 +2403,12 @@ Each new year adds the year that ended.</translation>
         <source>「休養のため放牧中です。</source>
         <translation>&quot;Out at pasture for a rest.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>あと%1週で厩舎に戻ってきます。」</source>
-        <translation>Back in the stable in %1 weeks.&quot;</translation>
+        <translation>
+            <numerusform>Back in the stable in %1 week.&quot;</numerusform>
+            <numerusform>Back in the stable in %1 weeks.&quot;</numerusform>
+        </translation>
     </message>
     <message>
         <source>「かなり疲れがたまっていたので、</source>
@@ -2402,17 +2426,23 @@ Each new year adds the year that ended.</translation>
         <source>大変申し訳ありません。</source>
         <translation>I am terribly sorry.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>完治までにはあと%1週ほどかかります。」</source>
-        <translation>It needs about %1 weeks to heal.&quot;</translation>
+        <translation>
+            <numerusform>It needs about %1 week to heal.&quot;</numerusform>
+            <numerusform>It needs about %1 weeks to heal.&quot;</numerusform>
+        </translation>
     </message>
     <message>
         <source>「ケガの治療のため放牧中です。</source>
         <translation>&quot;At pasture to heal an injury.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>完治まではあと%1週ほどかかります。」</source>
-        <translation>About %1 weeks until it heals.&quot;</translation>
+        <translation>
+            <numerusform>About %1 week until it heals.&quot;</numerusform>
+            <numerusform>About %1 weeks until it heals.&quot;</numerusform>
+        </translation>
     </message>
     <message>
         <source>「少し疲れがたまってきています。</source>
@@ -2502,7 +2532,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>  総賞金：%1万円 成績：（%2-%3-%4-%5）（うちＧ１：%6勝）</source>
-        <translation>  Prizes: %1M Record: (%2-%3-%4-%5) (G1: %6 wins)</translation>
+        <translation>  Prizes: %1M Record: %2: %3, %4, %5 (%6)</translation>
     </message>
     <message>
         <source>[frmTitle] Paddock Glory Offline：育成 / レース / 終了</source>
@@ -2534,7 +2564,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>  馬：%1 %2 %3 総賞金：%4万円 %5戦%6勝 体重：%7</source>
-        <translation>  Horse: %1 %2 %3 prizes %4M %5 starts %6 wins weight %7</translation>
+        <translation>  Horse: %1 %2 %3, prizes %4M, %5, %6, weight %7</translation>
     </message>
     <message>
         <source>  指示：%1</source>
@@ -2582,7 +2612,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>[frmName] 仔馬に名前をつけて下さい。 txtName：[%1]</source>
-        <translation>[frmName] Please name the foal. txtName: [%1]</translation>
+        <translation>[frmName] Please name your horse. txtName: [%1]</translation>
     </message>
     <message>
         <source>[frmHorseData] 成績</source>
@@ -2594,7 +2624,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>  総賞金：%1万円 %2戦 1着%3 2着%4 3着%5 Ｇ１%6勝 勝率%7</source>
-        <translation>  Prizes: %1M, %2 starts, 1st %3, 2nd %4, 3rd %5, G1 %6 wins, win rate %7</translation>
+        <translation>  Prizes: %1M, %2: %3, %4, %5, %6, win rate %7</translation>
     </message>
     <message>
         <source>  Ｇ１：</source>
@@ -2623,6 +2653,46 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>[frmOldStart] レース距離を決定して下さい。(1000ｍ～4000ｍ) txtDistance：[%1]00ｍ</source>
         <translation>[frmOldStart] Race distance? (1000 m to 4000 m) txtDistance: [%1]00 m</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <comment>starts</comment>
+        <translation>
+            <numerusform>%n start</numerusform>
+            <numerusform>%n starts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <comment>wins</comment>
+        <translation>
+            <numerusform>%n win</numerusform>
+            <numerusform>%n wins</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <comment>seconds</comment>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <comment>thirds</comment>
+        <translation>
+            <numerusform>%n third</numerusform>
+            <numerusform>%n thirds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <comment>G1 wins</comment>
+        <translation>
+            <numerusform>%n G1 win</numerusform>
+            <numerusform>%n G1 wins</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "platform/qt/qt_texts.h"
+#include "platform/qt/text_fit.h"
 #include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
 
@@ -112,6 +113,8 @@ FarmDataWindow::FarmDataWindow(FarmDataForm& form, QWidget* owner)
     const int y = kTop + 360 + cell.line * kLineHeight;
     auto* caption = Caption({"G1", kG1Captions[k]}, this, QStringLiteral("lblRaceName%1").arg(k));
     caption->setGeometry(TwipRect(x, y, 960, kLineHeight));
+    // The English names are the calendar's, shortened; a long one takes a smaller size.
+    KeepTextWithin(caption);
     checks_[k] = Label({}, this, QStringLiteral("lblCheck%1").arg(k));
     checks_[k]->setGeometry(TwipRect(x + 960, y, 240, kLineHeight));
   }
@@ -133,7 +136,12 @@ void FarmDataWindow::Refresh() {
   rate_->setText(QString::fromStdString(view.rate));
   for (std::size_t i = 0; i < wins_.size(); ++i)
     wins_[i]->setText(QString::fromStdString(view.wins[i]));
-  for (int k = 0; k < kG1Races; ++k) checks_[k]->setText(QString::fromStdString(view.checks[k]));
+  for (int k = 0; k < kG1Races; ++k) {
+    checks_[k]->setText(QString::fromStdString(view.checks[k]));
+    const QString name = QString::fromStdString(view.raceNames[k]);
+    SetTipDetail(*checks_[k], name);
+    SetTipDetail(*findChild<QWidget*>(QStringLiteral("lblRaceName%1").arg(k)), name);
+  }
 }
 
 }  // namespace pg

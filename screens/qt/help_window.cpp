@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "platform/qt/game_window.h"
 #include "platform/qt/tool_tips.h"
@@ -26,7 +27,12 @@ class HelpKey : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
       return QObject::eventFilter(watched, event);
-    OpenHelp(HelpTopicOf(QApplication::activeWindow()));
+    // The key reaches the window system's window first, or a control directly.
+    const QWidget* where = qobject_cast<QWidget*>(watched);
+    if (const auto* window = qobject_cast<QWindow*>(watched); window != nullptr && where == nullptr)
+      where = QWidget::find(window->winId());
+    if (where == nullptr) where = QApplication::activeWindow();
+    OpenHelp(HelpTopicOf(where));
     return true;
   }
 };
@@ -143,10 +149,24 @@ QString HelpTopicOf(const QWidget* window) {
   return QString::fromLatin1(kContents);
 }
 
-HelpWindow& OpenHelp(const QString& topic) {
-  // One manual for the program. A window that waits for the player blocks every other window
-  // but its own children, so the manual becomes one of its children while it waits.
+namespace {
+
+// One manual for the program.
+QPointer<HelpWindow>& TheHelp() {
   static QPointer<HelpWindow> help;
+  return help;
+}
+
+}  // namespace
+
+HelpWindow* ShownHelp() {
+  return TheHelp().data();
+}
+
+HelpWindow& OpenHelp(const QString& topic) {
+  // A window that waits for the player blocks every other window but its own children, so the
+  // manual becomes one of its children while it waits.
+  QPointer<HelpWindow>& help = TheHelp();
   QWidget* waiting = QApplication::activeModalWidget();
   if (help == nullptr) {
     help = new HelpWindow(waiting);

@@ -43,6 +43,9 @@ QString HelpTopicOf(const QWidget* window);
 // Shows the manual at `topic`, above any window that now waits for the player, and returns it.
 HelpWindow& OpenHelp(const QString& topic);
 
+// The manual window, if it has been opened and is not gone with the window it was opened over.
+HelpWindow* ShownHelp();
+
 // F1 in any window of the program opens the manual at that window's section.
 void InstallHelpKey();
 
