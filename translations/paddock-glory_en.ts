@@ -1113,10 +1113,6 @@ Each new year adds the year that ended.</translation>
         <translation>Today&apos;s date: year, month and week. A year has 48 weeks, four to a month.</translation>
     </message>
     <message>
-        <source>牧場の資金です（万円）。毎週の維持費と調教・出走の費用で減り、賞金で増えます。週の終わりにマイナスなら破産です。</source>
-        <translation>The farm&apos;s funds, in millions of yen. Upkeep and training and race fees take from them every week, prizes add to them. Below zero at the end of a week is bankruptcy.</translation>
-    </message>
-    <message>
         <source>調教師の一言です。選んでいる馬の疲れ、体重、休養やケガの様子を伝えます。</source>
         <translation>The trainer&apos;s word on the selected horse: its fatigue, its weight, its rest or injury.</translation>
     </message>
@@ -1167,6 +1163,10 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>今週のレースです。馬の指示で「レース１に出走」などを選ぶと出走します。</source>
         <translation>This week&apos;s races. Choose &quot;Run in Race 1&quot; and so on as a horse&apos;s command to enter it.</translation>
+    </message>
+    <message>
+        <source>牧場の資金です（万円）。馬１頭につき毎週10万円（最初の難しさで）の維持費と、調教・出走の費用で減り、賞金で増えます。週の終わりにマイナスなら破産です。</source>
+        <translation>The farm&apos;s funds, in millions of yen. Upkeep of ¥0.10M a horse a week (at the first difficulty level) and training and race fees take from them; prizes add to them. Below zero at the end of a week is bankruptcy.</translation>
     </message>
 </context>
 <context>

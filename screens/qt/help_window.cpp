@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -172,6 +173,8 @@ HelpWindow& OpenHelp(const QString& topic) {
     help = new HelpWindow(waiting);
     // Closing only hides it; it goes with the program, or with the window it was opened over.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, help, &QObject::deleteLater);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+      help->move(screen->availableGeometry().center() - help->rect().center());
   }
   if (help->parentWidget() != waiting && help.data() != waiting) {
     const QRect where = help->geometry();

@@ -313,10 +313,11 @@ void MainWindow::SetToolTips() {
   SetTips(
       {year_, month_, week_},
       {QtText("MainWindow", "今の日付です（年・月・週）。１年は48週、ひと月は４週です。"), "week"});
-  SetTip(*money_, {QtText("MainWindow",
-                          "牧場の資金です（万円）。毎週の維持費と調教・出走の費用で減り、賞金で増え"
-                          "ます。週の終わりにマイナスなら破産です。"),
-                   "money"});
+  SetTip(*money_,
+         {QtText("MainWindow",
+                 "牧場の資金です（万円）。馬１頭につき毎週10万円（最初の難しさで）の維持費と、調教"
+                 "・出走の費用で減り、賞金で増えます。週の終わりにマイナスなら破産です。"),
+          "money"});
   for (std::size_t slot = 1; slot <= kRaceSlots; ++slot) {
     SetTip(*raceNames_[slot],
            {QtText("MainWindow",
