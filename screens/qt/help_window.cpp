@@ -93,6 +93,15 @@ void HelpWindow::ShowTopic(const QString& topic) {
   text_->scrollToAnchor(topic_);
 }
 
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  // Escape leaves the manual, as it leaves every dialog of the game.
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void HelpWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
     Reword(*this);

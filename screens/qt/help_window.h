@@ -24,6 +24,7 @@ class HelpWindow : public QWidget {
  protected:
   // The player changed the language: the same section in the other manual.
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void SetToolTips();

@@ -135,7 +135,8 @@ class HelpTest : public QObject {
     QCOMPARE(ShownHelp()->Topic(), QStringLiteral("contents"));
     Child<QAction>(g.ui.main(), "mnuHelpStable")->trigger();
     QCOMPARE(ShownHelp()->Topic(), QStringLiteral("stable"));
-    ShownHelp()->close();
+    QTest::keyClick(ShownHelp(), Qt::Key_Escape);
+    QVERIFY(!ShownHelp()->isVisible());
   }
 
   // The manual speaks the running language, and follows a change of it at the same section.
