@@ -27,6 +27,7 @@ struct StableRowView {
 struct MainView {
   std::string year, month, week, money;               // lblYear, lblMonth, lblWeek, lblMoney
   std::array<std::string, kRaceSlots + 1> raceNames;  // lblRaceName(1..3)
+  std::array<std::string, kRaceSlots + 1> raceTerms;  // what each pays and asks, on its tooltip
   // The selected-horse strip.
   std::string horseName, horseSex, horseAge, price, races, wins, weight;
   std::string sp = "☆☆☆☆☆☆☆☆☆☆", st = "☆☆☆☆☆☆☆☆☆☆";

@@ -77,17 +77,24 @@ std::optional<std::array<std::string, 3>> TrainerComment(const HorseRecord& hors
       case away::kPasture:
       case away::kResting:
         return {{Tr("Trainer", "「休養のため放牧中です。"),
-                 Fill(Tr("Trainer", "あと%1週で厩舎に戻ってきます。」"), {weeks}), ""}};
+                 Fill(TrN("Trainer", "あと%1週で厩舎に戻ってきます。」", nullptr, horse.AwayWeeks),
+                      {weeks}),
+                 ""}};
       case away::kForcedRest:
         return {{Tr("Trainer", "「かなり疲れがたまっていたので、"),
                  Tr("Trainer", "私の一存で放牧致しました。」"), ""}};
       case away::kInjured:
         return {{Tr("Trainer", "「調教中にケガをしてしまいました。"),
                  Tr("Trainer", "大変申し訳ありません。"),
-                 Fill(Tr("Trainer", "完治までにはあと%1週ほどかかります。」"), {weeks})}};
+                 Fill(TrN("Trainer", "完治までにはあと%1週ほどかかります。」", nullptr,
+                          horse.AwayWeeks),
+                      {weeks})}};
       case away::kHealing:
-        return {{Tr("Trainer", "「ケガの治療のため放牧中です。"),
-                 Fill(Tr("Trainer", "完治まではあと%1週ほどかかります。」"), {weeks}), ""}};
+        return {
+            {Tr("Trainer", "「ケガの治療のため放牧中です。"),
+             Fill(TrN("Trainer", "完治まではあと%1週ほどかかります。」", nullptr, horse.AwayWeeks),
+                  {weeks}),
+             ""}};
       default:
         return std::nullopt;
     }

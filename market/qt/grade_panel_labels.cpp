@@ -1,6 +1,7 @@
 #include "market/qt/grade_panel_labels.h"
 
 #include "platform/qt/qt_texts.h"
+#include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -22,6 +23,21 @@ GradePanelLabels::GradePanelLabels(QWidget* parent, TextSource caption, const QS
   title->setGeometry(TwipRect(x, y, 3 * kColumn, kLineHeight));
   all_.push_back(title);
 
+  SetTip(*title, {QtText("GradePanel",
+                         "生まれ持った素質です。Ｓが最も高く、Ａ・Ｂ・Ｃ・Ｄの順に下がります。一生"
+                         "変わりません。"),
+                  "grades"});
+  static constexpr std::array<Tip, 5> kTips = {{
+      {QtText("GradePanel",
+              "ＳＰ（スピード）の素質です。調教とレースでＳＰがどれだけ伸びるかを決めます。"),
+       "grades"},
+      {QtText("GradePanel",
+              "ＳＴ（スタミナ）の素質です。調教とレースでＳＴがどれだけ伸びるかを決めます。"),
+       "grades"},
+      {QtText("GradePanel", "気性です。高いほど出遅れにくくなります。"), "grades"},
+      {QtText("GradePanel", "根性です。高いほどゴール前の競り合いで伸びます。"), "grades"},
+      {QtText("GradePanel", "健康です。高いほど毎週の疲れがよく取れます。"), "grades"},
+  }};
   static constexpr std::array<TextSource, 5> kTraits = {
       QtText("GradePanel", "ＳＰ："), QtText("GradePanel", "ＳＴ："),
       QtText("GradePanel", "気性："), QtText("GradePanel", "根性："),
@@ -38,6 +54,7 @@ GradePanelLabels::GradePanelLabels(QWidget* parent, TextSource caption, const QS
     letter->setGeometry(TwipRect(left + kCaptionWidth, top, kLetterWidth, kLineHeight));
     letter->setAlignment(Qt::AlignCenter);
     letters_[i] = letter;
+    SetTips({trait, letter}, kTips[i]);
     all_.push_back(trait);
     all_.push_back(letter);
   }
@@ -45,6 +62,10 @@ GradePanelLabels::GradePanelLabels(QWidget* parent, TextSource caption, const QS
   growth_->setGeometry(
       TwipRect(x + 120 + 2 * kColumn, y + 2 * kLineHeight + 60, kColumn, kLineHeight));
   growth_->setAlignment(Qt::AlignCenter);
+  SetTip(*growth_,
+         {QtText("GradePanel",
+                 "成長型です。早熟型は早く伸びて早く衰え、晩成型はゆっくり伸びて長く走ります。"),
+          "growth"});
   all_.push_back(growth_);
   for (std::size_t i = 0; i < all_.size(); ++i) {
     all_[i]->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(i));

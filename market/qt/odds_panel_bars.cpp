@@ -3,6 +3,7 @@
 #include <QPalette>
 
 #include "platform/qt/qt_texts.h"
+#include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -78,6 +79,12 @@ OddsPanelBars::OddsPanelBars(QWidget* parent, int x, int y) {
     }
     top += kLineHeight;
   }
+  const Tip tip{
+      QtText("OddsPanel",
+             "この種牡馬を種付した時に、生まれる仔がそれぞれの素質と成長型になる見込みです。"),
+      "odds"};
+  for (QLabel* label : labels_) SetTip(*label, tip);
+  for (QProgressBar* bar : bars_) SetTip(*bar, tip);
   Retranslate();
   Show(std::nullopt);
 }

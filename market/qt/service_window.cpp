@@ -1,6 +1,7 @@
 #include "market/qt/service_window.h"
 
 #include "platform/qt/qt_texts.h"
+#include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -11,6 +12,22 @@ constexpr int kListWidth = 6720;
 constexpr int kHeight = 3600;
 constexpr int kOddsLeft = 6690;
 const int kCoveringWidth = kOddsLeft + OddsPanelBars::Width() + 120;
+
+// What each figure and control of the window means, on its tooltip.
+void TipControls(QWidget& window) {
+  SetTip(window, "lstFather",
+         {QtText("ServiceWindow",
+                 "種牡馬と、かっこの中はその種付料（万円）です。選ぶと右に素質が出ます。"),
+          "stud"});
+  SetTip(window, "lblMoney",
+         {QtText("ServiceWindow", "牧場の資金です（万円）。種付料は資金が足りなくても払われます。"),
+          "money"});
+  SetTip(window, "cmdService",
+         {QtText("ServiceWindow", "選んだ種牡馬を繁殖牝馬に種付します。仔は来年の春に生まれます。"),
+          "stud"});
+  SetTip(window, "cmdCancel", {QtText("ServiceWindow", "種付をせずに閉じます。"), "stud"});
+  TipCaptionsLikeTheirFigures(window);
+}
 
 }  // namespace
 
@@ -27,6 +44,7 @@ ServiceWindow::ServiceWindow(ServiceForm& form, QWidget* owner)
   BuildButtons(
       QStringLiteral("cmdService"), QtText("ServiceWindow", "種付"),
       [this] { service_.ClickService(); }, [this] { service_.ClickCancel(); }, 3495, 3045);
+  TipControls(*this);
 }
 
 void ServiceWindow::Refresh() {

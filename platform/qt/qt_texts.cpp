@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QVariant>
 
+#include "platform/qt/tool_tips.h"
+
 namespace pg {
 namespace {
 
@@ -42,6 +44,7 @@ void SetWorded(QObject& control, TextSource text) {
 void Reword(QWidget& root) {
   ShowKept(root);
   for (QObject* control : root.findChildren<QObject*>()) ShowKept(*control);
+  RewordTips(root);
 }
 
 }  // namespace pg

@@ -1,11 +1,13 @@
 #include "screens/qt/game_windows.h"
 
+#include "screens/qt/help_window.h"
 #include "screens/qt/settings_window.h"
 
 namespace pg {
 
 GameWindows::GameWindows(Session& session, QtWindows& registry)
     : session_(session), registry_(registry) {
+  InstallHelpKey();
   registry.Provide(FormId::Main, [this]() -> GameWindow& { return main(); });
   registry.Provide(FormId::Title, [this]() -> GameWindow& { return title(); });
   registry.Provide(FormId::Msg, [this]() -> GameWindow& { return msg(); });

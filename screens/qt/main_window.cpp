@@ -12,7 +12,9 @@
 
 #include "platform/qt/qt_texts.h"
 #include "platform/qt/text_fit.h"
+#include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
+#include "screens/qt/help_window.h"
 
 namespace pg {
 namespace {
@@ -86,6 +88,7 @@ MainWindow::MainWindow(MainForm& form) : GameWindow(form), main_(form) {
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(BuildClientArea());
   BuildMenus();
+  SetToolTips();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -292,6 +295,81 @@ void MainWindow::BuildMenus() {
   addItem(data, QtText("MainWindow", "番組表"), &MainForm::MenuProgram, "mnuProgram");
   stallion_ =
       addItem(data, QtText("MainWindow", "種牡馬一覧"), &MainForm::MenuStallion, "mnuStallion");
+
+  // The manual; F1 opens it too, at the section of the window in use.
+  QMenu* help = Worded(bar->addMenu(QString()), QtText("MainWindow", "ヘルプ"));
+  help->setFont(font());
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  auto addHelp = [&](TextSource text, const char* name, const char* topic) {
+    QAction* action = Worded(help->addAction(QString()), text);
+    action->setObjectName(QLatin1String(name));
+    connect(action, &QAction::triggered, this, [topic] { OpenHelp(QLatin1String(topic)); });
+  };
+  addHelp(QtText("MainWindow", "遊び方（目次）"), "mnuHelpContents", "contents");
+  addHelp(QtText("MainWindow", "この画面の見方"), "mnuHelpStable", "stable");
+}
+
+void MainWindow::SetToolTips() {
+  SetTips(
+      {year_, month_, week_},
+      {QtText("MainWindow", "今の日付です（年・月・週）。１年は48週、ひと月は４週です。"), "week"});
+  SetTip(*money_,
+         {QtText("MainWindow",
+                 "牧場の資金です（万円）。馬１頭につき毎週10万円（最初の難しさで）の維持費と、調教"
+                 "・出走の費用で減り、賞金で増えます。週の終わりにマイナスなら破産です。"),
+          "money"});
+  for (std::size_t slot = 1; slot <= kRaceSlots; ++slot) {
+    SetTip(*raceNames_[slot],
+           {QtText("MainWindow",
+                   "今週のレースです。馬の指示で「レース１に出走」などを選ぶと出走します。"),
+            "entries"});
+  }
+  SetTip(*comment_,
+         {QtText("MainWindow",
+                 "調教師の一言です。選んでいる馬の疲れ、体重、休養やケガの様子を伝えます。"),
+          "trainer"});
+  SetTips(
+      {horseName_, horseSex_, horseAge_},
+      {QtText("MainWindow",
+              "選んでいる馬の名前、性別（牡・牝）、年齢です。下の名前のボタンで選ぶ馬を変えます。"),
+       "stable"});
+  SetTip(*price_,
+         {QtText("MainWindow", "この馬がこれまでに獲得した賞金の合計です（万円）。"), "prizes"});
+  SetTips({races_, wins_},
+          {QtText("MainWindow",
+                  "この馬の出走数と勝利数です。勝利数によって出られるレースが決まります。"),
+           "entries"});
+  SetTip(*weight_, {QtText("MainWindow",
+                           "理想の体重との差です（kg）。±3kgを超えるとレースで遅くなります。毎週1〜"
+                           "5kg増え、調教とレースで減ります。"),
+                    "weight"});
+  SetTip(*sp_, {QtText("MainWindow",
+                       "今のＳＰ（スピード）です。★ひとつが100です（10個まで）。調教とレースで伸び"
+                       "、成長が終わると毎週下がります。"),
+                "abilities"});
+  SetTip(*st_, {QtText("MainWindow",
+                       "今のＳＴ（スタミナ）です。★ひとつが100です（10個まで）。調教とレースで伸び"
+                       "、成長が終わると毎週下がります。"),
+                "abilities"});
+  SetTip(*command_, {QtText("MainWindow",
+                            "選んでいる馬の今週の指示です。休養、調教、１ヶ月の放牧、今週のレースへ"
+                            "の出走から選びます。"),
+                     "commands"});
+  for (std::size_t i = 1; i <= kMaxHorses; ++i) {
+    SetTip(*rows_[i].name,
+           {QtText("MainWindow", "牧場の馬です。押すとこの馬を選び、上に詳しく表示します。"),
+            "stable"});
+    SetTips({rows_[i].sex, rows_[i].age, rows_[i].command},
+            {QtText("MainWindow",
+                    "馬の性別、年齢、今週の指示です。休養中やケガの馬は「調教不可」です。"),
+             "stable"});
+  }
+  SetTip(*end_, {QtText("MainWindow", "牧場を保存してゲームを終わります。"), "stable"});
+  SetTip(*week_button_,
+         {QtText("MainWindow",
+                 "１週進めます。指示どおりに調教や休養をし、出走する馬はレースに出ます。"),
+          "week"});
+  TipCaptionsLikeTheirFigures(*this);
 }
 
 void MainWindow::Refresh() {
@@ -301,8 +379,10 @@ void MainWindow::Refresh() {
   month_->setText(text(v.month));
   week_->setText(text(v.week));
   money_->setText(text(v.money));
-  for (std::size_t slot = 1; slot <= kRaceSlots; ++slot)
+  for (std::size_t slot = 1; slot <= kRaceSlots; ++slot) {
     raceNames_[slot]->setText(text(v.raceNames[slot]));
+    SetTipDetail(*raceNames_[slot], text(v.raceTerms[slot]));
+  }
   comment_->SetComment(v.commentShown, v.comment);
 
   horseName_->setText(text(v.horseName));

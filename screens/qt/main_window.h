@@ -58,6 +58,8 @@ class MainWindow : public GameWindow {
 
   QWidget* BuildClientArea();
   void BuildMenus();
+  // What each figure and control means, on its tooltip.
+  void SetToolTips();
 
   MainForm& main_;
   QLabel *year_{}, *month_{}, *week_{}, *money_{};

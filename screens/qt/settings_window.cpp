@@ -3,10 +3,12 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/language.h"
 #include "platform/qt/qt_texts.h"
+#include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
 #include "platform/qt/user_settings.h"
 #include "race/qt/settings_race_speed.h"
@@ -15,6 +17,24 @@ namespace pg {
 namespace {
 
 constexpr std::array kSpeeds{RaceSpeed::Normal, RaceSpeed::Double, RaceSpeed::Quadruple};
+
+// What each figure and control of the window means, on its tooltip.
+void TipControls(QWidget& window) {
+  SetTip(window, "cboLanguage",
+         {QtText("SettingsWindow", "ゲームの言語です。すぐに切り替わります。"), "settings"});
+  SetTip(window, "cboSpeed",
+         {QtText("SettingsWindow", "レースを見る速さです。結果は変わりません。"), "settings"});
+  SetTip(window, "chkMusic",
+         {QtText("SettingsWindow", "レースの間、音楽を鳴らします。"), "settings"});
+  SetTip(window, "lblNote",
+         {QtText("SettingsWindow", "言語の変更はすぐに反映されます。"), "settings"});
+  auto* buttons = window.findChild<QDialogButtonBox*>();
+  SetTip(*buttons->button(QDialogButtonBox::Ok),
+         {QtText("SettingsWindow", "選んだ設定を保存します。"), "settings"});
+  SetTip(*buttons->button(QDialogButtonBox::Cancel),
+         {QtText("SettingsWindow", "何も変えずに閉じます。"), "settings"});
+  TipCaptionsLikeTheirFigures(window);
+}
 
 }  // namespace
 
@@ -67,6 +87,7 @@ SettingsWindow::SettingsWindow(QString file, QWidget* owner)
   layout->addWidget(note);
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  TipControls(*this);
 }
 
 Language SettingsWindow::ChosenLanguage() const {
