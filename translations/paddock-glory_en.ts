@@ -383,6 +383,10 @@ The present farm is kept as &quot;Before last restore&quot;, so this can be undo
         <source>閉じる</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>バックアップ</source>
+        <translation>Backups</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>
@@ -912,6 +916,38 @@ Each new year adds the year that ended.</translation>
         <source>バックアップから再開</source>
         <translation>Resume from Backup</translation>
     </message>
+    <message>
+        <source>%1 %2／%3</source>
+        <translation>%1 %2 of %3</translation>
+    </message>
+    <message>
+        <source>今週の指示</source>
+        <translation>This week's command</translation>
+    </message>
+    <message>
+        <source>%1年%2月%3週</source>
+        <translation>Year %1, month %2, week %3</translation>
+    </message>
+    <message>
+        <source>資産：%1万円</source>
+        <translation>Funds: %1M</translation>
+    </message>
+    <message>
+        <source>レース%1：%2</source>
+        <translation>Race %1: %2</translation>
+    </message>
+    <message>
+        <source>%1歳</source>
+        <translation>age %1</translation>
+    </message>
+    <message>
+        <source>%1、%2、%3、%4</source>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1（選択中）</source>
+        <translation>%1 (selected)</translation>
+    </message>
 </context>
 <context>
     <name>MarketWindow</name>
@@ -1113,6 +1149,10 @@ Each new year adds the year that ended.</translation>
         <source>おまかせ</source>
         <translation>Suggest</translation>
     </message>
+    <message>
+        <source>馬名（全角カタカナ９文字以下）</source>
+        <translation>Horse name (at most nine katakana)</translation>
+    </message>
 </context>
 <context>
     <name>Names</name>
@@ -1150,6 +1190,10 @@ Each new year adds the year that ended.</translation>
         <source>戻る</source>
         <translation>Back</translation>
     </message>
+    <message>
+        <source>距離（100ｍ単位）</source>
+        <translation>Distance (hundreds of metres)</translation>
+    </message>
 </context>
 <context>
     <name>OldWindow</name>
@@ -1168,6 +1212,14 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>&lt;&lt;回避</source>
         <translation>&lt;&lt;Out</translation>
+    </message>
+    <message>
+        <source>引退馬</source>
+        <translation>Retired horses</translation>
+    </message>
+    <message>
+        <source>出走馬</source>
+        <translation>Entrants</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1757,10 @@ Each new year adds the year that ended.</translation>
         <source>ゲートイン完了…</source>
         <translation>All in the gates...</translation>
     </message>
+    <message>
+        <source>実況</source>
+        <translation>Race commentary</translation>
+    </message>
 </context>
 <context>
     <name>SellingWindow</name>
@@ -1715,6 +1771,10 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>購入</source>
         <translation>Buy</translation>
+    </message>
+    <message>
+        <source>セリ市の馬</source>
+        <translation>Horses for sale</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1802,10 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>%1(%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>種牡馬</source>
+        <translation>Stallions</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2183,84 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>[frmOldStart] レース距離を決定して下さい。(1000ｍ～4000ｍ) txtDistance：[%1]00ｍ</source>
         <translation>[frmOldStart] Race distance? (1000 m to 4000 m) txtDistance: [%1]00 m</translation>
+    </message>
+</context>
+<context>
+    <name>WeekNews</name>
+    <message>
+        <source>調教師：%1</source>
+        <translation>Trainer: %1</translation>
+    </message>
+    <message>
+        <source>%1年%2月%3週、資産%4万円。</source>
+        <translation>Year %1, month %2, week %3; funds %4M. </translation>
+    </message>
+    <message>
+        <source>%1、%2号は%3着。</source>
+        <translation>%1: %2 finished in place %3. </translation>
+    </message>
+</context>
+<context>
+    <name>WindowName</name>
+    <message>
+        <source>タイトル — Paddock Glory Offline</source>
+        <translation>Title — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>牧場 — Paddock Glory Offline</source>
+        <translation>Stable — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>お待ちください — Paddock Glory Offline</source>
+        <translation>Please wait — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>レース — Paddock Glory Offline</source>
+        <translation>Race — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>セリ市 — Paddock Glory Offline</source>
+        <translation>Auction — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>種付 — Paddock Glory Offline</source>
+        <translation>Stud Service — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>名前の入力 — Paddock Glory Offline</source>
+        <translation>Naming — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>成績 — Paddock Glory Offline</source>
+        <translation>Horse Record — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>通算成績 — Paddock Glory Offline</source>
+        <translation>Farm Record — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>番組表 — Paddock Glory Offline</source>
+        <translation>Race Calendar — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>引退馬のレース — Paddock Glory Offline</source>
+        <translation>Exhibition — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>距離の選択 — Paddock Glory Offline</source>
+        <translation>Distance — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>牧場の歩み — Paddock Glory Offline</source>
+        <translation>Farm History — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>バックアップから再開 — Paddock Glory Offline</source>
+        <translation>Resume from a Backup — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>設定 — Paddock Glory Offline</source>
+        <translation>Settings — Paddock Glory Offline</translation>
     </message>
 </context>
 </TS>

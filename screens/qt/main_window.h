@@ -19,6 +19,8 @@ class CommentBox : public QWidget {
  public:
   explicit CommentBox(QWidget* parent);
   void SetComment(bool shown, const std::array<std::string, 3>& lines);
+  // The trainer's words as one text, for a screen reader.
+  void Retranslate();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -58,6 +60,15 @@ class MainWindow : public GameWindow {
 
   QWidget* BuildClientArea();
   void BuildMenus();
+  // What a screen reader reads for the figures, rows and the week's news.
+  void RefreshSpoken();
+  void Retranslate() override;
+  // Puts the keyboard where a player goes on from: the command selector, or else 次週に進む,
+  // never the button that ends the game.
+  void FocusSensibly();
+  // Whether the control holding the focus is about to be hidden or disabled by the view (or
+  // nothing holds it).
+  bool FocusLeaves(const QWidget* held) const;
 
   MainForm& main_;
   QLabel *year_{}, *month_{}, *week_{}, *money_{};

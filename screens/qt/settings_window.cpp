@@ -24,6 +24,7 @@ SettingsWindow::SettingsWindow(QString file, QWidget* owner)
       file_(std::move(file)) {
   setObjectName(QStringLiteral("frmSettings"));
   Worded(this, QtText("SettingsWindow", "設定"));
+  SetSpoken(*this, QtText("WindowName", "設定 — Paddock Glory Offline"));
   setFont(GameFont(9));
 
   language_ = new QComboBox(this);
