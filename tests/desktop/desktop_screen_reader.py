@@ -4,9 +4,9 @@
 
 Usage: dbus-run-session -- python3 desktop_screen_reader.py GAME DATA_DIR FARM_DIR
 
-FARM_DIR holds a saved farm whose next week runs a race (its Save folder is copied, never
-written). With the listener registered, the accessibility bridge hands every key on again
-without its time; the game must still take each one:
+FARM_DIR holds a saved farm whose next week runs a race, tests/desktop/race_farm (its Save
+folder is copied, never written). With the listener registered, the accessibility bridge hands
+every key on again without its time; the game must still take each one:
 
 1. The stable is entered from the title with Return, the message box at its opening closed
    with Return, Tab brings the keyboard to 次週に進む, and Return there plays the week.
@@ -30,6 +30,7 @@ from desktop_smoke import WAIT_S, Desktop, Failure, read_record, stop  # noqa: E
 
 NEXT_WEEK = "次週に進む"
 FANFARE = "♪♪♪（ファンファーレ）♪♪♪"
+COMMENTARY = "実況"
 TABS = 40  # more than the controls of the stable
 
 
@@ -60,6 +61,12 @@ class Listener:
     def on_key(self, event):
         self.keys += 1
         return False  # a screen reader lets the game have the key
+
+    def focused_description(self):
+        try:
+            return self.focused.description if self.focused is not None else None
+        except Exception:
+            return None
 
     def focused_name(self):
         try:
@@ -113,7 +120,9 @@ def play(desktop, listener, program, folder):
             raise Failure(f"Tab never reached {NEXT_WEEK}")
 
         first = week(save)
+        news = []
         for played in range(1, 4):
+            before = listener.focused_description()
             key(desktop, listener, "Return")
             listener.wait(f"week {played} to be saved", lambda: week(save) == (first + played) % 48)
             if played == 1:
@@ -128,15 +137,23 @@ def play(desktop, listener, program, folder):
                               lambda: any("１着" in text or "1着" in text
                                           for _, text in listener.inserted[calls:]))
                 key(desktop, listener, "space")
-            # The pause box and any notice; the stable takes keys again a second after.
-            deadline = time.monotonic() + WAIT_S
-            while listener.focused_name() != NEXT_WEEK and time.monotonic() < deadline:
+            # Any further race of the week skipped and its result ended, any notice closed; the
+            # week is done when 次週に進む tells its news.
+            deadline = time.monotonic() + 2 * WAIT_S
+            while not (listener.focused_name() == NEXT_WEEK
+                       and listener.focused_description() != before):
+                if time.monotonic() > deadline:
+                    raise Failure(f"week {played} never ended with its news on {NEXT_WEEK} "
+                                  f"(the keyboard is on {listener.focused_name()!r})")
                 if listener.focused_name() == "OK":
                     key(desktop, listener, "Return")
-                listener.pump(0.2)
-            listener.wait(f"the keyboard back on {NEXT_WEEK}",
-                          lambda: listener.focused_name() == NEXT_WEEK)
+                elif listener.focused_name() == COMMENTARY:
+                    key(desktop, listener, "space")
+                listener.pump(0.5)
+            news.append(listener.focused_description())
             listener.pump(1.2)
+        if "着" not in news[0]:
+            raise Failure(f"the first week's news tells no placing: {news[0]!r}")
         if listener.keys == 0:
             raise Failure("the listener heard no key: the test proves nothing")
     finally:
