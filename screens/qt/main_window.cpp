@@ -201,6 +201,11 @@ QWidget* MainWindow::BuildClientArea() {
   AddLabel(client, QStringLiteral("kg"), 7560, 1800, 300);
 
   command_ = Spoken(new QComboBox(client), QtText("MainWindow", "今週の指示"));
+  // On Linux a screen reader names a selector by the label it is the buddy of, and reads its
+  // name as its chosen item; the label is never shown.
+  auto* commandCaption = AddCaption(client, QtText("MainWindow", "今週の指示"), 0, 0, 0);
+  commandCaption->setBuddy(command_);
+  commandCaption->hide();
   command_->setGeometry(Px(240), Px(2220), Px(1935), Px(405));
   connect(command_, &QComboBox::activated, this, [this](int index) {
     Command([this, index] { main_.SetCommandSelection(static_cast<std::int16_t>(index)); });

@@ -74,7 +74,11 @@ QStringList Faults(QWidget& window) {
         qobject_cast<QComboBox*>(control->parentWidget()) != nullptr) {
       continue;
     }
-    if (Read(control).trimmed().isEmpty()) {
+    // A selector is named by the label it is the buddy of (its name is its chosen item).
+    const bool labelled =
+        qobject_cast<QComboBox*>(control) == nullptr ||
+        !QAccessible::queryAccessibleInterface(control)->relations(QAccessible::Label).isEmpty();
+    if (Read(control).trimmed().isEmpty() || !labelled) {
       faults << QStringLiteral(
                     "the %1 \"%2\" has no name (give it a caption label as buddy, a "
                     "text, or SetSpoken)")
