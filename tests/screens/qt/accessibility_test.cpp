@@ -226,6 +226,13 @@ class AccessibilityTest : public QObject {
     g.windows.hands[FormId::Service] = [&](Form&) {
       QVERIFY(QTest::qWaitForWindowActive(&g.ui.service()));
       g.session.service.SelectStallion(0);
+      g.qtWindows.RefreshVisible();
+      // The grade panels and the odds bars read as phrases, not as lone letters and figures.
+      const QString sire = Read(g.ui.service().findChild<QLabel*>(QStringLiteral("lblFather(2)")));
+      QVERIFY2(sire.startsWith(QStringLiteral("ＳＰ：")) && sire.size() == 4, qPrintable(sire));
+      const QString bar = Read(g.ui.service().findChild<QWidget*>(QStringLiteral("barOdds(0)")));
+      QVERIFY2(bar.startsWith(QStringLiteral("ＳＰ ")) && bar.endsWith(QLatin1Char('%')),
+               qPrintable(bar));
       Click(g.ui.service(), "cmdService");
     };
     Child<QAction>(stable, "mnuService")->trigger();
