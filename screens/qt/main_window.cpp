@@ -9,7 +9,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -289,6 +291,16 @@ void MainWindow::BuildMenus() {
   auto addMenu = [&](TextSource title, QKeyCombination key) {
     QMenu* menu = Worded(bar->addMenu(QString()), title);
     menu->setFont(font());
+    // When a menu closes the focus would flash back to its control before the window the item
+    // opens takes it, and a screen reader would read that control first: the control gives the
+    // focus up while the menu is open and takes it back once the player is back here.
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+      inMenu_ = true;
+      menuFocus_ = focusWidget();
+      if (menuFocus_ != nullptr) menuFocus_->clearFocus();
+    });
+    connect(menu, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, [this] { ReturnFromMenu(); }); });
     // The captions carry no mnemonic letter; Alt and a letter open the menu all the same.
     auto* shortcut = new QShortcut(QKeySequence(key), this);
     connect(shortcut, &QShortcut::activated, this,
@@ -305,7 +317,8 @@ void MainWindow::BuildMenus() {
     action->setObjectName(QLatin1String(name));
     connect(action, &QAction::triggered, window, [window, handler] {
       MainForm& form = window->main_;
-      window->Command([&form, handler] { (form.*handler)(); });
+      window->RunMenuItem(
+          [window, &form, handler] { window->Command([&form, handler] { (form.*handler)(); }); });
     });
     return action;
   };
@@ -318,7 +331,9 @@ void MainWindow::BuildMenus() {
   QAction* settings = Worded(farm->addAction(QString()), QtText("MainWindow", "設定"));
   settings->setObjectName(QStringLiteral("mnuSettings"));
   connect(settings, &QAction::triggered, this, [this] {
-    if (!main_.AdvancingWeek() && openSettings) openSettings();
+    RunMenuItem([this] {
+      if (!main_.AdvancingWeek() && openSettings) openSettings();
+    });
   });
   addItem(farm, QtText("MainWindow", "終了"), &MainForm::ClickEnd, "mnuEnd");
 
@@ -339,7 +354,9 @@ void MainWindow::Refresh() {
   const MainView& v = main_.view;
   // A control hidden or disabled while it holds the focus would pass it to the next in the
   // chain, which may be 終了: the focus goes where the player goes on from first.
-  if (FocusLeaves(focusWidget()) || FocusLeaves(QApplication::focusWidget())) FocusSensibly();
+  if (!inMenu_ && (FocusLeaves(focusWidget()) || FocusLeaves(QApplication::focusWidget()))) {
+    FocusSensibly();
+  }
   auto text = [](const std::string& s) { return QString::fromStdString(s); };
   year_->setText(text(v.year));
   month_->setText(text(v.month));
@@ -408,6 +425,27 @@ bool MainWindow::FocusLeaves(const QWidget* held) const {
 void MainWindow::FocusSensibly() {
   QWidget* target = main_.view.commandEnabled ? static_cast<QWidget*>(command_) : week_button_;
   target->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::RunMenuItem(const std::function<void()>& item) {
+  runningMenuItem_ = true;
+  item();
+  runningMenuItem_ = false;
+  ReturnFromMenu();
+}
+
+void MainWindow::ReturnFromMenu() {
+  // The item's work, or a window it opened, has the keyboard; the focus comes back after.
+  if (runningMenuItem_) return;
+  if (focusWidget() == nullptr) {
+    if (menuFocus_ != nullptr && menuFocus_->isEnabled() && menuFocus_->isVisible()) {
+      menuFocus_->setFocus(Qt::PopupFocusReason);
+    } else {
+      FocusSensibly();
+    }
+  }
+  menuFocus_ = nullptr;
+  inMenu_ = false;
 }
 
 void MainWindow::RefreshSpoken() {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <array>
 
@@ -69,6 +70,11 @@ class MainWindow : public GameWindow {
   // Whether the control holding the focus is about to be hidden or disabled by the view (or
   // nothing holds it).
   bool FocusLeaves(const QWidget* held) const;
+  // Gives the focus back to the control that had it before a menu opened, unless a window the
+  // menu opened has the keyboard.
+  void ReturnFromMenu();
+  // Runs what a menu item does, then gives the focus back.
+  void RunMenuItem(const std::function<void()>& item);
 
   MainForm& main_;
   QLabel *year_{}, *month_{}, *week_{}, *money_{};
@@ -81,6 +87,10 @@ class MainWindow : public GameWindow {
   QPushButton *end_{}, *week_button_{};
   QAction *selling_{}, *service_{}, *stallion_{}, *changeName_{};
   bool keysWatched_ = false;
+  // From a menu's opening until the player is back in this window.
+  bool inMenu_ = false;
+  bool runningMenuItem_ = false;
+  QPointer<QWidget> menuFocus_;
 };
 
 }  // namespace pg

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -268,6 +269,41 @@ class AccessibilityTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&stable));
     QVERIFY(stable.focusWidget() != nullptr);
     QVERIFY(stable.focusWidget() != Child<QPushButton>(stable, "cmdEnd"));
+  }
+
+  // An item of the farm menu, chosen by keys: the focus goes from the menu to the window it
+  // opens, never back to the stable's controls between, and comes back once it closes.
+  void aWindowOpenedFromAMenuTakesTheFocusStraightAway() {
+    Desk& g = *game_;
+    g.OpenStable({Horse("ハヤテオー", state::kRacehorse, 3)}, 5);
+    MainWindow& stable = g.ui.main();
+    stable.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&stable));
+    QWidget* selector = Child<QComboBox>(stable, "CboCommand");
+    selector->setFocus();
+    QStringList landed;
+    const auto watch =
+        QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+          if (now != nullptr && now->window() == &stable) {
+            landed << now->objectName();
+          }
+        });
+    bool opened = false;
+    g.windows.hands[FormId::FarmData] = [&](Form&) {
+      opened = true;
+      QVERIFY2(landed.isEmpty(), qPrintable(landed.join(QLatin1Char(' '))));
+      Click(g.ui.farmData(), "cmdEnter");
+    };
+    // The farm menu opened as Alt+F opens it.
+    auto* bar = stable.findChild<QMenuBar*>();
+    bar->setActiveAction(bar->actions().first());
+    QWidget* menu = QApplication::activePopupWidget();
+    QVERIFY(menu != nullptr);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    QObject::disconnect(watch);
+    QVERIFY(opened);
+    QCOMPARE(stable.focusWidget(), selector);
   }
 
  private:
