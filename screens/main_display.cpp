@@ -67,6 +67,7 @@ void MainForm::DispMainData(std::int16_t row) {
   };
 
   stripRow_ = row;
+  view.selectedRow = row;
   view.horseName = ShownName(horse().Name);
   SetCommandSelection(horse().Command);
   DispStrip(horse());

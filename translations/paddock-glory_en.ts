@@ -425,6 +425,8 @@ The present farm is kept as it was before the restore, so this can be undone.</t
     <message>
         <source>何もせずに閉じます。</source>
         <translation>Closes without changing anything.</translation>
+        <source>バックアップ</source>
+        <translation>Backups</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1248,36 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>牧場の資金です（万円）。馬１頭につき毎週10万円（最初の難しさで）の維持費と、調教・出走の費用で減り、賞金で増えます。週の終わりにマイナスなら破産です。</source>
         <translation>The farm&apos;s funds, in millions of yen. Upkeep of ¥0.10M a horse a week (at the first difficulty level) and training and race fees take from them; prizes add to them. Below zero at the end of a week is bankruptcy.</translation>
+        <source>%1 %2／%3</source>
+        <translation>%1 %2 of %3</translation>
+    </message>
+    <message>
+        <source>今週の指示</source>
+        <translation>This week's command</translation>
+    </message>
+    <message>
+        <source>%1年%2月%3週</source>
+        <translation>Year %1, month %2, week %3</translation>
+    </message>
+    <message>
+        <source>資産：%1万円</source>
+        <translation>Funds: %1M</translation>
+    </message>
+    <message>
+        <source>レース%1：%2</source>
+        <translation>Race %1: %2</translation>
+    </message>
+    <message>
+        <source>%1歳</source>
+        <translation>age %1</translation>
+    </message>
+    <message>
+        <source>%1、%2、%3、%4</source>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1（選択中）</source>
+        <translation>%1 (selected)</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1533,8 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>名前の候補を入れます。何度でも押せます。</source>
         <translation>Suggests a name; press again for another.</translation>
+        <source>馬名（全角カタカナ９文字以下）</source>
+        <translation>Horse name (at most nine katakana)</translation>
     </message>
 </context>
 <context>
@@ -1558,6 +1592,8 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>レースの距離を1000ｍから4000ｍの間で決めます。</source>
         <translation>Choose the race&apos;s distance, from 1000 m to 4000 m.</translation>
+        <source>距離（100ｍ単位）</source>
+        <translation>Distance (hundreds of metres)</translation>
     </message>
 </context>
 <context>
@@ -1601,6 +1637,12 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>右で選んだ馬をレースから外します。</source>
         <translation>Takes the horse chosen on the right out of the race.</translation>
+        <source>引退馬</source>
+        <translation>Retired horses</translation>
+    </message>
+    <message>
+        <source>出走馬</source>
+        <translation>Entrants</translation>
     </message>
 </context>
 <context>
@@ -2256,6 +2298,8 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>レースを最後まで飛ばして結果を出します。結果は変わりません。</source>
         <translation>Skips to the result; the result stays the same.</translation>
+        <source>実況</source>
+        <translation>Race commentary</translation>
     </message>
 </context>
 <context>
@@ -2283,6 +2327,8 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>何も買わずにセリ市を出ます。</source>
         <translation>Leaves the auction without buying.</translation>
+        <source>セリ市の馬</source>
+        <translation>Horses for sale</translation>
     </message>
 </context>
 <context>
@@ -2326,6 +2372,8 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>種付をせずに閉じます。</source>
         <translation>Closes without a covering.</translation>
+        <source>種牡馬</source>
+        <translation>Stallions</translation>
     </message>
 </context>
 <context>
@@ -2800,6 +2848,84 @@ Each new year adds the year that ended.</translation>
             <numerusform>%n G1 win</numerusform>
             <numerusform>%n G1 wins</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>WeekNews</name>
+    <message>
+        <source>調教師：%1</source>
+        <translation>Trainer: %1</translation>
+    </message>
+    <message>
+        <source>%1年%2月%3週、資産%4万円。</source>
+        <translation>Year %1, month %2, week %3; funds %4M. </translation>
+    </message>
+    <message>
+        <source>%1、%2号は%3着。</source>
+        <translation>%1: %2 finished in place %3. </translation>
+    </message>
+</context>
+<context>
+    <name>WindowName</name>
+    <message>
+        <source>タイトル — Paddock Glory Offline</source>
+        <translation>Title — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>牧場 — Paddock Glory Offline</source>
+        <translation>Stable — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>お待ちください — Paddock Glory Offline</source>
+        <translation>Please wait — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>レース — Paddock Glory Offline</source>
+        <translation>Race — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>セリ市 — Paddock Glory Offline</source>
+        <translation>Auction — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>種付 — Paddock Glory Offline</source>
+        <translation>Stud Service — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>名前の入力 — Paddock Glory Offline</source>
+        <translation>Naming — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>成績 — Paddock Glory Offline</source>
+        <translation>Horse Record — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>通算成績 — Paddock Glory Offline</source>
+        <translation>Farm Record — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>番組表 — Paddock Glory Offline</source>
+        <translation>Race Calendar — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>引退馬のレース — Paddock Glory Offline</source>
+        <translation>Exhibition — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>距離の選択 — Paddock Glory Offline</source>
+        <translation>Distance — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>牧場の歩み — Paddock Glory Offline</source>
+        <translation>Farm History — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>バックアップから再開 — Paddock Glory Offline</source>
+        <translation>Resume from a Backup — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>設定 — Paddock Glory Offline</source>
+        <translation>Settings — Paddock Glory Offline</translation>
     </message>
 </context>
 </TS>

@@ -40,6 +40,7 @@ OldStartWindow::OldStartWindow(OldStartForm& form, QWidget* owner)
 
   distance_ = new QLineEdit(this);
   distance_->setObjectName(QStringLiteral("txtDistance"));
+  SetSpoken(*distance_, QtText("OldStartWindow", "距離（100ｍ単位）"));
   distance_->setGeometry(TwipRect(1320, 600, 960, 360));
   distance_->setAlignment(Qt::AlignRight);
   connect(distance_, &QLineEdit::textEdited, this,

@@ -47,6 +47,8 @@ OldWindow::OldWindow(OldForm& form) : GameWindow(form), old_(form) {
   });
   entrants_->setGeometry(TwipRect(6240, 120, 2400, 3600));
 
+  SetSpoken(*stored_, QtText("OldWindow", "引退馬"));
+  SetSpoken(*entrants_, QtText("OldWindow", "出走馬"));
   stored_->KeepLinesWithin();
   entrants_->KeepLinesWithin();
   stored_->installEventFilter(this);

@@ -12,6 +12,10 @@ constexpr int kLetterWidth = 255;
 constexpr int kColumn = kCaptionWidth + kLetterWidth + 45;
 constexpr int kLineHeight = 330;
 
+constexpr std::array<TextSource, 5> kTraits = {
+    QtText("GradePanel", "ＳＰ："), QtText("GradePanel", "ＳＴ："), QtText("GradePanel", "気性："),
+    QtText("GradePanel", "根性："), QtText("GradePanel", "健康：")};
+
 }  // namespace
 
 GradePanelLabels::GradePanelLabels(QWidget* parent, TextSource caption, const QString& name, int x,
@@ -38,10 +42,6 @@ GradePanelLabels::GradePanelLabels(QWidget* parent, TextSource caption, const QS
       {QtText("GradePanel", "根性です。高いほどゴール前の競り合いで伸びます。"), "grades"},
       {QtText("GradePanel", "健康です。高いほど毎週の疲れがよく取れます。"), "grades"},
   }};
-  static constexpr std::array<TextSource, 5> kTraits = {
-      QtText("GradePanel", "ＳＰ："), QtText("GradePanel", "ＳＴ："),
-      QtText("GradePanel", "気性："), QtText("GradePanel", "根性："),
-      QtText("GradePanel", "健康：")};
   for (std::size_t i = 0; i < kTraits.size(); ++i) {
     const int column = static_cast<int>(i % 3);
     const int line = static_cast<int>(i / 3) + 1;
@@ -74,7 +74,10 @@ GradePanelLabels::GradePanelLabels(QWidget* parent, TextSource caption, const QS
 
 void GradePanelLabels::Show(const GradePanel& panel) {
   for (std::size_t i = 0; i < letters_.size(); ++i) {
-    letters_[i]->setText(QString::fromStdString(panel.letters[i]));
+    const QString letter = QString::fromStdString(panel.letters[i]);
+    letters_[i]->setText(letter);
+    // Read as one phrase, "ＳＰ：A", not as a caption and a lone letter.
+    letters_[i]->setAccessibleName(QtTr(kTraits[i].context, kTraits[i].source) + letter);
   }
   growth_->setText(QString::fromStdString(panel.growth));
 }

@@ -111,7 +111,12 @@ void OddsPanelBars::Show(const std::optional<BreedingOdds>& odds) {
   for (const OddsLine& line : *odds) {
     for (const OddsBar& outcome : line.bars) {
       (*bar)->setValue(outcome.choices);
-      (*bar)->setFormat(QStringLiteral("%1%").arg(PercentOf(outcome.choices)));
+      const QString percent = QStringLiteral("%1%").arg(PercentOf(outcome.choices));
+      (*bar)->setFormat(percent);
+      // Read as one phrase, "ＳＰ A 25%": the bar alone would say only its figure.
+      (*bar)->setAccessibleName(QStringLiteral("%1 %2 %3")
+                                    .arg(QString::fromStdString(line.trait),
+                                         QString::fromStdString(outcome.label), percent));
       // Greyed when it cannot happen, so that what can stands out.
       (*bar)->setEnabled(outcome.choices > 0);
       ++bar;

@@ -33,7 +33,7 @@ SellingWindow::SellingWindow(SellingForm& form, QWidget* owner)
       selling_(form),
       panel_(this, QtText("SellingWindow", "能力"), QStringLiteral("lblAbility"), 3495, 120) {
   setFixedSize(Px(6840), Px(3300));
-  BuildList(QStringLiteral("lstHorse"), 120, 120, 3255, 3060,
+  BuildList(QStringLiteral("lstHorse"), QtText("SellingWindow", "セリ市の馬"), 120, 120, 3255, 3060,
             [this](int line) { selling_.SelectLine(line); });
   BuildMoney(3615, 1560);
   BuildButtons(

@@ -38,7 +38,7 @@ ServiceWindow::ServiceWindow(ServiceForm& form, QWidget* owner)
       mare_(this, QtText("ServiceWindow", "母"), QStringLiteral("lblMother"), 3375, 1290),
       odds_(this, kOddsLeft, 120) {
   setFixedSize(Px(kCoveringWidth), Px(kHeight));
-  BuildList(QStringLiteral("lstFather"), 120, 120, 3135, 3360,
+  BuildList(QStringLiteral("lstFather"), QtText("ServiceWindow", "種牡馬"), 120, 120, 3135, 3360,
             [this](int line) { service_.SelectStallion(line); });
   BuildMoney(3495, 2490);
   BuildButtons(

@@ -142,13 +142,68 @@ RaceWindow::RaceWindow(RaceForm& form, Platform& platform, QWidget* owner)
     }
   };
   MakeControlRow();
+  MakeCommentary();
   race_.SetShow(&show_);
   TipControls(*this);
 }
 
+void RaceWindow::MakeCommentary() {
+  // The text lies under the announcer's strip, which shows the same calls drawn: the race looks
+  // as ever, and the text is where a screen reader's user finds it on the screen.
+  commentary_ = Spoken(new QPlainTextEdit(this), QtText("RaceWindow", "実況"));
+  commentary_->setObjectName(QStringLiteral("txtCommentary"));
+  commentary_->setGeometry(picMsg_->geometry());
+  commentary_->setReadOnly(true);
+  commentary_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  commentary_->setFont(GameFont(9));
+  commentary_->lower();
+  commentary_->installEventFilter(this);
+  setFocusProxy(commentary_);
+  show_.onCall = [this](const std::string& line) {
+    commentary_->appendPlainText(QString::fromStdString(line));
+  };
+  show_.onResultShown = [this](const std::vector<std::string>& list) {
+    QStringList lines;
+    for (const std::string& line : list) {
+      if (!line.empty()) lines << QString::fromStdString(line);
+    }
+    commentary_->appendPlainText(lines.join(QLatin1Char('\n')));
+  };
+}
+
+void RaceWindow::showEvent(QShowEvent* event) {
+  // A week's races are read together; the next week starts a fresh text.
+  commentary_->clear();
+  commentary_->setFocus();
+  GameWindow::showEvent(event);
+}
+
+bool RaceWindow::eventFilter(QObject* watched, QEvent* event) {
+  const bool press = event->type() == QEvent::KeyPress;
+  if (watched == commentary_ && (press || event->type() == QEvent::KeyRelease)) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+      case Qt::Key_1:
+      case Qt::Key_2:
+      case Qt::Key_4:
+      case Qt::Key_Space:
+      case Qt::Key_Escape:
+        if (press) {
+          keyPressEvent(key);
+        } else {
+          keyReleaseEvent(key);
+        }
+        return true;
+      default:
+        break;
+    }
+  }
+  return GameWindow::eventFilter(watched, event);
+}
+
 void RaceWindow::MakeControlRow() {
-  // The buttons never take the focus: the keys stay with the window, and Space never presses
-  // a button by accident.
+  // The buttons never take the focus: the keys stay with the window (its commentary text), and
+  // Space never presses a button by accident.
   setFocusPolicy(Qt::StrongFocus);
   lblSpeed_ = new QLabel(this);
   lblSpeed_->setObjectName(QStringLiteral("lblSpeed"));

@@ -45,6 +45,7 @@ BackupWindow::BackupWindow(BackupForm& form, QWidget* owner)
 
   list_ = new PickList(QStringLiteral("lstBackup"), this,
                        [this](int row) { Forward([this, row] { backup_.ClickLine(row); }); });
+  SetSpoken(*list_, QtText("BackupWindow", "バックアップ"));
   layout->addWidget(list_, 1);
   connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
     const int row = list_->row(item);

@@ -5,6 +5,42 @@
 
 namespace pg {
 
+TextSource WindowName(FormId id) {
+  switch (id) {
+    case FormId::Title:
+      return QtText("WindowName", "タイトル — Paddock Glory Offline");
+    case FormId::Main:
+      return QtText("WindowName", "牧場 — Paddock Glory Offline");
+    case FormId::Msg:
+      return QtText("WindowName", "お待ちください — Paddock Glory Offline");
+    case FormId::Race:
+      return QtText("WindowName", "レース — Paddock Glory Offline");
+    case FormId::Selling:
+      return QtText("WindowName", "セリ市 — Paddock Glory Offline");
+    case FormId::Service:
+      return QtText("WindowName", "種付 — Paddock Glory Offline");
+    case FormId::Name:
+      return QtText("WindowName", "名前の入力 — Paddock Glory Offline");
+    case FormId::HorseData:
+      return QtText("WindowName", "成績 — Paddock Glory Offline");
+    case FormId::FarmData:
+      return QtText("WindowName", "通算成績 — Paddock Glory Offline");
+    case FormId::Program:
+      return QtText("WindowName", "番組表 — Paddock Glory Offline");
+    case FormId::Old:
+      return QtText("WindowName", "引退馬のレース — Paddock Glory Offline");
+    case FormId::OldStart:
+      return QtText("WindowName", "距離の選択 — Paddock Glory Offline");
+    case FormId::History:
+      return QtText("WindowName", "牧場の歩み — Paddock Glory Offline");
+    case FormId::Backup:
+      return QtText("WindowName", "バックアップから再開 — Paddock Glory Offline");
+    case FormId::Count:
+      break;
+  }
+  return {"WindowName", nullptr};
+}
+
 GameWindows::GameWindows(Session& session, QtWindows& registry)
     : session_(session), registry_(registry) {
   InstallHelpKey();

@@ -8,6 +8,7 @@
 #include "exhibition/qt/old_window.h"
 #include "market/qt/selling_window.h"
 #include "market/qt/service_window.h"
+#include "platform/qt/qt_texts.h"
 #include "platform/qt/qt_windows.h"
 #include "race/qt/race_window.h"
 #include "screens/qt/backup_window.h"
@@ -22,6 +23,10 @@
 #include "screens/session.h"
 
 namespace pg {
+
+// The name a screen reader gives the window of `id` (its caption stays the game's own); a
+// source of nullptr for a window not named yet.
+TextSource WindowName(FormId id);
 
 class GameWindows {
  public:
@@ -50,7 +55,12 @@ class GameWindows {
  private:
   template <typename Window, typename... Args>
   Window& Made(std::optional<Window>& window, Args&&... args) {
-    if (!window) registry_.Register(window.emplace(std::forward<Args>(args)...));
+    if (!window) {
+      registry_.Register(window.emplace(std::forward<Args>(args)...));
+      if (const TextSource name = WindowName(window->form().Id()); name.source != nullptr) {
+        SetSpoken(*window, name);
+      }
+    }
     return *window;
   }
 

@@ -1,12 +1,17 @@
 #include "screens/qt/main_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -34,6 +39,22 @@ QLabel* AddLabel(QWidget* parent, const QString& text, int x, int y, int width,
 // A label whose text follows the language.
 QLabel* AddCaption(QWidget* parent, TextSource text, int x, int y, int width) {
   return Worded(AddLabel(parent, {}, x, y, width), text);
+}
+
+// The trainer's words are drawn; a screen reader reads them as static text named by them.
+QAccessibleInterface* CommentAccessible(const QString& /*className*/, QObject* object) {
+  if (auto* box = dynamic_cast<CommentBox*>(object)) {
+    return new QAccessibleWidget(box, QAccessible::StaticText);
+  }
+  return nullptr;
+}
+
+// "★★★★★☆☆☆☆☆" read as "SP 5 of 10".
+QString StarsSpoken(const QString& caption, const QString& stars) {
+  return QtTr("MainWindow", "%1 %2／%3")
+      .arg(caption)
+      .arg(stars.count(QChar(0x2605)))
+      .arg(stars.size());
 }
 
 void AddRule(QWidget* parent, int y) {
@@ -65,7 +86,19 @@ void CommentBox::SetComment(bool shown, const std::array<std::string, 3>& lines)
   if (shown == shown_ && texts == lines_) return;
   shown_ = shown;
   lines_ = texts;
+  Retranslate();
   update();
+}
+
+void CommentBox::Retranslate() {
+  QStringList words;
+  if (shown_) {
+    for (const QString& line : lines_) {
+      if (!line.isEmpty()) words << line;
+    }
+  }
+  setAccessibleName(words.isEmpty() ? QtTr("MainWindow", "調教師")
+                                    : QtTr("WeekNews", "調教師：%1").arg(words.join(' ')));
 }
 
 void CommentBox::paintEvent(QPaintEvent* /*event*/) {
@@ -83,6 +116,11 @@ void CommentBox::paintEvent(QPaintEvent* /*event*/) {
 }
 
 MainWindow::MainWindow(MainForm& form) : GameWindow(form), main_(form) {
+  static const bool commentSpoken = [] {
+    QAccessible::installFactory(CommentAccessible);
+    return true;
+  }();
+  (void)commentSpoken;
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -167,7 +205,12 @@ QWidget* MainWindow::BuildClientArea() {
   weight_ = AddLabel(client, {}, 7020, 1800, 540, Qt::AlignRight);
   AddLabel(client, QStringLiteral("kg"), 7560, 1800, 300);
 
-  command_ = new QComboBox(client);
+  command_ = Spoken(new QComboBox(client), QtText("MainWindow", "今週の指示"));
+  // On Linux a screen reader names a selector by the label it is the buddy of, and reads its
+  // name as its chosen item; the label is never shown.
+  auto* commandCaption = AddCaption(client, QtText("MainWindow", "今週の指示"), 0, 0, 0);
+  commandCaption->setBuddy(command_);
+  commandCaption->hide();
   command_->setGeometry(Px(240), Px(2220), Px(1935), Px(405));
   connect(command_, &QComboBox::activated, this, [this](int index) {
     Command([this, index] { main_.SetCommandSelection(static_cast<std::int16_t>(index)); });
@@ -251,6 +294,16 @@ void MainWindow::BuildMenus() {
   auto addMenu = [&](TextSource title, QKeyCombination key) {
     QMenu* menu = Worded(bar->addMenu(QString()), title);
     menu->setFont(font());
+    // When a menu closes the focus would flash back to its control before the window the item
+    // opens takes it, and a screen reader would read that control first: the control gives the
+    // focus up while the menu is open and takes it back once the player is back here.
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+      inMenu_ = true;
+      menuFocus_ = focusWidget();
+      if (menuFocus_ != nullptr) menuFocus_->clearFocus();
+    });
+    connect(menu, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, [this] { ReturnFromMenu(); }); });
     // The captions carry no mnemonic letter; Alt and a letter open the menu all the same.
     auto* shortcut = new QShortcut(QKeySequence(key), this);
     connect(shortcut, &QShortcut::activated, this,
@@ -267,7 +320,8 @@ void MainWindow::BuildMenus() {
     action->setObjectName(QLatin1String(name));
     connect(action, &QAction::triggered, window, [window, handler] {
       MainForm& form = window->main_;
-      window->Command([&form, handler] { (form.*handler)(); });
+      window->RunMenuItem(
+          [window, &form, handler] { window->Command([&form, handler] { (form.*handler)(); }); });
     });
     return action;
   };
@@ -280,7 +334,9 @@ void MainWindow::BuildMenus() {
   QAction* settings = Worded(farm->addAction(QString()), QtText("MainWindow", "設定"));
   settings->setObjectName(QStringLiteral("mnuSettings"));
   connect(settings, &QAction::triggered, this, [this] {
-    if (!main_.AdvancingWeek() && openSettings) openSettings();
+    RunMenuItem([this] {
+      if (!main_.AdvancingWeek() && openSettings) openSettings();
+    });
   });
   addItem(farm, QtText("MainWindow", "終了"), &MainForm::ClickEnd, "mnuEnd");
 
@@ -374,6 +430,11 @@ void MainWindow::SetToolTips() {
 
 void MainWindow::Refresh() {
   const MainView& v = main_.view;
+  // A control hidden or disabled while it holds the focus would pass it to the next in the
+  // chain, which may be 終了: the focus goes where the player goes on from first.
+  if (!inMenu_ && (FocusLeaves(focusWidget()) || FocusLeaves(QApplication::focusWidget()))) {
+    FocusSensibly();
+  }
   auto text = [](const std::string& s) { return QString::fromStdString(s); };
   year_->setText(text(v.year));
   month_->setText(text(v.month));
@@ -428,6 +489,83 @@ void MainWindow::Refresh() {
   service_->setEnabled(v.mnuService);
   stallion_->setEnabled(v.mnuStallion);
   changeName_->setEnabled(v.mnuChangeName);
+  RefreshSpoken();
+}
+
+bool MainWindow::FocusLeaves(const QWidget* held) const {
+  const MainView& v = main_.view;
+  if (held == nullptr) return focusWidget() == nullptr;
+  if (held == command_) return !v.commandEnabled;
+  for (std::size_t i = 1; i <= kMaxHorses; ++i) {
+    if (held == rows_[i].name) return !v.rows[i].visible || !v.rows[i].enabled;
+  }
+  return false;
+}
+
+void MainWindow::FocusSensibly() {
+  QWidget* target = main_.view.commandEnabled ? static_cast<QWidget*>(command_) : week_button_;
+  target->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::RunMenuItem(const std::function<void()>& item) {
+  runningMenuItem_ = true;
+  item();
+  runningMenuItem_ = false;
+  ReturnFromMenu();
+}
+
+void MainWindow::ReturnFromMenu() {
+  // The item's work, or a window it opened, has the keyboard; the focus comes back after.
+  if (runningMenuItem_) return;
+  if (focusWidget() == nullptr) {
+    if (menuFocus_ != nullptr && menuFocus_->isEnabled() && menuFocus_->isVisible()) {
+      menuFocus_->setFocus(Qt::PopupFocusReason);
+    } else {
+      FocusSensibly();
+    }
+  }
+  menuFocus_ = nullptr;
+  inMenu_ = false;
+}
+
+void MainWindow::RefreshSpoken() {
+  const MainView& v = main_.view;
+  auto text = [](const std::string& s) { return QString::fromStdString(s); };
+  const QString date =
+      QtTr("MainWindow", "%1年%2月%3週").arg(year_->text(), month_->text(), week_->text());
+  if (year_->accessibleName() != date) year_->setAccessibleName(date);
+  const QString funds = QtTr("MainWindow", "資産：%1万円").arg(money_->text());
+  if (money_->accessibleName() != funds) money_->setAccessibleName(funds);
+  for (std::size_t slot = 1; slot <= kRaceSlots; ++slot) {
+    const QString race = QtTr("MainWindow", "レース%1：%2").arg(slot).arg(raceNames_[slot]->text());
+    if (raceNames_[slot]->accessibleName() != race) raceNames_[slot]->setAccessibleName(race);
+  }
+  sp_->setAccessibleName(StarsSpoken(QtTr("MainWindow", "ＳＰ"), sp_->text()));
+  st_->setAccessibleName(StarsSpoken(QtTr("MainWindow", "ＳＴ"), st_->text()));
+
+  for (std::size_t i = 1; i <= kMaxHorses; ++i) {
+    const StableRowView& rowView = v.rows[i];
+    bool number = false;
+    text(rowView.age).toInt(&number);
+    const QString age =
+        number ? QtTr("MainWindow", "%1歳").arg(text(rowView.age)) : text(rowView.age);
+    QString phrase = QtTr("MainWindow", "%1、%2、%3、%4")
+                         .arg(text(rowView.name), text(rowView.sex), age, text(rowView.command));
+    if (static_cast<std::size_t>(v.selectedRow) == i) {
+      phrase = QtTr("MainWindow", "%1（選択中）").arg(phrase);
+    }
+    if (rows_[i].name->accessibleName() != phrase) rows_[i].name->setAccessibleName(phrase);
+  }
+
+  // The week's news rides on 次週に進む, which keeps the focus through the week: a screen reader
+  // says the change of its description when the week is done.
+  QString news = text(v.weekNews);
+  if (!week_button_->toolTip().isEmpty()) news += QLatin1Char('\n') + week_button_->toolTip();
+  if (week_button_->accessibleDescription() != news) week_button_->setAccessibleDescription(news);
+}
+
+void MainWindow::Retranslate() {
+  comment_->Retranslate();
 }
 
 }  // namespace pg

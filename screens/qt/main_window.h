@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <array>
 
@@ -19,6 +20,8 @@ class CommentBox : public QWidget {
  public:
   explicit CommentBox(QWidget* parent);
   void SetComment(bool shown, const std::array<std::string, 3>& lines);
+  // The trainer's words as one text, for a screen reader.
+  void Retranslate();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -60,6 +63,20 @@ class MainWindow : public GameWindow {
   void BuildMenus();
   // What each figure and control means, on its tooltip.
   void SetToolTips();
+  // What a screen reader reads for the figures, rows and the week's news.
+  void RefreshSpoken();
+  void Retranslate() override;
+  // Puts the keyboard where a player goes on from: the command selector, or else 次週に進む,
+  // never the button that ends the game.
+  void FocusSensibly();
+  // Whether the control holding the focus is about to be hidden or disabled by the view (or
+  // nothing holds it).
+  bool FocusLeaves(const QWidget* held) const;
+  // Gives the focus back to the control that had it before a menu opened, unless a window the
+  // menu opened has the keyboard.
+  void ReturnFromMenu();
+  // Runs what a menu item does, then gives the focus back.
+  void RunMenuItem(const std::function<void()>& item);
 
   MainForm& main_;
   QLabel *year_{}, *month_{}, *week_{}, *money_{};
@@ -72,6 +89,10 @@ class MainWindow : public GameWindow {
   QPushButton *end_{}, *week_button_{};
   QAction *selling_{}, *service_{}, *stallion_{}, *changeName_{};
   bool keysWatched_ = false;
+  // From a menu's opening until the player is back in this window.
+  bool inMenu_ = false;
+  bool runningMenuItem_ = false;
+  QPointer<QWidget> menuFocus_;
 };
 
 }  // namespace pg

@@ -37,6 +37,7 @@ NameWindow::NameWindow(NameForm& form, QWidget* owner)
 
   box_ = new QLineEdit(this);
   box_->setObjectName(QStringLiteral("txtName"));
+  SetSpoken(*box_, QtText("NameWindow", "馬名（全角カタカナ９文字以下）"));
   box_->setGeometry(TwipRect(120, 540, 2160, 390));
   box_->setMaxLength(kNameBoxLength);
   connect(box_, &QLineEdit::textEdited, this, &NameWindow::Typed);

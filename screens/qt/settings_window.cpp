@@ -44,6 +44,7 @@ SettingsWindow::SettingsWindow(QString file, QWidget* owner)
       file_(std::move(file)) {
   setObjectName(QStringLiteral("frmSettings"));
   Worded(this, QtText("SettingsWindow", "設定"));
+  SetSpoken(*this, QtText("WindowName", "設定 — Paddock Glory Offline"));
   setFont(GameFont(9));
 
   language_ = new QComboBox(this);
@@ -65,8 +66,13 @@ SettingsWindow::SettingsWindow(QString file, QWidget* owner)
   music_->setChecked(LoadMusicSetting(file_));
 
   auto* form = new QFormLayout;
-  form->addRow(Worded(new QLabel(this), QtText("SettingsWindow", "言語")), language_);
-  form->addRow(Worded(new QLabel(this), QtText("SettingsWindow", "レースの速さ")), speed_);
+  // Each caption is its selector's buddy, which names the selector for a screen reader.
+  for (auto [caption, selector] : {std::pair{QtText("SettingsWindow", "言語"), language_},
+                                   std::pair{QtText("SettingsWindow", "レースの速さ"), speed_}}) {
+    auto* label = Worded(new QLabel(this), caption);
+    label->setBuddy(selector);
+    form->addRow(label, selector);
+  }
   form->addRow(music_);
 
   auto* note =

@@ -1,5 +1,7 @@
 #include "screens/qt/title_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,8 +14,36 @@
 #include "screens/qt/help_window.h"
 
 namespace pg {
+namespace {
+
+// A mode label is read, and pressed, as the button it acts as.
+class ModeAccessible : public QAccessibleWidget {
+ public:
+  explicit ModeAccessible(ModeLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
+  QString text(QAccessible::Text what) const override {
+    if (what == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+    return QAccessibleWidget::text(what);
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& name) override {
+    auto* label = static_cast<ModeLabel*>(widget());
+    if (name == pressAction() && label->onClick) label->onClick();
+  }
+};
+
+QAccessibleInterface* ModeAccessibleFor(const QString& /*className*/, QObject* object) {
+  if (auto* label = dynamic_cast<ModeLabel*>(object)) return new ModeAccessible(label);
+  return nullptr;
+}
+
+}  // namespace
 
 ModeLabel::ModeLabel(QWidget* parent) : QLabel(parent) {
+  static const bool readAsButtons = [] {
+    QAccessible::installFactory(ModeAccessibleFor);
+    return true;
+  }();
+  (void)readAsButtons;
   setFrameShape(QFrame::Box);
   setLineWidth(1);
   setAlignment(Qt::AlignCenter);
