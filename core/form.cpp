@@ -10,6 +10,7 @@ const char* FormName(FormId id) {
       "frmTitle",   "frmMain",     "frmMsg",       "frmRace",     "frmSelling",
       "frmService", "frmName",     "frmHorseData", "frmFarmData", "frmProgram",
       "frmOld",     "frmOldStart", "frmHistory",   "frmBackup",
+      "frmOverview",
   };
   return kNames[static_cast<std::size_t>(id)];
 }

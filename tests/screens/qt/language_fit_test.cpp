@@ -437,8 +437,9 @@ class LanguageFitTest : public QObject {
     checkThenClose(FormId::Selling, g.ui.selling());
     checkThenClose(FormId::Name, g.ui.name());
     checkThenClose(FormId::Backup, g.ui.backup());
-    for (const char* menu :
-         {"mnuFarmData", "mnuHorseData", "mnuHistory", "mnuProgram", "mnuBackup"}) {
+    checkThenClose(FormId::Overview, g.ui.overview());
+    for (const char* menu : {"mnuFarmData", "mnuHorseData", "mnuHistory", "mnuProgram",
+                             "mnuBackup", "mnuOverview"}) {
       Child<QAction>(g.ui.main(), menu)->trigger();
     }
     // The stallion list, which the menu offers outside the covering month.
@@ -491,7 +492,7 @@ class LanguageFitTest : public QObject {
     for (const char* window :
          {"TitleWindow", "SettingsWindow", "MainWindow", "frmFarmData", "frmHorseData",
           "frmHistory", "frmProgram", "frmService", "covering", "SellingWindow", "frmName",
-          "frmBackup", "OldWindow", "OldStartWindow", "RaceWindow", "RaceWindow of the stable",
+          "frmBackup", "frmOverview", "OldWindow", "OldStartWindow", "RaceWindow", "RaceWindow of the stable",
           "race names", "trainer", "race pictures"}) {
       QVERIFY2(checked_.contains(QLatin1String(window)),
                qPrintable(QStringLiteral("%1 not checked; checked %2")
@@ -528,11 +529,11 @@ class LanguageFitTest : public QObject {
       g.qtWindows.Hide(shown);
     };
     for (FormId form : {FormId::FarmData, FormId::HorseData, FormId::History, FormId::Program,
-                        FormId::Backup, FormId::Name}) {
+                        FormId::Backup, FormId::Name, FormId::Overview}) {
       g.windows.hands[form] = close;
     }
-    for (const char* menu :
-         {"mnuFarmData", "mnuHorseData", "mnuHistory", "mnuProgram", "mnuBackup"}) {
+    for (const char* menu : {"mnuFarmData", "mnuHorseData", "mnuHistory", "mnuProgram",
+                             "mnuBackup", "mnuOverview"}) {
       Child<QAction>(g.ui.main(), menu)->trigger();
     }
     g.session.game.ShowModal(FormId::Name, FormId::Main);
@@ -566,6 +567,7 @@ class LanguageFitTest : public QObject {
                                                      {"frmHistory", &g.ui.history()},
                                                      {"frmProgram", &g.ui.program()},
                                                      {"frmBackup", &g.ui.backup()},
+                                                     {"frmOverview", &g.ui.overview()},
                                                      {"frmService", &g.ui.service()},
                                                      {"SellingWindow", &g.ui.selling()},
                                                      {"frmName", &g.ui.name()},
