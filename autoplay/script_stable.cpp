@@ -42,7 +42,8 @@ void PlayUntilEvent(const ScriptTurn& turn) {
     tell(run.Play(*weeks));
     return;
   }
-  const auto event = std::ranges::find(kPlayEvents, std::string_view(turn.argument()), PlayStopWord);
+  const auto event =
+      std::ranges::find(kPlayEvents, std::string_view(turn.argument()), PlayStopWord);
   if (event == std::end(kPlayEvents))
     turn.Fail("play-until needs race, auction, breeding, foal, warning, year-end or a number");
   // Two years hold every kind of stop that can come at all.

@@ -29,7 +29,7 @@ struct OverviewRow {
 struct OverviewView {
   std::vector<OverviewRow> rows;
   std::vector<std::string> commandItems;  // the selector's items, as the stable words them
-  std::int16_t selectedRow = 0;            // the stable row the player is on, or 0
+  std::int16_t selectedRow = 0;           // the stable row the player is on, or 0
 };
 
 class OverviewForm : public Form {

@@ -18,8 +18,7 @@ std::bitset<kMaxHorses + 1> WarnedRows(const GameState& state) {
   std::bitset<kMaxHorses + 1> warned;
   for (std::int16_t row = 1; row <= state.HorseCount && row <= kMaxHorses; ++row) {
     const HorseRecord& horse = state.Horses[static_cast<std::size_t>(row)];
-    warned[static_cast<std::size_t>(row)] =
-        horse.State == state::kRacehorse && TrainerWarns(horse);
+    warned[static_cast<std::size_t>(row)] = horse.State == state::kRacehorse && TrainerWarns(horse);
   }
   return warned;
 }
@@ -45,30 +44,48 @@ std::uint32_t Interruptions(const Game& game) {
 
 const char* PlayStopWord(PlayStop stop) {
   switch (stop) {
-    case PlayStop::Race: return "race";
-    case PlayStop::Auction: return "auction";
-    case PlayStop::Breeding: return "breeding";
-    case PlayStop::YearEnd: return "year-end";
-    case PlayStop::Foal: return "foal";
-    case PlayStop::Warning: return "warning";
-    case PlayStop::Message: return "message";
-    case PlayStop::Escape: return "escape";
-    case PlayStop::Weeks: return "weeks";
+    case PlayStop::Race:
+      return "race";
+    case PlayStop::Auction:
+      return "auction";
+    case PlayStop::Breeding:
+      return "breeding";
+    case PlayStop::YearEnd:
+      return "year-end";
+    case PlayStop::Foal:
+      return "foal";
+    case PlayStop::Warning:
+      return "warning";
+    case PlayStop::Message:
+      return "message";
+    case PlayStop::Escape:
+      return "escape";
+    case PlayStop::Weeks:
+      return "weeks";
   }
   return "";
 }
 
 std::string PlayStopText(PlayStop stop) {
   switch (stop) {
-    case PlayStop::Race: return Tr("PlayUntil", "牧場の馬がレースに出走しました。");
-    case PlayStop::Auction: return Tr("PlayUntil", "セリ市の週になりました。");
-    case PlayStop::Breeding: return Tr("PlayUntil", "種付の月になりました。");
-    case PlayStop::YearEnd: return Tr("PlayUntil", "今年の最終週になりました。");
-    case PlayStop::Foal: return Tr("PlayUntil", "名前を付ける馬がいます。");
-    case PlayStop::Warning: return Tr("PlayUntil", "調教師から気になる報告があります。");
-    case PlayStop::Message: return Tr("PlayUntil", "お知らせがありました。");
-    case PlayStop::Escape: return Tr("PlayUntil", "中断しました。");
-    case PlayStop::Weeks: return Tr("PlayUntil", "指定の週数を進めました。");
+    case PlayStop::Race:
+      return Tr("PlayUntil", "牧場の馬がレースに出走しました。");
+    case PlayStop::Auction:
+      return Tr("PlayUntil", "セリ市の週になりました。");
+    case PlayStop::Breeding:
+      return Tr("PlayUntil", "種付の月になりました。");
+    case PlayStop::YearEnd:
+      return Tr("PlayUntil", "今年の最終週になりました。");
+    case PlayStop::Foal:
+      return Tr("PlayUntil", "名前を付ける馬がいます。");
+    case PlayStop::Warning:
+      return Tr("PlayUntil", "調教師から気になる報告があります。");
+    case PlayStop::Message:
+      return Tr("PlayUntil", "お知らせがありました。");
+    case PlayStop::Escape:
+      return Tr("PlayUntil", "中断しました。");
+    case PlayStop::Weeks:
+      return Tr("PlayUntil", "指定の週数を進めました。");
   }
   return {};
 }

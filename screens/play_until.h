@@ -25,9 +25,8 @@ enum class PlayStop {
 };
 
 // The stops a run can be asked to play until, by the words a script names them with.
-inline constexpr PlayStop kPlayEvents[] = {PlayStop::Race,    PlayStop::Auction,
-                                           PlayStop::Breeding, PlayStop::Foal,
-                                           PlayStop::Warning, PlayStop::YearEnd};
+inline constexpr PlayStop kPlayEvents[] = {PlayStop::Race, PlayStop::Auction, PlayStop::Breeding,
+                                           PlayStop::Foal, PlayStop::Warning, PlayStop::YearEnd};
 const char* PlayStopWord(PlayStop stop);  // "race", "auction", ..., "message", "escape", "weeks"
 std::string PlayStopText(PlayStop stop);  // what the stable tells the player
 

@@ -2,13 +2,13 @@
 
 #include <QFrame>
 #include <QInputDialog>
-#include <QToolTip>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QShortcut>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -285,12 +285,14 @@ void MainWindow::BuildMenus() {
   connect(settings, &QAction::triggered, this, [this] {
     if (!main_.AdvancingWeek() && openSettings) openSettings();
   });
-  QAction* playUntil = Worded(farm->addAction(QString()), QtText("MainWindow", "次の出来事まで進む"));
+  QAction* playUntil =
+      Worded(farm->addAction(QString()), QtText("MainWindow", "次の出来事まで進む"));
   playUntil->setObjectName(QStringLiteral("mnuPlayUntil"));
   playUntil->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   connect(playUntil, &QAction::triggered, this,
           [this] { Command([this] { PlayWeeks(PlayUntil::kMaxWeeks); }); });
-  QAction* playWeeks = Worded(farm->addAction(QString()), QtText("MainWindow", "週数を決めて進む…"));
+  QAction* playWeeks =
+      Worded(farm->addAction(QString()), QtText("MainWindow", "週数を決めて進む…"));
   playWeeks->setObjectName(QStringLiteral("mnuPlayWeeks"));
   playWeeks->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
   connect(playWeeks, &QAction::triggered, this, [this] { AskWeeksToPlay(); });
@@ -316,14 +318,17 @@ namespace {
 // Escape pressed in any window while weeks are played asks the run to stop.
 class EscapeWatch : public QObject {
  public:
-  explicit EscapeWatch(PlayUntil& run) : run_(run) { QCoreApplication::instance()->installEventFilter(this); }
+  explicit EscapeWatch(PlayUntil& run) : run_(run) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
   ~EscapeWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
   EscapeWatch(const EscapeWatch&) = delete;
   EscapeWatch& operator=(const EscapeWatch&) = delete;
 
  protected:
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
       run_.RequestStop();
     return false;
   }
@@ -347,8 +352,8 @@ void MainWindow::PlayWeeks(int weeks) {
 void MainWindow::AskWeeksToPlay() {
   if (main_.AdvancingWeek() || playUntil_.Running()) return;
   bool ok = false;
-  const int weeks = QInputDialog::getInt(this, kGameCaption, QtTr("MainWindow", "進める週数："), 4, 1,
-                                         PlayUntil::kMaxWeeks, 1, &ok);
+  const int weeks = QInputDialog::getInt(this, kGameCaption, QtTr("MainWindow", "進める週数："), 4,
+                                         1, PlayUntil::kMaxWeeks, 1, &ok);
   if (ok) Command([this, weeks] { PlayWeeks(weeks); });
 }
 

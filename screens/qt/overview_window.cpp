@@ -17,11 +17,16 @@ QString Text(const std::string& text) {
 }
 
 constexpr std::array<const char*, OverviewModel::Count> kHeaders = {
-    QT_TRANSLATE_NOOP("OverviewWindow", "番"),   QT_TRANSLATE_NOOP("OverviewWindow", "馬名"),
-    QT_TRANSLATE_NOOP("OverviewWindow", "性"),   QT_TRANSLATE_NOOP("OverviewWindow", "齢"),
-    QT_TRANSLATE_NOOP("OverviewWindow", "指示"), QT_TRANSLATE_NOOP("OverviewWindow", "ＳＰ"),
-    QT_TRANSLATE_NOOP("OverviewWindow", "ＳＴ"), QT_TRANSLATE_NOOP("OverviewWindow", "体重"),
-    QT_TRANSLATE_NOOP("OverviewWindow", "調教師"), QT_TRANSLATE_NOOP("OverviewWindow", "戦"),
+    QT_TRANSLATE_NOOP("OverviewWindow", "番"),
+    QT_TRANSLATE_NOOP("OverviewWindow", "馬名"),
+    QT_TRANSLATE_NOOP("OverviewWindow", "性"),
+    QT_TRANSLATE_NOOP("OverviewWindow", "齢"),
+    QT_TRANSLATE_NOOP("OverviewWindow", "指示"),
+    QT_TRANSLATE_NOOP("OverviewWindow", "ＳＰ"),
+    QT_TRANSLATE_NOOP("OverviewWindow", "ＳＴ"),
+    QT_TRANSLATE_NOOP("OverviewWindow", "体重"),
+    QT_TRANSLATE_NOOP("OverviewWindow", "調教師"),
+    QT_TRANSLATE_NOOP("OverviewWindow", "戦"),
     QT_TRANSLATE_NOOP("OverviewWindow", "勝"),
     QT_TRANSLATE_NOOP("OverviewWindow", "今週出走できるレース"),
 };
@@ -31,7 +36,8 @@ constexpr std::array<const char*, OverviewModel::Count> kHeaderTips = {
     QT_TRANSLATE_NOOP("OverviewWindow", "馬の名前"),
     QT_TRANSLATE_NOOP("OverviewWindow", "性別"),
     QT_TRANSLATE_NOOP("OverviewWindow", "年齢"),
-    QT_TRANSLATE_NOOP("OverviewWindow", "今週の指示（セルを選んで F2 か Enter、または頭文字で変更）"),
+    QT_TRANSLATE_NOOP("OverviewWindow",
+                      "今週の指示（セルを選んで F2 か Enter、または頭文字で変更）"),
     QT_TRANSLATE_NOOP("OverviewWindow", "スピード（★ひとつが100）"),
     QT_TRANSLATE_NOOP("OverviewWindow", "スタミナ（★ひとつが100）"),
     QT_TRANSLATE_NOOP("OverviewWindow", "理想からの体重の差（kg）"),
@@ -68,13 +74,13 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= static_cast<int>(view_.rows.size())) return {};
   const OverviewRow& row = view_.rows[static_cast<std::size_t>(index.row())];
   const std::array<const std::string*, Count> texts = {
-      nullptr,   &row.name,   &row.sex,     &row.age,   &row.command,
-      &row.sp,   &row.st,     &row.weight,  &row.trainer, &row.races,
-      &row.wins, &row.entries,
+      nullptr, &row.name,   &row.sex,     &row.age,   &row.command, &row.sp,
+      &row.st, &row.weight, &row.trainer, &row.races, &row.wins,    &row.entries,
   };
   const int column = index.column();
   if (role == Qt::DisplayRole) {
-    return column == Row ? QString::number(row.row) : Text(*texts[static_cast<std::size_t>(column)]);
+    return column == Row ? QString::number(row.row)
+                         : Text(*texts[static_cast<std::size_t>(column)]);
   }
   if (role == Qt::EditRole && column == Command) return row.commandIndex;
   if (role == Qt::ToolTipRole && (column == Trainer || column == Entries || column == Name))
@@ -82,11 +88,19 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::ForegroundRole && column == Trainer && row.warned) return QColor(Qt::darkRed);
   if (role == kSortRole) {
     switch (column) {
-      case Row: return row.row;
-      case Age: case SP: case ST: case Weight: case Races: case Wins:
+      case Row:
+        return row.row;
+      case Age:
+      case SP:
+      case ST:
+      case Weight:
+      case Races:
+      case Wins:
         return Figure(*texts[static_cast<std::size_t>(column)]);
-      case Command: return row.commandEnabled ? row.commandIndex : -1;
-      default: return Text(*texts[static_cast<std::size_t>(column)]);
+      case Command:
+        return row.commandEnabled ? row.commandIndex : -1;
+      default:
+        return Text(*texts[static_cast<std::size_t>(column)]);
     }
   }
   return {};
@@ -94,8 +108,10 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const {
 
 QVariant OverviewModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= Count) return {};
-  if (role == Qt::DisplayRole) return QtTr("OverviewWindow", kHeaders[static_cast<std::size_t>(section)]);
-  if (role == Qt::ToolTipRole) return QtTr("OverviewWindow", kHeaderTips[static_cast<std::size_t>(section)]);
+  if (role == Qt::DisplayRole)
+    return QtTr("OverviewWindow", kHeaders[static_cast<std::size_t>(section)]);
+  if (role == Qt::ToolTipRole)
+    return QtTr("OverviewWindow", kHeaderTips[static_cast<std::size_t>(section)]);
   return {};
 }
 
@@ -200,11 +216,13 @@ OverviewWindow::OverviewWindow(OverviewForm& form, QWidget* owner)
   week_ = Worded(new QPushButton(this), QtText("MainWindow", "次週に進む"));
   week_->setObjectName(QStringLiteral("cmdWeek"));
   week_->setAutoDefault(true);
-  connect(week_, &QPushButton::clicked, this, [this] { Forward([this] { overview_.ClickWeek(); }); });
+  connect(week_, &QPushButton::clicked, this,
+          [this] { Forward([this] { overview_.ClickWeek(); }); });
   back_ = Worded(new QPushButton(this), QtText("OverviewWindow", "戻る"));
   back_->setObjectName(QStringLiteral("cmdBack"));
   back_->setAutoDefault(true);
-  connect(back_, &QPushButton::clicked, this, [this] { Forward([this] { overview_.ClickBack(); }); });
+  connect(back_, &QPushButton::clicked, this,
+          [this] { Forward([this] { overview_.ClickBack(); }); });
   SetEscapeButton(back_);
   buttons->addStretch();
   buttons->addWidget(week_);
@@ -219,10 +237,12 @@ OverviewWindow::OverviewWindow(OverviewForm& form, QWidget* owner)
 
 void OverviewWindow::Retranslate() {
   table_->setAccessibleName(QtTr("OverviewWindow", "厩舎一覧"));
-  table_->setToolTip(QtTr("OverviewWindow",
-                          "矢印キーで馬を選び、F2 か Enter で指示を開きます。頭文字の入力でも指示を選べます。"));
+  table_->setToolTip(
+      QtTr("OverviewWindow",
+           "矢印キーで馬を選び、F2 か Enter で指示を開きます。頭文字の入力でも指示を選べます。"));
   week_->setAccessibleName(week_->text());
-  week_->setToolTip(QtTr("OverviewWindow", "この表の指示で１週進めます（厩舎の「次週に進む」と同じ）。"));
+  week_->setToolTip(
+      QtTr("OverviewWindow", "この表の指示で１週進めます（厩舎の「次週に進む」と同じ）。"));
   back_->setAccessibleName(back_->text());
   back_->setToolTip(QtTr("OverviewWindow", "選んだ指示を保存して厩舎に戻ります。"));
 }

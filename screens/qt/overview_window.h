@@ -17,11 +17,26 @@ namespace pg {
 // The form's rows as a table. A command set in a cell goes to `setCommand`.
 class OverviewModel : public QAbstractTableModel {
  public:
-  enum Column { Row, Name, Sex, Age, Command, SP, ST, Weight, Trainer, Races, Wins, Entries, Count };
+  enum Column {
+    Row,
+    Name,
+    Sex,
+    Age,
+    Command,
+    SP,
+    ST,
+    Weight,
+    Trainer,
+    Races,
+    Wins,
+    Entries,
+    Count
+  };
   // The role the proxy sorts by: figures as numbers, the rest as text.
   static constexpr int kSortRole = Qt::UserRole;
 
-  OverviewModel(const OverviewView& view, QObject* parent) : QAbstractTableModel(parent), view_(view) {}
+  OverviewModel(const OverviewView& view, QObject* parent)
+      : QAbstractTableModel(parent), view_(view) {}
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;

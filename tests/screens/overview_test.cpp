@@ -26,17 +26,25 @@ std::vector<HorseRecord> TwelveHorses() {
   auto racehorse = [](const char* name) { return FarmHorse(name); };
   return {
       With(racehorse("イチ"), [](HorseRecord& h) { h.Weight = -2; }),
-      With(racehorse("ニ"), [](HorseRecord& h) { h.Weight = 3, h.Races = 7, h.Results = {1, 2, 0, 0}; }),
+      With(racehorse("ニ"),
+           [](HorseRecord& h) {
+             h.Weight = 3, h.Races = 7, h.Results = {1, 2, 0, 0};
+           }),
       With(racehorse("サン"), [](HorseRecord& h) { h.Weight = 9, h.Command = 5; }),
       With(racehorse("ヨン"), [](HorseRecord& h) { h.Weight = 15, h.Sex = 0; }),
       With(racehorse("ゴ"), [](HorseRecord& h) { h.Fatigue = 85, h.SP = 1200; }),
       With(racehorse("ロク"),
-           [](HorseRecord& h) { h.Fatigue = 104, h.Command = 2, h.Results = {0, 1, 0, 0}; }),
+           [](HorseRecord& h) {
+             h.Fatigue = 104, h.Command = 2, h.Results = {0, 1, 0, 0};
+           }),
       With(racehorse("ナナ"),
            [](HorseRecord& h) { h.AwayWeeks = 3, h.AwayReason = away::kInjured; }),
       With(racehorse("ハチ"),
            [](HorseRecord& h) { h.AwayWeeks = 2, h.AwayReason = away::kPasture; }),
-      With(racehorse("キュウ"), [](HorseRecord& h) { h.Age = 2, h.Results = {0, 0, 0, 0}; }),
+      With(racehorse("キュウ"),
+           [](HorseRecord& h) {
+             h.Age = 2, h.Results = {0, 0, 0, 0};
+           }),
       With(racehorse("ジュウ"), [](HorseRecord& h) { h.State = state::kFoal, h.Age = 1; }),
       With(racehorse("ハハ"), [](HorseRecord& h) { h.State = state::kBroodmare, h.Age = 7; }),
       With(racehorse(kUnnamed), [](HorseRecord& h) { h.State = state::kUnborn, h.Age = 0; }),
