@@ -299,13 +299,13 @@ void MainWindow::BuildMenus() {
   addItem(farm, QtText("MainWindow", "終了"), &MainForm::ClickEnd, "mnuEnd");
 
   QMenu* horse = addMenu(QtText("MainWindow", "馬メニュー"), Qt::ALT | Qt::Key_H);
-  addItem(horse, QtText("MainWindow", "厩舎一覧"), &MainForm::MenuOverview, "mnuOverview")
-      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   addItem(horse, QtText("MainWindow", "成績"), &MainForm::MenuHorseData, "mnuHorseData");
   changeName_ = addItem(horse, QtText("MainWindow", "名前の変更"), &MainForm::MenuChangeName,
                         "mnuChangeName");
   addItem(horse, QtText("MainWindow", "引退"), &MainForm::MenuRetire, "mnuRetire");
   service_ = addItem(horse, QtText("MainWindow", "種付"), &MainForm::MenuService, "mnuService");
+  addItem(horse, QtText("MainWindow", "厩舎一覧"), &MainForm::MenuOverview, "mnuOverview")
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
 
   QMenu* data = addMenu(QtText("MainWindow", "資料"), Qt::ALT | Qt::Key_D);
   addItem(data, QtText("MainWindow", "番組表"), &MainForm::MenuProgram, "mnuProgram");

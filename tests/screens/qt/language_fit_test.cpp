@@ -439,9 +439,10 @@ class LanguageFitTest : public QObject {
     checkThenClose(FormId::Backup, g.ui.backup());
     checkThenClose(FormId::Overview, g.ui.overview());
     for (const char* menu :
-         {"mnuFarmData", "mnuHorseData", "mnuHistory", "mnuProgram", "mnuBackup", "mnuOverview"}) {
+         {"mnuFarmData", "mnuHorseData", "mnuHistory", "mnuProgram", "mnuBackup"}) {
       Child<QAction>(g.ui.main(), menu)->trigger();
     }
+    Child<QAction>(g.ui.main(), "mnuOverview")->trigger();
     // The stallion list, which the menu offers outside the covering month.
     g.session.main.MenuStallion();
     // Covering, with the odds of the foal, from the broodmare's row in May.
@@ -489,30 +490,16 @@ class LanguageFitTest : public QObject {
     CheckRaceNames({*raceName, Child<QLabel>(g.ui.main(), "lblRaceName1")});
 
     QCOMPARE(g.windows.stuck, std::vector<std::string>());
-    for (const char* window : {"TitleWindow",
-                               "SettingsWindow",
-                               "MainWindow",
-                               "frmFarmData",
-                               "frmHorseData",
-                               "frmHistory",
-                               "frmProgram",
-                               "frmService",
-                               "covering",
-                               "SellingWindow",
-                               "frmName",
-                               "frmBackup",
-                               "frmOverview",
-                               "OldWindow",
-                               "OldStartWindow",
-                               "RaceWindow",
-                               "RaceWindow of the stable",
-                               "race names",
-                               "trainer",
-                               "race pictures"}) {
+    for (const char* window :
+         {"TitleWindow", "SettingsWindow", "MainWindow", "frmFarmData", "frmHorseData",
+          "frmHistory", "frmProgram", "frmService", "covering", "SellingWindow", "frmName",
+          "frmBackup", "OldWindow", "OldStartWindow", "RaceWindow", "RaceWindow of the stable",
+          "race names", "trainer", "race pictures"}) {
       QVERIFY2(checked_.contains(QLatin1String(window)),
                qPrintable(QStringLiteral("%1 not checked; checked %2")
                               .arg(QLatin1String(window), checked_.join(QLatin1Char(',')))));
     }
+    QVERIFY(checked_.contains(QStringLiteral("frmOverview")));
     checked_.clear();
     desk_.reset();
     UseLanguage(Language::Japanese);
@@ -548,9 +535,10 @@ class LanguageFitTest : public QObject {
       g.windows.hands[form] = close;
     }
     for (const char* menu :
-         {"mnuFarmData", "mnuHorseData", "mnuHistory", "mnuProgram", "mnuBackup", "mnuOverview"}) {
+         {"mnuFarmData", "mnuHorseData", "mnuHistory", "mnuProgram", "mnuBackup"}) {
       Child<QAction>(g.ui.main(), menu)->trigger();
     }
+    Child<QAction>(g.ui.main(), "mnuOverview")->trigger();
     g.session.game.ShowModal(FormId::Name, FormId::Main);
     QTest::mouseClick(Child<QPushButton>(g.ui.main(), "cmdName3"), Qt::LeftButton);
     g.windows.hands[FormId::Service] = [&](Form& shown) {
@@ -574,15 +562,22 @@ class LanguageFitTest : public QObject {
 
     SettingsWindow settings(QString::fromStdString((g.dir.path() / "conf").string()), nullptr);
     settings.show();
-    const std::map<const char*, QWidget*> windows = {
-        {"TitleWindow", &g.ui.title()},      {"SettingsWindow", &settings},
-        {"MainWindow", &g.ui.main()},        {"frmFarmData", &g.ui.farmData()},
-        {"frmHorseData", &g.ui.horseData()}, {"frmHistory", &g.ui.history()},
-        {"frmProgram", &g.ui.program()},     {"frmBackup", &g.ui.backup()},
-        {"frmOverview", &g.ui.overview()},   {"frmService", &g.ui.service()},
-        {"SellingWindow", &g.ui.selling()},  {"frmName", &g.ui.name()},
-        {"OldWindow", &g.ui.old()},          {"OldStartWindow", &g.ui.oldStart()},
-        {"RaceWindow", &g.ui.race()},        {"frmMsg", &g.ui.msg()}};
+    const std::map<const char*, QWidget*> windows = {{"TitleWindow", &g.ui.title()},
+                                                     {"SettingsWindow", &settings},
+                                                     {"MainWindow", &g.ui.main()},
+                                                     {"frmFarmData", &g.ui.farmData()},
+                                                     {"frmHorseData", &g.ui.horseData()},
+                                                     {"frmHistory", &g.ui.history()},
+                                                     {"frmProgram", &g.ui.program()},
+                                                     {"frmBackup", &g.ui.backup()},
+                                                     {"frmService", &g.ui.service()},
+                                                     {"SellingWindow", &g.ui.selling()},
+                                                     {"frmName", &g.ui.name()},
+                                                     {"OldWindow", &g.ui.old()},
+                                                     {"OldStartWindow", &g.ui.oldStart()},
+                                                     {"RaceWindow", &g.ui.race()},
+                                                     {"frmMsg", &g.ui.msg()},
+                                                     {"frmOverview", &g.ui.overview()}};
     auto texts = [](QWidget& window) {
       QStringList all;
       for (const Shown& s : ShownTexts(window)) all << s.where + QStringLiteral(": ") + s.text;
