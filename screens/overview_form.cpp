@@ -10,9 +10,15 @@
 namespace pg {
 namespace {
 
+// The lines of the comment box run on; English sentences keep a space between them.
 std::string OneLine(const std::array<std::string, 3>& lines) {
   std::string text;
-  for (const std::string& line : lines) text += line;
+  for (const std::string& line : lines) {
+    if (line.empty()) continue;
+    const bool latin = !text.empty() && static_cast<unsigned char>(text.back()) < 0x80 &&
+                       static_cast<unsigned char>(line.front()) < 0x80;
+    text += (latin ? " " : "") + line;
+  }
   return text;
 }
 
@@ -37,14 +43,14 @@ void OverviewForm::Activate() {
   // Activation runs again when a window opened over this one closes; the row stays.
   if (view.selectedRow < 1 || view.selectedRow > game_.state.HorseCount)
     view.selectedRow = game_.state.HorseCount > 0 ? game_.state.Farm.NowHorse : 0;
-  Fill();
+  FillRows();
 }
 
 void OverviewForm::Retranslate() {
-  Fill();
+  FillRows();
 }
 
-void OverviewForm::Fill() {
+void OverviewForm::FillRows() {
   const GameState& state = game_.state;
   view.commandItems.clear();
   for (const char* text : kCommandTexts) view.commandItems.push_back(Tr("Command", text));
@@ -81,12 +87,12 @@ void OverviewForm::SetCommand(std::int16_t row, std::int16_t command) {
   // Selecting the row may have let the player name a new horse; the selector is set only for
   // a horse that takes commands, as the stable's would be enabled only then.
   if (main_.view.commandEnabled) main_.SetCommandSelection(command);
-  Fill();
+  FillRows();
 }
 
 void OverviewForm::ClickWeek() {
   main_.ClickWeek();
-  Fill();
+  FillRows();
 }
 
 void OverviewForm::SelectRow(std::int16_t row) {

@@ -53,7 +53,7 @@ class OverviewForm : public Form {
   OverviewView view;
 
  private:
-  void Fill();
+  void FillRows();
 
   Game& game_;
   MainForm& main_;

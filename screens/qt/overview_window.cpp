@@ -8,6 +8,7 @@
 #include <array>
 
 #include "platform/qt/qt_texts.h"
+#include "platform/qt/twips.h"
 
 namespace pg {
 namespace {
@@ -25,10 +26,10 @@ constexpr std::array<const char*, OverviewModel::Count> kHeaders = {
     QT_TRANSLATE_NOOP("OverviewWindow", "ＳＰ"),
     QT_TRANSLATE_NOOP("OverviewWindow", "ＳＴ"),
     QT_TRANSLATE_NOOP("OverviewWindow", "体重"),
-    QT_TRANSLATE_NOOP("OverviewWindow", "調教師"),
     QT_TRANSLATE_NOOP("OverviewWindow", "戦"),
     QT_TRANSLATE_NOOP("OverviewWindow", "勝"),
     QT_TRANSLATE_NOOP("OverviewWindow", "今週出走できるレース"),
+    QT_TRANSLATE_NOOP("OverviewWindow", "調教師"),
 };
 
 constexpr std::array<const char*, OverviewModel::Count> kHeaderTips = {
@@ -41,10 +42,10 @@ constexpr std::array<const char*, OverviewModel::Count> kHeaderTips = {
     QT_TRANSLATE_NOOP("OverviewWindow", "スピード（★ひとつが100）"),
     QT_TRANSLATE_NOOP("OverviewWindow", "スタミナ（★ひとつが100）"),
     QT_TRANSLATE_NOOP("OverviewWindow", "理想からの体重の差（kg）"),
-    QT_TRANSLATE_NOOP("OverviewWindow", "調教師の話す調子"),
     QT_TRANSLATE_NOOP("OverviewWindow", "出走数"),
     QT_TRANSLATE_NOOP("OverviewWindow", "勝利数"),
     QT_TRANSLATE_NOOP("OverviewWindow", "今週この馬が出走できるレース"),
+    QT_TRANSLATE_NOOP("OverviewWindow", "調教師の話す調子"),
 };
 
 // Stars as their count, "+3" as 3; anything else (a dash) sorts below every figure.
@@ -74,8 +75,8 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= static_cast<int>(view_.rows.size())) return {};
   const OverviewRow& row = view_.rows[static_cast<std::size_t>(index.row())];
   const std::array<const std::string*, Count> texts = {
-      nullptr, &row.name,   &row.sex,     &row.age,   &row.command, &row.sp,
-      &row.st, &row.weight, &row.trainer, &row.races, &row.wins,    &row.entries,
+      nullptr, &row.name,   &row.sex,   &row.age,  &row.command, &row.sp,
+      &row.st, &row.weight, &row.races, &row.wins, &row.entries, &row.trainer,
   };
   const int column = index.column();
   if (role == Qt::DisplayRole) {
@@ -231,7 +232,10 @@ OverviewWindow::OverviewWindow(OverviewForm& form, QWidget* owner)
   setTabOrder(table_, week_);
   setTabOrder(week_, back_);
 
-  resize(1000, 420);
+  // Twelve rows and every column whole at the game's usual font, in either language.
+  table_->setFont(GameFont(9));
+  table_->horizontalHeader()->setFont(GameFont(9, true));
+  table_->setMinimumSize(1120, 400);
   Retranslate();
 }
 
@@ -250,7 +254,7 @@ void OverviewWindow::Retranslate() {
 void OverviewWindow::Refresh() {
   model_->Update();
   if (!table_->currentIndex().isValid() && sorted_->rowCount() > 0)
-    table_->setCurrentIndex(sorted_->index(0, OverviewModel::Command));
+    table_->setCurrentIndex(sorted_->index(0, OverviewModel::Row));
 }
 
 bool OverviewWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -26,10 +26,10 @@ class OverviewModel : public QAbstractTableModel {
     SP,
     ST,
     Weight,
-    Trainer,
     Races,
     Wins,
     Entries,
+    Trainer,
     Count
   };
   // The role the proxy sorts by: figures as numbers, the rest as text.
