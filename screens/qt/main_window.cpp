@@ -346,7 +346,7 @@ void MainWindow::PlayWeeks(int weeks) {
   if (playUntil_.WeeksPlayed() == 0) return;
   const QString said = QString::fromStdString(PlayStopText(stop));
   QToolTip::showText(week_button_->mapToGlobal(QPoint(0, week_button_->height())), said,
-                     week_button_, {}, 5000);
+                     nullptr, {}, 5000);
 }
 
 void MainWindow::AskWeeksToPlay() {
