@@ -345,8 +345,8 @@ void MainWindow::PlayWeeks(int weeks) {
   const PlayStop stop = playUntil_.Play(weeks);
   if (playUntil_.WeeksPlayed() == 0) return;
   const QString said = QString::fromStdString(PlayStopText(stop));
-  QToolTip::showText(week_button_->mapToGlobal(QPoint(0, week_button_->height())), said,
-                     nullptr, {}, 5000);
+  QToolTip::showText(week_button_->mapToGlobal(QPoint(0, week_button_->height())), said, nullptr,
+                     {}, 5000);
 }
 
 void MainWindow::AskWeeksToPlay() {
