@@ -105,6 +105,27 @@ Lines MainLines(const MainView& v) {
   return lines;
 }
 
+Lines OverviewLines(const OverviewView& v) {
+  Lines lines{Tr("Transcript", "[frmOverview] 厩舎一覧")};
+  for (const OverviewRow& r : v.rows) {
+    const bool known =
+        r.commandIndex >= 0 && static_cast<std::size_t>(r.commandIndex) < v.commandItems.size();
+    const std::string command = r.commandEnabled && known
+                                    ? v.commandItems[static_cast<std::size_t>(r.commandIndex)]
+                                    : r.command;
+    lines.push_back(
+        ListLine(static_cast<std::size_t>(r.row - 1),
+                 Fill(Tr("Transcript", "%1 %2 %3 %4 ＳＰ %5 ＳＴ %6 体重：%7 %8戦%9勝"),
+                      {r.name, r.sex, r.age, command, r.sp, r.st, r.weight, r.races, r.wins}),
+                 r.row == v.selectedRow));
+    if (!r.trainer.empty())
+      lines.push_back(Fill(Tr("Transcript", "      調教師：%1"), {r.trainer}));
+    if (!r.entries.empty())
+      lines.push_back(Fill(Tr("Transcript", "      出走可：%1"), {r.entries}));
+  }
+  return lines;
+}
+
 Lines SellingLines(const SellingView& v) {
   Lines lines{Fill(Tr("Transcript", "[frmSelling] セリ市 資産：%1万円"), {v.money})};
   for (std::size_t i = 0; i < v.lines.size(); ++i)
@@ -202,6 +223,8 @@ std::vector<std::string> ViewLines(const Session& session, FormId form) {
       return TitleLines();
     case FormId::Main:
       return MainLines(session.main.view);
+    case FormId::Overview:
+      return OverviewLines(session.overview.view);
     case FormId::Selling:
       return SellingLines(session.selling.view);
     case FormId::Service:

@@ -205,6 +205,9 @@ void MainForm::MenuHistory() {
 void MainForm::MenuBackup() {
   OpenDialog(game_, view, FormId::Backup);
 }
+void MainForm::MenuOverview() {
+  OpenDialog(game_, view, FormId::Overview);
+}
 
 void MainForm::MenuSelling() {
   OpenAddingHorse(game_, view, FormId::Selling);

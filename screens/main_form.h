@@ -84,6 +84,7 @@ class MainForm : public Form, public StableRows {
   void MenuStallion();
   void MenuHistory();
   void MenuBackup();
+  void MenuOverview();
 
   // The week advance and what it calls.
   void Nextweek();

@@ -8,6 +8,9 @@ namespace pg {
 namespace {
 
 constexpr int kStars = 10;
+// From here on the trainer speaks of the horse's tiredness.
+constexpr std::int16_t kTiredFatigue = 80;
+constexpr std::int16_t kExhaustedFatigue = 100;
 
 std::string Repeat(const char* text, int times) {
   std::string result;
@@ -99,11 +102,11 @@ std::optional<std::array<std::string, 3>> TrainerComment(const HorseRecord& hors
         return std::nullopt;
     }
   }
-  if (horse.Fatigue >= 80 && horse.Fatigue < 100) {
+  if (horse.Fatigue >= kTiredFatigue && horse.Fatigue < kExhaustedFatigue) {
     return {{Tr("Trainer", "「少し疲れがたまってきています。"),
              Tr("Trainer", "休養させた方がいいかもしれません。」"), ""}};
   }
-  if (horse.Fatigue >= 100) {
+  if (horse.Fatigue >= kExhaustedFatigue) {
     return {{Tr("Trainer", "「だいぶ疲れがたまっています。"),
              Tr("Trainer", "放牧させることをお勧めします。"), ""}};
   }
@@ -111,6 +114,14 @@ std::optional<std::array<std::string, 3>> TrainerComment(const HorseRecord& hors
   if (horse.Weight <= 5) return {{Tr("Trainer", "「順調に調教が進められています。」"), "", ""}};
   if (horse.Weight <= 11) return {{Tr("Trainer", "「まだ馬体が太いですね。」"), "", ""}};
   return {{Tr("Trainer", "「かなり馬体が重いようです。」"), "", ""}};
+}
+
+bool TrainerWarns(const HorseRecord& horse) {
+  if (horse.AwayWeeks != 0) {
+    return horse.AwayReason == away::kNone || horse.AwayReason == away::kForcedRest ||
+           horse.AwayReason == away::kInjured;
+  }
+  return horse.Fatigue >= kTiredFatigue;
 }
 
 }  // namespace pg

@@ -1278,6 +1278,20 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>%1（選択中）</source>
         <translation>%1 (selected)</translation>
+        <source>次の出来事まで進む</source>
+        <translation>Play Until Something Happens</translation>
+    </message>
+    <message>
+        <source>週数を決めて進む…</source>
+        <translation>Play a Number of Weeks…</translation>
+    </message>
+    <message>
+        <source>厩舎一覧</source>
+        <translation>Stable Overview</translation>
+    </message>
+    <message>
+        <source>進める週数：</source>
+        <translation>Weeks to play:</translation>
     </message>
 </context>
 <context>
@@ -1643,6 +1657,164 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>出走馬</source>
         <translation>Entrants</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewWindow</name>
+    <message>
+        <source>番</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>馬名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>性</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>齢</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>指示</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>ＳＰ</source>
+        <translation>SP</translation>
+    </message>
+    <message>
+        <source>ＳＴ</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <source>体重</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>調教師</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>戦</source>
+        <translation>Starts</translation>
+    </message>
+    <message>
+        <source>勝</source>
+        <translation>Wins</translation>
+    </message>
+    <message>
+        <source>今週出走できるレース</source>
+        <translation>Races open this week</translation>
+    </message>
+    <message>
+        <source>厩舎での並び順</source>
+        <translation>The horse&apos;s row on the stable</translation>
+    </message>
+    <message>
+        <source>馬の名前</source>
+        <translation>The horse&apos;s name</translation>
+    </message>
+    <message>
+        <source>性別</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>年齢</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>今週の指示（セルを選んで F2 か Enter、または頭文字で変更）</source>
+        <translation>This week&apos;s command (click it, or press F2 or Enter on the row, or type its first letter)</translation>
+    </message>
+    <message>
+        <source>スピード（★ひとつが100）</source>
+        <translation>Speed (each ★ is 100)</translation>
+    </message>
+    <message>
+        <source>スタミナ（★ひとつが100）</source>
+        <translation>Stamina (each ★ is 100)</translation>
+    </message>
+    <message>
+        <source>理想からの体重の差（kg）</source>
+        <translation>Weight above or below its best (kg)</translation>
+    </message>
+    <message>
+        <source>調教師の話す調子</source>
+        <translation>The trainer&apos;s word on its condition</translation>
+    </message>
+    <message>
+        <source>出走数</source>
+        <translation>Races run</translation>
+    </message>
+    <message>
+        <source>勝利数</source>
+        <translation>Races won</translation>
+    </message>
+    <message>
+        <source>今週この馬が出走できるレース</source>
+        <translation>This week&apos;s races the horse may enter</translation>
+    </message>
+    <message>
+        <source>厩舎一覧</source>
+        <translation>Stable Overview</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>矢印キーで馬を選び、F2 か Enter で指示を開きます。頭文字の入力でも指示を選べます。</source>
+        <translation>Move between horses with the arrow keys; F2 or Enter opens the command. Typing a command&apos;s first letter picks it too.</translation>
+    </message>
+    <message>
+        <source>この表の指示で１週進めます（厩舎の「次週に進む」と同じ）。</source>
+        <translation>Plays one week with the commands of this table (as Next Week on the stable).</translation>
+    </message>
+    <message>
+        <source>選んだ指示を保存して厩舎に戻ります。</source>
+        <translation>Saves the commands chosen and goes back to the stable.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayUntil</name>
+    <message>
+        <source>牧場の馬がレースに出走しました。</source>
+        <translation>One of your horses has raced.</translation>
+    </message>
+    <message>
+        <source>セリ市の週になりました。</source>
+        <translation>It is the auction week.</translation>
+    </message>
+    <message>
+        <source>種付の月になりました。</source>
+        <translation>The breeding month has begun.</translation>
+    </message>
+    <message>
+        <source>今年の最終週になりました。</source>
+        <translation>It is the last week of the year.</translation>
+    </message>
+    <message>
+        <source>名前を付ける馬がいます。</source>
+        <translation>A horse is waiting for its name.</translation>
+    </message>
+    <message>
+        <source>調教師から気になる報告があります。</source>
+        <translation>The trainer has a warning about a horse.</translation>
+    </message>
+    <message>
+        <source>お知らせがありました。</source>
+        <translation>Something came up this week.</translation>
+    </message>
+    <message>
+        <source>中断しました。</source>
+        <translation>Stopped.</translation>
+    </message>
+    <message>
+        <source>指定の週数を進めました。</source>
+        <translation>The weeks asked for have been played.</translation>
     </message>
 </context>
 <context>
@@ -2926,6 +3098,25 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>設定 — Paddock Glory Offline</source>
         <translation>Settings — Paddock Glory Offline</translation>
+    <message>
+        <source>-- %1週進めて停止：%2</source>
+        <translation>-- stopped after %1 weeks: %2</translation>
+    </message>
+    <message>
+        <source>[frmOverview] 厩舎一覧</source>
+        <translation>[frmOverview] Stable Overview</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4 ＳＰ %5 ＳＴ %6 体重：%7 %8戦%9勝</source>
+        <translation>%1 %2 %3 %4 SP %5 ST %6 Weight: %7 %8 starts %9 wins</translation>
+    </message>
+    <message>
+        <source>      調教師：%1</source>
+        <translation>      Trainer: %1</translation>
+    </message>
+    <message>
+        <source>      出走可：%1</source>
+        <translation>      May enter: %1</translation>
     </message>
 </context>
 </TS>

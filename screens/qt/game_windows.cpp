@@ -58,11 +58,12 @@ GameWindows::GameWindows(Session& session, QtWindows& registry)
   registry.Provide(FormId::Old, [this]() -> GameWindow& { return old(); });
   registry.Provide(FormId::OldStart, [this]() -> GameWindow& { return oldStart(); });
   registry.Provide(FormId::Race, [this]() -> GameWindow& { return race(); });
+  registry.Provide(FormId::Overview, [this]() -> GameWindow& { return overview(); });
 }
 
 MainWindow& GameWindows::main() {
   const bool made = main_.has_value();
-  MainWindow& window = Made(main_, session_.main);
+  MainWindow& window = Made(main_, session_.main, session_.playUntil);
   if (!made) window.openSettings = [this] { Settings(*main_); };
   return window;
 }
@@ -98,6 +99,9 @@ BackupWindow& GameWindows::backup() {
 }
 ProgramWindow& GameWindows::program() {
   return Made(program_, session_.program, &main());
+}
+OverviewWindow& GameWindows::overview() {
+  return Made(overview_, session_.overview, &main());
 }
 OldWindow& GameWindows::old() {
   return Made(old_, session_.old);

@@ -18,6 +18,7 @@
 #include "screens/qt/main_window.h"
 #include "screens/qt/msg_window.h"
 #include "screens/qt/name_window.h"
+#include "screens/qt/overview_window.h"
 #include "screens/qt/program_window.h"
 #include "screens/qt/title_window.h"
 #include "screens/session.h"
@@ -45,6 +46,7 @@ class GameWindows {
   HistoryWindow& history();
   BackupWindow& backup();
   ProgramWindow& program();
+  OverviewWindow& overview();
   OldWindow& old();
   OldStartWindow& oldStart();
   RaceWindow& race();
@@ -78,6 +80,7 @@ class GameWindows {
   std::optional<HistoryWindow> history_;
   std::optional<BackupWindow> backup_;
   std::optional<ProgramWindow> program_;
+  std::optional<OverviewWindow> overview_;
   std::optional<OldWindow> old_;
   std::optional<OldStartWindow> oldStart_;
   std::optional<RaceWindow> race_;

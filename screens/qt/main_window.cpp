@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFrame>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -115,7 +117,8 @@ void CommentBox::paintEvent(QPaintEvent* /*event*/) {
   painter.drawText(25, 55 + ascent, lines_[2]);
 }
 
-MainWindow::MainWindow(MainForm& form) : GameWindow(form), main_(form) {
+MainWindow::MainWindow(MainForm& form, PlayUntil& playUntil)
+    : GameWindow(form), main_(form), playUntil_(playUntil) {
   static const bool commentSpoken = [] {
     QAccessible::installFactory(CommentAccessible);
     return true;
@@ -223,8 +226,10 @@ QWidget* MainWindow::BuildClientArea() {
   st_->setFont(GameFont(9.75));
   AddRule(client, 2760);
 
-  // Stable rows: odd rows on the left, even rows on the right, two to a line.
-  QWidget* previous = command_;
+  // Stable rows: odd rows on the left, even rows on the right, two to a line. They come first
+  // in the tab order, so that reaching row r costs r presses of Tab; the selector of the
+  // chosen horse and the buttons follow them.
+  QWidget* previous = nullptr;
   for (int i = 1; i <= kMaxHorses; ++i) {
     const int line = (i + 1) / 2;
     const int y = 2940 + 480 * (line - 1);
@@ -244,7 +249,7 @@ QWidget* MainWindow::BuildClientArea() {
     row.command->setObjectName(QStringLiteral("lblCommand%1").arg(i));
     connect(row.name, &QPushButton::clicked, this,
             [this, i] { Command([this, i] { main_.ClickName(static_cast<std::int16_t>(i)); }); });
-    setTabOrder(previous, row.name);
+    if (previous != nullptr) setTabOrder(previous, row.name);
     previous = row.name;
   }
   AddRule(client, 5880);
@@ -276,7 +281,8 @@ QWidget* MainWindow::BuildClientArea() {
   connect(end_, &QPushButton::clicked, this, [this] { Command([this] { main_.ClickEnd(); }); });
   connect(week_button_, &QPushButton::clicked, this,
           [this] { Command([this] { main_.ClickWeek(); }); });
-  setTabOrder(previous, end_);
+  setTabOrder(previous, command_);
+  setTabOrder(command_, end_);
   setTabOrder(end_, week_button_);
   return client;
 }
@@ -338,6 +344,17 @@ void MainWindow::BuildMenus() {
       if (!main_.AdvancingWeek() && openSettings) openSettings();
     });
   });
+  QAction* playUntil =
+      Worded(farm->addAction(QString()), QtText("MainWindow", "次の出来事まで進む"));
+  playUntil->setObjectName(QStringLiteral("mnuPlayUntil"));
+  playUntil->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  connect(playUntil, &QAction::triggered, this,
+          [this] { Command([this] { PlayWeeks(PlayUntil::kMaxWeeks); }); });
+  QAction* playWeeks =
+      Worded(farm->addAction(QString()), QtText("MainWindow", "週数を決めて進む…"));
+  playWeeks->setObjectName(QStringLiteral("mnuPlayWeeks"));
+  playWeeks->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  connect(playWeeks, &QAction::triggered, this, [this] { AskWeeksToPlay(); });
   addItem(farm, QtText("MainWindow", "終了"), &MainForm::ClickEnd, "mnuEnd");
 
   QMenu* horse = addMenu(QtText("MainWindow", "馬メニュー"), Qt::ALT | Qt::Key_H);
@@ -346,6 +363,8 @@ void MainWindow::BuildMenus() {
                         "mnuChangeName");
   addItem(horse, QtText("MainWindow", "引退"), &MainForm::MenuRetire, "mnuRetire");
   service_ = addItem(horse, QtText("MainWindow", "種付"), &MainForm::MenuService, "mnuService");
+  addItem(horse, QtText("MainWindow", "厩舎一覧"), &MainForm::MenuOverview, "mnuOverview")
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
 
   QMenu* data = addMenu(QtText("MainWindow", "資料"), Qt::ALT | Qt::Key_D);
   addItem(data, QtText("MainWindow", "番組表"), &MainForm::MenuProgram, "mnuProgram");
@@ -426,6 +445,50 @@ void MainWindow::SetToolTips() {
                  "１週進めます。指示どおりに調教や休養をし、出走する馬はレースに出ます。"),
           "week"});
   TipCaptionsLikeTheirFigures(*this);
+}
+
+namespace {
+
+// Escape pressed in any window while weeks are played asks the run to stop.
+class EscapeWatch : public QObject {
+ public:
+  explicit EscapeWatch(PlayUntil& run) : run_(run) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~EscapeWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+  EscapeWatch(const EscapeWatch&) = delete;
+  EscapeWatch& operator=(const EscapeWatch&) = delete;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+      run_.RequestStop();
+    return false;
+  }
+
+ private:
+  PlayUntil& run_;
+};
+
+}  // namespace
+
+void MainWindow::PlayWeeks(int weeks) {
+  if (playUntil_.Running()) return;
+  const EscapeWatch escape(playUntil_);
+  const PlayStop stop = playUntil_.Play(weeks);
+  if (playUntil_.WeeksPlayed() == 0) return;
+  const QString said = QString::fromStdString(PlayStopText(stop));
+  QToolTip::showText(week_button_->mapToGlobal(QPoint(0, week_button_->height())), said, nullptr,
+                     {}, 5000);
+}
+
+void MainWindow::AskWeeksToPlay() {
+  if (main_.AdvancingWeek() || playUntil_.Running()) return;
+  bool ok = false;
+  const int weeks = QInputDialog::getInt(this, kGameCaption, QtTr("MainWindow", "進める週数："), 4,
+                                         1, PlayUntil::kMaxWeeks, 1, &ok);
+  if (ok) Command([this, weeks] { PlayWeeks(weeks); });
 }
 
 void MainWindow::Refresh() {

@@ -12,6 +12,7 @@
 #include "core/horse_record.h"
 #include "platform/qt/game_window.h"
 #include "screens/main_form.h"
+#include "screens/play_until.h"
 
 namespace pg {
 
@@ -33,7 +34,7 @@ class CommentBox : public QWidget {
 
 class MainWindow : public GameWindow {
  public:
-  explicit MainWindow(MainForm& form);
+  MainWindow(MainForm& form, PlayUntil& playUntil);
   void Refresh() override;
 
   // Opens the settings window (設定) over this one.
@@ -77,8 +78,13 @@ class MainWindow : public GameWindow {
   void ReturnFromMenu();
   // Runs what a menu item does, then gives the focus back.
   void RunMenuItem(const std::function<void()>& item);
+  // Plays weeks until one needs the player (at most `weeks`); Escape anywhere stops the run
+  // after the week in play. Says by the week button why it stopped.
+  void PlayWeeks(int weeks);
+  void AskWeeksToPlay();
 
   MainForm& main_;
+  PlayUntil& playUntil_;
   QLabel *year_{}, *month_{}, *week_{}, *money_{};
   std::array<QLabel*, kRaceSlots + 1> raceNames_{};
   CommentBox* comment_{};

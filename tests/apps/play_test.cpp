@@ -208,6 +208,7 @@ const Scenario kScenarios_[] = {
     {"bankruptcy", BrokeFarm},
     {"exhibition", StoredHorses},
     {"first_weeks_english", [](const fs::path&) {}, "en", "--calls"},
+    {"overview_and_play_until", [](const fs::path&) {}},
 };
 
 class ScenarioTest : public ::testing::TestWithParam<Scenario> {};

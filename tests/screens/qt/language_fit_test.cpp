@@ -497,10 +497,12 @@ class LanguageFitTest : public QObject {
     checkThenClose(FormId::Selling, g.ui.selling());
     checkThenClose(FormId::Name, g.ui.name());
     checkThenClose(FormId::Backup, g.ui.backup());
+    checkThenClose(FormId::Overview, g.ui.overview());
     for (const char* menu :
          {"mnuFarmData", "mnuHorseData", "mnuHistory", "mnuProgram", "mnuBackup"}) {
       Child<QAction>(g.ui.main(), menu)->trigger();
     }
+    Child<QAction>(g.ui.main(), "mnuOverview")->trigger();
     // The stallion list, which the menu offers outside the covering month.
     g.session.main.MenuStallion();
     // Covering, with the odds of the foal, from the broodmare's row in May.
@@ -572,6 +574,7 @@ class LanguageFitTest : public QObject {
                qPrintable(QStringLiteral("%1 not checked; checked %2")
                               .arg(QLatin1String(window), checked_.join(QLatin1Char(',')))));
     }
+    QVERIFY(checked_.contains(QStringLiteral("frmOverview")));
     checked_.clear();
     desk_.reset();
     UseLanguage(Language::Japanese);
@@ -603,13 +606,14 @@ class LanguageFitTest : public QObject {
       g.qtWindows.Hide(shown);
     };
     for (FormId form : {FormId::FarmData, FormId::HorseData, FormId::History, FormId::Program,
-                        FormId::Backup, FormId::Name}) {
+                        FormId::Backup, FormId::Name, FormId::Overview}) {
       g.windows.hands[form] = close;
     }
     for (const char* menu :
          {"mnuFarmData", "mnuHorseData", "mnuHistory", "mnuProgram", "mnuBackup"}) {
       Child<QAction>(g.ui.main(), menu)->trigger();
     }
+    Child<QAction>(g.ui.main(), "mnuOverview")->trigger();
     g.session.game.ShowModal(FormId::Name, FormId::Main);
     QTest::mouseClick(Child<QPushButton>(g.ui.main(), "cmdName3"), Qt::LeftButton);
     g.windows.hands[FormId::Service] = [&](Form& shown) {
@@ -642,7 +646,8 @@ class LanguageFitTest : public QObject {
         {"frmBackup", &g.ui.backup()},      {"frmService", &g.ui.service()},
         {"SellingWindow", &g.ui.selling()}, {"frmName", &g.ui.name()},
         {"OldWindow", &g.ui.old()},         {"OldStartWindow", &g.ui.oldStart()},
-        {"RaceWindow", &g.ui.race()},       {"frmMsg", &g.ui.msg()}};
+        {"RaceWindow", &g.ui.race()},       {"frmMsg", &g.ui.msg()},
+        {"frmOverview", &g.ui.overview()}};
     auto texts = [](QWidget& window) {
       QStringList all;
       for (const Shown& s : ShownTexts(window)) all << s.where + QStringLiteral(": ") + s.text;
