@@ -3098,6 +3098,7 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>設定 — Paddock Glory Offline</source>
         <translation>Settings — Paddock Glory Offline</translation>
+    </message>
     <message>
         <source>-- %1週進めて停止：%2</source>
         <translation>-- stopped after %1 weeks: %2</translation>
