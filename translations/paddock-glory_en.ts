@@ -423,10 +423,12 @@ The present farm is kept as it was before the restore, so this can be undone.</t
         <translation>Resumes from the chosen backup. The farm as it is now is kept as &quot;Before last restore&quot;.</translation>
     </message>
     <message>
-        <source>何もせずに閉じます。</source>
-        <translation>Closes without changing anything.</translation>
         <source>バックアップ</source>
         <translation>Backups</translation>
+    </message>
+    <message>
+        <source>何もせずに閉じます。</source>
+        <translation>Closes without changing anything.</translation>
     </message>
 </context>
 <context>
@@ -1246,14 +1248,12 @@ Each new year adds the year that ended.</translation>
         <translation>This week&apos;s races. Choose &quot;Run in Race 1&quot; and so on as a horse&apos;s command to enter it.</translation>
     </message>
     <message>
-        <source>牧場の資金です（万円）。馬１頭につき毎週10万円（最初の難しさで）の維持費と、調教・出走の費用で減り、賞金で増えます。週の終わりにマイナスなら破産です。</source>
-        <translation>The farm&apos;s funds, in millions of yen. Upkeep of ¥0.10M a horse a week (at the first difficulty level) and training and race fees take from them; prizes add to them. Below zero at the end of a week is bankruptcy.</translation>
         <source>%1 %2／%3</source>
         <translation>%1 %2 of %3</translation>
     </message>
     <message>
         <source>今週の指示</source>
-        <translation>This week's command</translation>
+        <translation>This week&apos;s command</translation>
     </message>
     <message>
         <source>%1年%2月%3週</source>
@@ -1276,8 +1276,6 @@ Each new year adds the year that ended.</translation>
         <translation>%1, %2, %3, %4</translation>
     </message>
     <message>
-        <source>%1（選択中）</source>
-        <translation>%1 (selected)</translation>
         <source>次の出来事まで進む</source>
         <translation>Play Until Something Happens</translation>
     </message>
@@ -1292,6 +1290,14 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>進める週数：</source>
         <translation>Weeks to play:</translation>
+    </message>
+    <message>
+        <source>牧場の資金です（万円）。馬１頭につき毎週10万円（最初の難しさで）の維持費と、調教・出走の費用で減り、賞金で増えます。週の終わりにマイナスなら破産です。</source>
+        <translation>The farm&apos;s funds, in millions of yen. Upkeep of ¥0.10M a horse a week (at the first difficulty level) and training and race fees take from them; prizes add to them. Below zero at the end of a week is bankruptcy.</translation>
+    </message>
+    <message>
+        <source>%1（選択中）</source>
+        <translation>%1 (selected)</translation>
     </message>
 </context>
 <context>
@@ -1545,10 +1551,12 @@ Each new year adds the year that ended.</translation>
         <translation>Gives the horse this name.</translation>
     </message>
     <message>
-        <source>名前の候補を入れます。何度でも押せます。</source>
-        <translation>Suggests a name; press again for another.</translation>
         <source>馬名（全角カタカナ９文字以下）</source>
         <translation>Horse name (at most nine katakana)</translation>
+    </message>
+    <message>
+        <source>名前の候補を入れます。何度でも押せます。</source>
+        <translation>Suggests a name; press again for another.</translation>
     </message>
 </context>
 <context>
@@ -1604,10 +1612,12 @@ Each new year adds the year that ended.</translation>
         <translation>Back to the entries.</translation>
     </message>
     <message>
-        <source>レースの距離を1000ｍから4000ｍの間で決めます。</source>
-        <translation>Choose the race&apos;s distance, from 1000 m to 4000 m.</translation>
         <source>距離（100ｍ単位）</source>
         <translation>Distance (hundreds of metres)</translation>
+    </message>
+    <message>
+        <source>レースの距離を1000ｍから4000ｍの間で決めます。</source>
+        <translation>Choose the race&apos;s distance, from 1000 m to 4000 m.</translation>
     </message>
 </context>
 <context>
@@ -1649,14 +1659,16 @@ Each new year adds the year that ended.</translation>
         <translation>Back to the title.</translation>
     </message>
     <message>
-        <source>右で選んだ馬をレースから外します。</source>
-        <translation>Takes the horse chosen on the right out of the race.</translation>
         <source>引退馬</source>
         <translation>Retired horses</translation>
     </message>
     <message>
         <source>出走馬</source>
         <translation>Entrants</translation>
+    </message>
+    <message>
+        <source>右で選んだ馬をレースから外します。</source>
+        <translation>Takes the horse chosen on the right out of the race.</translation>
     </message>
 </context>
 <context>
@@ -2468,10 +2480,12 @@ Each new year adds the year that ended.</translation>
         <translation>Changes the speed you watch at; the result stays the same.</translation>
     </message>
     <message>
-        <source>レースを最後まで飛ばして結果を出します。結果は変わりません。</source>
-        <translation>Skips to the result; the result stays the same.</translation>
         <source>実況</source>
         <translation>Race commentary</translation>
+    </message>
+    <message>
+        <source>レースを最後まで飛ばして結果を出します。結果は変わりません。</source>
+        <translation>Skips to the result; the result stays the same.</translation>
     </message>
 </context>
 <context>
@@ -2497,10 +2511,12 @@ Each new year adds the year that ended.</translation>
         <translation>Buys the chosen horse. The farm holds twelve horses at most.</translation>
     </message>
     <message>
-        <source>何も買わずにセリ市を出ます。</source>
-        <translation>Leaves the auction without buying.</translation>
         <source>セリ市の馬</source>
         <translation>Horses for sale</translation>
+    </message>
+    <message>
+        <source>何も買わずにセリ市を出ます。</source>
+        <translation>Leaves the auction without buying.</translation>
     </message>
 </context>
 <context>
@@ -2542,10 +2558,12 @@ Each new year adds the year that ended.</translation>
         <translation>Covers the mare with the chosen stallion. The foal is born next spring.</translation>
     </message>
     <message>
-        <source>種付をせずに閉じます。</source>
-        <translation>Closes without a covering.</translation>
         <source>種牡馬</source>
         <translation>Stallions</translation>
+    </message>
+    <message>
+        <source>種付をせずに閉じます。</source>
+        <translation>Closes without a covering.</translation>
     </message>
 </context>
 <context>
@@ -3021,6 +3039,26 @@ Each new year adds the year that ended.</translation>
             <numerusform>%n G1 wins</numerusform>
         </translation>
     </message>
+    <message>
+        <source>-- %1週進めて停止：%2</source>
+        <translation>-- stopped after %1 weeks: %2</translation>
+    </message>
+    <message>
+        <source>[frmOverview] 厩舎一覧</source>
+        <translation>[frmOverview] Stable Overview</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4 ＳＰ %5 ＳＴ %6 体重：%7 %8戦%9勝</source>
+        <translation>%1 %2 %3 %4 SP %5 ST %6 Weight: %7 %8 starts %9 wins</translation>
+    </message>
+    <message>
+        <source>      調教師：%1</source>
+        <translation>      Trainer: %1</translation>
+    </message>
+    <message>
+        <source>      出走可：%1</source>
+        <translation>      May enter: %1</translation>
+    </message>
 </context>
 <context>
     <name>WeekNews</name>
@@ -3100,24 +3138,8 @@ Each new year adds the year that ended.</translation>
         <translation>Settings — Paddock Glory Offline</translation>
     </message>
     <message>
-        <source>-- %1週進めて停止：%2</source>
-        <translation>-- stopped after %1 weeks: %2</translation>
-    </message>
-    <message>
-        <source>[frmOverview] 厩舎一覧</source>
-        <translation>[frmOverview] Stable Overview</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3 %4 ＳＰ %5 ＳＴ %6 体重：%7 %8戦%9勝</source>
-        <translation>%1 %2 %3 %4 SP %5 ST %6 Weight: %7 %8 starts %9 wins</translation>
-    </message>
-    <message>
-        <source>      調教師：%1</source>
-        <translation>      Trainer: %1</translation>
-    </message>
-    <message>
-        <source>      出走可：%1</source>
-        <translation>      May enter: %1</translation>
+        <source>厩舎一覧 — Paddock Glory Offline</source>
+        <translation>Stable Overview — Paddock Glory Offline</translation>
     </message>
 </context>
 </TS>
