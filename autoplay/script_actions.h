@@ -55,11 +55,16 @@ struct ScriptAction {
 // The tables, in the order the player looks through them.
 std::span<const ScriptAction> TitleActions();
 std::span<const ScriptAction> StableActions();
+std::span<const ScriptAction> OverviewActions();
 std::span<const ScriptAction> AuctionActions();
 std::span<const ScriptAction> StudActions();
 std::span<const ScriptAction> NamingActions();
 std::span<const ScriptAction> DialogActions();  // career dialogs, the history, the calendar
 std::span<const ScriptAction> ExhibitionActions();
+
+// The selector item a line names, by its number or by its Japanese words in either language;
+// fails the line on anything else.
+std::int16_t CommandItem(const ScriptTurn& turn, std::size_t itemCount);
 
 // The whole of `text` as a number, or nothing.
 inline std::optional<int> WholeNumber(std::string_view text) {

@@ -25,15 +25,35 @@ void Select(const ScriptTurn& turn) {
 void Command(const ScriptTurn& turn) {
   const MainView& view = turn.session.main.view;
   if (!view.commandEnabled) turn.Fail("the command selector is disabled for this horse");
-  std::optional<int> index = WholeNumber(turn.argument());
-  if (!index) {
-    // A script names the command by its Japanese words in either language.
-    const auto found = std::ranges::find(kCommandTexts, std::string_view(turn.argument()));
-    if (found != kCommandTexts.end()) index = static_cast<int>(found - kCommandTexts.begin());
+  turn.session.main.SetCommandSelection(CommandItem(turn, view.commandItems.size()));
+}
+
+// Plays until the named stop, pressing the game's play-until again after each other stop
+// (each told), or plays at most a number of weeks, stopping where the game stops.
+void PlayUntilEvent(const ScriptTurn& turn) {
+  PlayUntil& run = turn.session.playUntil;
+  auto tell = [&](PlayStop stop) {
+    turn.print(Fill(Tr("Transcript", "-- %1週進めて停止：%2"),
+                    {std::to_string(run.WeeksPlayed()), PlayStopText(stop)}));
+  };
+  if (const std::optional<int> weeks = WholeNumber(turn.argument())) {
+    if (*weeks < 1 || *weeks > PlayUntil::kMaxWeeks)
+      turn.Fail("play-until takes a number of weeks 1.." + std::to_string(PlayUntil::kMaxWeeks));
+    tell(run.Play(*weeks));
+    return;
   }
-  if (!index || *index < 0 || *index >= static_cast<int>(view.commandItems.size()))
-    turn.Fail("command needs an item of the selector, 0..10 or its text");
-  turn.session.main.SetCommandSelection(static_cast<std::int16_t>(*index));
+  const auto event =
+      std::ranges::find(kPlayEvents, std::string_view(turn.argument()), PlayStopWord);
+  if (event == std::end(kPlayEvents))
+    turn.Fail("play-until needs race, auction, breeding, foal, warning, year-end or a number");
+  // Two years hold every kind of stop that can come at all.
+  constexpr int kMaxRuns = 2 * PlayUntil::kMaxWeeks;
+  for (int runs = 0; runs < kMaxRuns; ++runs) {
+    const PlayStop stop = run.Play();
+    tell(stop);
+    if (stop == *event) return;
+  }
+  turn.Fail(std::string("no ") + PlayStopWord(*event) + " came within two years");
 }
 
 void NextWeek(const ScriptTurn& turn) {
@@ -61,7 +81,7 @@ void Menu(const ScriptTurn& turn) {
     bool enabled;
     void (MainForm::*handler)();
   };
-  const std::array<Item, 10> items{{
+  const std::array<Item, 11> items{{
       {"通算成績", true, &MainForm::MenuFarmData},
       {"牧場の歩み", true, &MainForm::MenuHistory},
       {"セリ市へ", view.mnuSelling, &MainForm::MenuSelling},
@@ -70,6 +90,7 @@ void Menu(const ScriptTurn& turn) {
       {"名前の変更", view.mnuChangeName, &MainForm::MenuChangeName},
       {"引退", true, &MainForm::MenuRetire},
       {"種付", view.mnuService, &MainForm::MenuService},
+      {"厩舎一覧", true, &MainForm::MenuOverview},
       {"番組表", true, &MainForm::MenuProgram},
       {"種牡馬一覧", view.mnuStallion, &MainForm::MenuStallion},
   }};
@@ -83,12 +104,25 @@ constexpr ScriptAction kActions[] = {
     {"select", FormId::Main, Select},
     {"command", FormId::Main, Command},
     {"next-week", FormId::Main, NextWeek},
+    {"play-until", FormId::Main, PlayUntilEvent},
     {"end", FormId::Main, [](const ScriptTurn& turn) { turn.session.main.ClickEnd(); },
      Argument::None},
     {"menu", FormId::Main, Menu},
 };
 
 }  // namespace
+
+std::int16_t CommandItem(const ScriptTurn& turn, std::size_t itemCount) {
+  std::optional<int> index = WholeNumber(turn.argument());
+  if (!index) {
+    // A script names the command by its Japanese words in either language.
+    const auto found = std::ranges::find(kCommandTexts, std::string_view(turn.argument()));
+    if (found != kCommandTexts.end()) index = static_cast<int>(found - kCommandTexts.begin());
+  }
+  if (!index || *index < 0 || *index >= static_cast<int>(itemCount))
+    turn.Fail("command needs an item of the selector, 0..10 or its text");
+  return static_cast<std::int16_t>(*index);
+}
 
 std::span<const ScriptAction> StableActions() {
   return kActions;

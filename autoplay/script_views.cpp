@@ -25,6 +25,25 @@ std::string ListLine(std::size_t index, const std::string& text, bool selected) 
   return std::string(selected ? "  * " : "    ") + std::to_string(index + 1) + ": " + text;
 }
 
+// A count in a line of the transcript as English words it for the count ("1 start",
+// "8 starts"); the figure alone in Japanese, whose line has the unit in its own words.
+struct CountWord {
+  const char* source;
+  const char* comment;
+};
+constexpr CountWord kStarts = QT_TRANSLATE_N_NOOP3("Transcript", "%n", "starts");
+constexpr CountWord kWins = QT_TRANSLATE_N_NOOP3("Transcript", "%n", "wins");
+constexpr CountWord kSeconds = QT_TRANSLATE_N_NOOP3("Transcript", "%n", "seconds");
+constexpr CountWord kThirds = QT_TRANSLATE_N_NOOP3("Transcript", "%n", "thirds");
+constexpr CountWord kG1Wins = QT_TRANSLATE_N_NOOP3("Transcript", "%n", "G1 wins");
+
+// A figure that is not a count (the panel's dashes before a horse is chosen) stays as it is.
+std::string Counted(const CountWord& word, const std::string& figure) {
+  if (figure.empty() || !std::ranges::all_of(figure, [](char c) { return c >= '0' && c <= '9'; }))
+    return figure;
+  return TrN("Transcript", word.source, word.comment, std::stoi(figure));
+}
+
 std::string PanelText(const GradePanel& panel) {
   return Fill(Tr("Transcript", "ＳＰ：%1 ＳＴ：%2 気性：%3 根性：%4 健康：%5 %6"),
               {panel.letters[0], panel.letters[1], panel.letters[2], panel.letters[3],
@@ -34,9 +53,10 @@ std::string PanelText(const GradePanel& panel) {
 void AddHorsePanel(Lines& lines, const HorsePanelView& panel) {
   lines.push_back(Fill(Tr("Transcript", "  馬名：%1"), {panel.name}));
   lines.push_back(Fill(Tr("Transcript", "  ＳＰ %1 ＳＴ %2"), {panel.sp, panel.st}));
-  lines.push_back(
-      Fill(Tr("Transcript", "  総賞金：%1万円 成績：（%2-%3-%4-%5）（うちＧ１：%6勝）"),
-           {panel.price, panel.races, panel.wins[1], panel.wins[2], panel.wins[3], panel.wins[0]}));
+  lines.push_back(Fill(Tr("Transcript", "  総賞金：%1万円 成績：（%2-%3-%4-%5）（うちＧ１：%6勝）"),
+                       {panel.price, Counted(kStarts, panel.races), Counted(kWins, panel.wins[1]),
+                        Counted(kSeconds, panel.wins[2]), Counted(kThirds, panel.wins[3]),
+                        Counted(kG1Wins, panel.wins[0])}));
 }
 
 Lines TitleLines() {
@@ -58,7 +78,8 @@ Lines MainLines(const MainView& v) {
   const std::string weight =
       v.weight == "---" ? v.weight : Fill(Tr("Transcript", "%1kg"), {v.weight});
   lines.push_back(Fill(Tr("Transcript", "  馬：%1 %2 %3 総賞金：%4万円 %5戦%6勝 体重：%7"),
-                       {v.horseName, v.horseSex, age, v.price, v.races, v.wins, weight}));
+                       {v.horseName, v.horseSex, age, v.price, Counted(kStarts, v.races),
+                        Counted(kWins, v.wins), weight}));
   lines.push_back(Fill(Tr("Transcript", "  ＳＰ %1 ＳＴ %2"), {v.sp, v.st}));
   const bool known =
       v.commandIndex >= 0 && static_cast<std::size_t>(v.commandIndex) < v.commandItems.size();
@@ -81,6 +102,27 @@ Lines MainLines(const MainView& v) {
   lines.push_back(Fill(
       Tr("Transcript", "  menu: セリ市へ %1, 名前の変更 %2, 種付 %3, 種牡馬一覧 %4"),
       {OnOff(v.mnuSelling), OnOff(v.mnuChangeName), OnOff(v.mnuService), OnOff(v.mnuStallion)}));
+  return lines;
+}
+
+Lines OverviewLines(const OverviewView& v) {
+  Lines lines{Tr("Transcript", "[frmOverview] 厩舎一覧")};
+  for (const OverviewRow& r : v.rows) {
+    const bool known =
+        r.commandIndex >= 0 && static_cast<std::size_t>(r.commandIndex) < v.commandItems.size();
+    const std::string command = r.commandEnabled && known
+                                    ? v.commandItems[static_cast<std::size_t>(r.commandIndex)]
+                                    : r.command;
+    lines.push_back(
+        ListLine(static_cast<std::size_t>(r.row - 1),
+                 Fill(Tr("Transcript", "%1 %2 %3 %4 ＳＰ %5 ＳＴ %6 体重：%7 %8戦%9勝"),
+                      {r.name, r.sex, r.age, command, r.sp, r.st, r.weight, r.races, r.wins}),
+                 r.row == v.selectedRow));
+    if (!r.trainer.empty())
+      lines.push_back(Fill(Tr("Transcript", "      調教師：%1"), {r.trainer}));
+    if (!r.entries.empty())
+      lines.push_back(Fill(Tr("Transcript", "      出走可：%1"), {r.entries}));
+  }
   return lines;
 }
 
@@ -117,8 +159,10 @@ Lines HorseDataLines(const HorsePanelView& v) {
 
 Lines FarmDataLines(const FarmDataView& v) {
   Lines lines{Fill(Tr("Transcript", "[frmFarmData] 通算成績 %1年目"), {v.year})};
-  lines.push_back(Fill(Tr("Transcript", "  総賞金：%1万円 %2戦 1着%3 2着%4 3着%5 Ｇ１%6勝 勝率%7"),
-                       {v.price, v.races, v.wins[1], v.wins[2], v.wins[3], v.wins[0], v.rate}));
+  lines.push_back(Fill(
+      Tr("Transcript", "  総賞金：%1万円 %2戦 1着%3 2着%4 3着%5 Ｇ１%6勝 勝率%7"),
+      {v.price, Counted(kStarts, v.races), Counted(kWins, v.wins[1]), Counted(kSeconds, v.wins[2]),
+       Counted(kThirds, v.wins[3]), Counted(kG1Wins, v.wins[0]), v.rate}));
   std::string checks = Tr("Transcript", "  Ｇ１：");
   for (int k = 0; k < kG1Races; ++k) {
     checks +=
@@ -179,6 +223,8 @@ std::vector<std::string> ViewLines(const Session& session, FormId form) {
       return TitleLines();
     case FormId::Main:
       return MainLines(session.main.view);
+    case FormId::Overview:
+      return OverviewLines(session.overview.view);
     case FormId::Selling:
       return SellingLines(session.selling.view);
     case FormId::Service:

@@ -9,7 +9,7 @@ const char* FormName(FormId id) {
   static constexpr std::array<const char*, static_cast<std::size_t>(FormId::Count)> kNames = {
       "frmTitle",   "frmMain",     "frmMsg",       "frmRace",     "frmSelling",
       "frmService", "frmName",     "frmHorseData", "frmFarmData", "frmProgram",
-      "frmOld",     "frmOldStart", "frmHistory",   "frmBackup",
+      "frmOld",     "frmOldStart", "frmHistory",   "frmBackup",   "frmOverview",
   };
   return kNames[static_cast<std::size_t>(id)];
 }

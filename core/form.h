@@ -23,6 +23,7 @@ enum class FormId : std::size_t {
   OldStart,   // frmOldStart, the distance dialog
   History,    // frmHistory, the farm's history chart
   Backup,     // frmBackup, the backups to restore
+  Overview,   // frmOverview, every horse of the stable in one table
   Count,
 };
 

@@ -12,6 +12,7 @@ void Game::EndProgram() {
 
 void Game::ShowModal(FormId formId, FormId ownerId) {
   Form& form = forms[formId];
+  ++modalsShown[static_cast<std::size_t>(formId)];
   form.SetVisible(true);
   platform.windows.Show(form, /*modal=*/true);
   form.Activate();

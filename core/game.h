@@ -36,14 +36,27 @@ struct Game {
   Platform& platform;
   GameState state;
   FormRegistry forms;
+  // What the game has put before the player so far: message boxes, and modal windows by
+  // window. A run of weeks watches them to stop where one needed the player.
+  std::uint32_t messagesShown = 0;
+  std::array<std::uint32_t, static_cast<std::size_t>(FormId::Count)> modalsShown{};
 
   // Shorthands for the platform services the rules call most.
   float RandomUnit() { return platform.random.RandomUnit(); }
   void Reseed() { platform.random.Reseed(); }
   void WaitMs(std::int32_t ms) { pg::WaitMs(platform, ms); }
-  void Notify(const std::string& text) { platform.dialogs.Notify(text); }
-  bool AskOkCancel(const std::string& text) { return platform.dialogs.AskOkCancel(text); }
-  bool AskYesNo(const std::string& text) { return platform.dialogs.AskYesNo(text); }
+  void Notify(const std::string& text) {
+    ++messagesShown;
+    platform.dialogs.Notify(text);
+  }
+  bool AskOkCancel(const std::string& text) {
+    ++messagesShown;
+    return platform.dialogs.AskOkCancel(text);
+  }
+  bool AskYesNo(const std::string& text) {
+    ++messagesShown;
+    return platform.dialogs.AskYesNo(text);
+  }
   [[noreturn]] void EndProgram();
 
   std::filesystem::path FarmPath() const { return platform.paths.FarmPath(); }

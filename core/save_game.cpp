@@ -268,8 +268,9 @@ void CollectLoan(Game& game) {
     game.Notify(Tr("Messages", "これで全額ご返済いただきました。"));
     game.Notify(Tr("Messages", "またのご利用をお待ちしております(ニヤリ)"));
   } else {
-    game.Notify(Fill(Tr("Messages", "ご返済は残り%1回となりました。"),
-                     {std::to_string(kLastLoanYear - farm.Year)}));
+    const int left = kLastLoanYear - farm.Year;
+    game.Notify(Fill(TrN("Messages", "ご返済は残り%1回となりました。", nullptr, left),
+                     {std::to_string(left)}));
     game.Notify(Tr("Messages", "それでは、また来年の年の瀬に参ります(ニヤリ)"));
   }
 }

@@ -11,6 +11,10 @@ std::string Tr(const char* context, const char* source) {
   return QCoreApplication::translate(context, source).toStdString();
 }
 
+std::string TrN(const char* context, const char* source, const char* disambiguation, int n) {
+  return QCoreApplication::translate(context, source, disambiguation, n).toStdString();
+}
+
 std::string MoneyText(std::int64_t man) {
   if (CurrentLanguage() == Language::Japanese) return std::to_string(man);
   const std::int64_t size = man < 0 ? -man : man;

@@ -13,6 +13,11 @@ namespace pg {
 // The running language's form of the Japanese text `source`, in UTF-8.
 std::string Tr(const char* context, const char* source);
 
+// The same for a text about a count of `n` things: a language may word it for the count, as
+// English does ("1 week", "2 weeks"); `disambiguation` tells apart two texts of one source.
+// The Japanese text stays the source, with any "%n" in it replaced by n.
+std::string TrN(const char* context, const char* source, const char* disambiguation, int n);
+
 // An amount in 万円 as the player reads it: "12345" in Japanese, beside its 万円; in English
 // the same amount in millions of yen, "¥123.45", beside its "M". Without thousands
 // separators: the labels were drawn for the Japanese figures' width.

@@ -20,8 +20,9 @@ std::optional<std::string> ClassRefusal(const HorseRecord& horse, std::int16_t r
     case 3: {
       const int needed = 4 - raceClass;
       if (wins >= needed) return std::nullopt;
-      return Fill(Tr("EntryRules", "このレースへの出走には、%1勝以上が必要です。"),
-                  {std::to_string(needed)});
+      return Fill(
+          TrN("EntryRules", "このレースへの出走には、%1勝以上が必要です。", nullptr, needed),
+          {std::to_string(needed)});
     }
     case 4:
       if (wins == 0) return std::nullopt;

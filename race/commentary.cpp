@@ -36,8 +36,14 @@ std::string Number(std::int64_t value) {
 }
 
 // Horse lengths as each phrase counts them: Int(gap / 2000 - less).
-std::string Lengths(std::int32_t gapMm, int less = 0) {
-  return Number(Int(static_cast<double>(gapMm) / kHorseLengthMm - less));
+int LengthCount(std::int32_t gapMm, int less = 0) {
+  return static_cast<int>(Int(static_cast<double>(gapMm) / kHorseLengthMm - less));
+}
+
+// A call that gives a gap in lengths, worded for the count.
+std::string WithLengths(const char* call, std::int32_t gapMm, int less = 0) {
+  const int lengths = LengthCount(gapMm, less);
+  return Fill(TrN("Announcer", call, nullptr, lengths), {Number(lengths)});
 }
 
 std::string RaceTitle(int raceNo, const std::string& raceName) {
@@ -94,7 +100,8 @@ void Commentary::WriteLeaderLine(const Standing& field, int variant) {
 std::string FieldConnective(std::int32_t gapMm, int& parity) {
   const bool even = parity % 2 == 0;
   if (gapMm >= 12000) return Tr("Announcer", "大きく開いて　");
-  if (gapMm >= 6000) return Fill(Tr("Announcer", "%1馬身ほど開いて　"), {Lengths(gapMm)});
+  if (gapMm >= 6000)
+    return WithLengths(QT_TRANSLATE_N_NOOP("Announcer", "%1馬身ほど開いて　"), gapMm);
   ++parity;
   if (gapMm < 1000)
     return even ? Tr("Announcer", "そして　") : Tr("Announcer", "ほとんど差が無く　");
@@ -130,7 +137,7 @@ void Commentary::WriteHomeTurnLeaders(const Standing& field) {
   } else {
     Set(24, Fill(Tr("Announcer", "２番手は　%1"), {field.names[2]}));
     Set(25, g1 > 19999 ? Fill(Tr("Announcer", "%1がトップを独走しています"), {field.names[1]})
-                       : Fill(Tr("Announcer", "その差およそ　%1馬身"), {Lengths(g1)}));
+                       : WithLengths(QT_TRANSLATE_N_NOOP("Announcer", "その差およそ　%1馬身"), g1));
   }
 }
 
@@ -177,7 +184,7 @@ void Commentary::WriteStretchFirst(const Standing& field) {
       Set(8, Fill(Tr("Announcer", "%1　独走！"), {first}));
       Set(9, Tr("Announcer", "このまま決まってしまうのか！"));
     } else {
-      Set(8, Fill(Tr("Announcer", "その差は　およそ%1馬身！"), {Lengths(g1, 1)}));
+      Set(8, WithLengths(QT_TRANSLATE_N_NOOP("Announcer", "その差は　およそ%1馬身！"), g1, 1));
     }
   }
 }
@@ -199,11 +206,11 @@ void Commentary::WriteStretchSecond(const Standing& field, int variant) {
   } else if (g1 < 10000) {
     Set(10, Fill(Tr("Announcer", "%1　先頭！"), {first}));
     if (variant == 0) {
-      Set(11, Fill(Tr("Announcer", "%1馬身のリード！"), {Lengths(g1, 1)}));
+      Set(11, WithLengths(QT_TRANSLATE_N_NOOP("Announcer", "%1馬身のリード！"), g1, 1));
       Set(12, Fill(Tr("Announcer", "そして２番手に　%1！"), {second}));
     } else {
       Set(11, Fill(Tr("Announcer", "%1が２番手！"), {second}));
-      Set(12, Fill(Tr("Announcer", "その差は%1馬身ほど！"), {Lengths(g1, 2)}));
+      Set(12, WithLengths(QT_TRANSLATE_N_NOOP("Announcer", "その差は%1馬身ほど！"), g1, 2));
     }
   } else {
     Set(10, Fill(Tr("Announcer", "先頭は　%1！"), {first}));

@@ -72,11 +72,16 @@ void RaceViewShow::ShowStrip(const StripLines& window) {
   if (onStripShown) onStripShown(window);
 }
 
+void RaceViewShow::Call(const std::string& line) {
+  if (onCall && !line.empty()) onCall(line);
+}
+
 void RaceViewShow::Fanfare(const RaceForm&) {
   const std::string fanfare = Tr("RaceWindow", "♪♪♪（ファンファーレ）♪♪♪");
   canvas_.Draw(Picture::Msg, MsgSingleLineOps(fanfare));
   canvas_.Present(Picture::Msg);
   ShowStrip({"", fanfare, ""});
+  Call(fanfare);
 }
 
 void RaceViewShow::WriteIntroduction(const RaceForm& race) {
@@ -92,6 +97,7 @@ void RaceViewShow::DispMsg(const RaceForm&, std::int16_t line) {
   canvas_.Draw(Picture::Msg, StripLinesOps(window));
   canvas_.Present(Picture::Msg);
   ShowStrip(window);
+  Call(window.back());
 }
 
 void RaceViewShow::MusicStop(const RaceForm&) {
@@ -103,6 +109,7 @@ void RaceViewShow::GateIn(const RaceForm&) {
   canvas_.Draw(Picture::Msg, MsgSingleLineOps(gateIn));
   canvas_.Present(Picture::Msg);
   ShowStrip({"", gateIn, ""});
+  Call(gateIn);
   commentary_.WriteStart();
 }
 

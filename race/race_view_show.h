@@ -24,6 +24,9 @@ class RaceViewShow : public RaceShow {
   // gate-in text as a window with one middle line), and with the result list as printed.
   std::function<void(const StripLines&)> onStripShown;
   std::function<void(const std::vector<std::string>&)> onResultShown;
+  // Called with each line of the announcer's as it first comes into view: the fanfare, the
+  // gate-in, and the line each move of the strip brings in, blank lines left out.
+  std::function<void(const std::string&)> onCall;
 
   // True once the close-up wipe of the last 200 m has blacked out the strips in this race.
   bool Wiped() const { return wiped_; }
@@ -47,6 +50,7 @@ class RaceViewShow : public RaceShow {
 
  private:
   void ShowStrip(const StripLines& window);
+  void Call(const std::string& line);
   void CloseUpWipe(const RaceForm& race);
   void DrawWipeColumn(int column);
 

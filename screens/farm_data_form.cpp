@@ -1,7 +1,9 @@
 #include "screens/farm_data_form.h"
 
 #include "core/numeric.h"
+#include "core/race_names.h"
 #include "core/texts.h"
+#include "race/race_result.h"
 
 namespace pg {
 
@@ -41,6 +43,10 @@ void FarmDataForm::Activate() {
     view.wins[k] = std::to_string(farm.FarmResults[k]);
   view.rate = WinRateText(farm.FarmResults[1], farm.TotalRaces);
   for (int k = 0; k < kG1Races; ++k) view.checks[k] = (farm.G1Flags >> k) & 1 ? "★" : "☆";
+  for (const G1Race& race : kG1Table) {
+    view.raceNames[static_cast<std::size_t>(race.bit)] =
+        ShownRaceName(game_.state.Program[race.slot][race.week].Name);
+  }
 }
 
 void FarmDataForm::ClickOk() {

@@ -33,6 +33,8 @@ struct FarmDataView {
   std::array<std::string, 4> wins;           // lblWin(0..3): G1, 1st, 2nd, 3rd
   std::string rate;                          // lblRate
   std::array<std::string, kG1Races> checks;  // lblCheck(0..22): "★" won, "☆" not yet
+  // Each checklist race by its name in the calendar, on its tooltip.
+  std::array<std::string, kG1Races> raceNames;
 };
 
 class FarmDataForm : public Form {

@@ -5,6 +5,7 @@
 #include "core/texts.h"
 #include "market/service_form.h"
 #include "screens/main_form.h"
+#include "screens/race_terms.h"
 #include "screens/stable_texts.h"
 
 namespace pg {
@@ -39,10 +40,10 @@ void MainForm::DispPlayerData() {
   view.week = std::to_string(WeekOfMonth(farm.Week));
   for (std::size_t slot = 1; slot <= kRaceSlots; ++slot) {
     const bool inCalendar = farm.Week >= 0 && farm.Week < kWeeksPerYear;
-    view.raceNames[slot] =
-        inCalendar
-            ? ShownRaceName(game_.state.Program[slot][static_cast<std::size_t>(farm.Week)].Name)
-            : "";
+    const ProgramEntry* race =
+        inCalendar ? &game_.state.Program[slot][static_cast<std::size_t>(farm.Week)] : nullptr;
+    view.raceNames[slot] = race != nullptr ? ShownRaceName(race->Name) : "";
+    view.raceTerms[slot] = race != nullptr ? RaceTerms(*race) : "";
   }
   view.money = MoneyText(farm.Money);
 }
@@ -66,6 +67,7 @@ void MainForm::DispMainData(std::int16_t row) {
   };
 
   stripRow_ = row;
+  view.selectedRow = row;
   view.horseName = ShownName(horse().Name);
   SetCommandSelection(horse().Command);
   DispStrip(horse());
@@ -202,6 +204,9 @@ void MainForm::MenuHistory() {
 }
 void MainForm::MenuBackup() {
   OpenDialog(game_, view, FormId::Backup);
+}
+void MainForm::MenuOverview() {
+  OpenDialog(game_, view, FormId::Overview);
 }
 
 void MainForm::MenuSelling() {

@@ -27,17 +27,21 @@ struct StableRowView {
 struct MainView {
   std::string year, month, week, money;               // lblYear, lblMonth, lblWeek, lblMoney
   std::array<std::string, kRaceSlots + 1> raceNames;  // lblRaceName(1..3)
+  std::array<std::string, kRaceSlots + 1> raceTerms;  // what each pays and asks, on its tooltip
   // The selected-horse strip.
   std::string horseName, horseSex, horseAge, price, races, wins, weight;
   std::string sp = "☆☆☆☆☆☆☆☆☆☆", st = "☆☆☆☆☆☆☆☆☆☆";
   std::vector<std::string> commandItems;  // CboCommand's list
   std::int16_t commandIndex = 0;          // CboCommand's selection
   bool commandEnabled = true;
+  std::int16_t selectedRow = -1;  // the row the strip shows
   // The trainer's comment in PicMsg: "調教師" and three lines, or nothing when cleared.
   bool commentShown = false;
   std::array<std::string, 3> comment;
   std::array<StableRowView, kMaxHorses + 1> rows;  // rows 1..12
   bool mnuSelling = false, mnuService = false, mnuStallion = true, mnuChangeName = false;
+  // The last week's end told in one text (see WeekNews); empty before the first week.
+  std::string weekNews;
 };
 
 class MainForm : public Form, public StableRows {
@@ -80,6 +84,7 @@ class MainForm : public Form, public StableRows {
   void MenuStallion();
   void MenuHistory();
   void MenuBackup();
+  void MenuOverview();
 
   // The week advance and what it calls.
   void Nextweek();

@@ -1,5 +1,7 @@
 #include "core/farm_backup.h"
 #include "core/farm_history.h"
+#include "core/latin_names.h"
+#include "core/race_names.h"
 #include "core/save_game.h"
 #include "core/texts.h"
 #include "cycle/booking.h"
@@ -7,6 +9,7 @@
 #include "cycle/entry_rules.h"
 #include "cycle/horse_step.h"
 #include "screens/main_form.h"
+#include "screens/week_news.h"
 
 namespace pg {
 namespace {
@@ -25,6 +28,21 @@ bool AnyRaceEntered(const GameState& state) {
   game.Notify(Tr("Messages", "あなたは破産しました！ゲームオーバーです！"));
   game.Notify(Tr("Messages", "ゲームを終了します。"));
   game.EndProgram();
+}
+
+// Read before the booking clears the week's entries.
+std::vector<WeekPlacing> WeekPlacings(const GameState& state) {
+  std::vector<WeekPlacing> placings;
+  const std::int16_t week = state.Farm.Week;
+  if (week < 0 || week >= kWeeksPerYear) return placings;
+  for (std::size_t slot = 1; slot <= kRaceSlots; ++slot) {
+    const std::int16_t row = state.RaceHorse[slot];
+    const std::int16_t rank = state.RaceRank[slot];
+    if (row < 1 || row > kMaxHorses || rank < 1) continue;
+    placings.push_back({ShownRaceName(state.Program[slot][static_cast<std::size_t>(week)].Name),
+                        ShownName(state.Horses[static_cast<std::size_t>(row)].Name), rank});
+  }
+  return placings;
 }
 
 void AnnounceSeason(Game& game) {
@@ -76,6 +94,7 @@ void MainForm::Nextweek() {
   SaveGame(game_, HistoryWithYearEnd());
 
   SweepG1(game_);
+  const std::vector<WeekPlacing> placings = WeekPlacings(state);
   BookResults(state);
   CollectLoan(game_);
 
@@ -92,6 +111,7 @@ void MainForm::Nextweek() {
   game_.ShowModal(FormId::Msg, FormId::Main);
   game_.WaitMs(100);
   AnnounceSeason(game_);
+  view.weekNews = WeekNews(view, placings);
 }
 
 // From the first save of the new year on, the year just ended has its record, so that a stop

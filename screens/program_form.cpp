@@ -3,6 +3,7 @@
 #include "core/race_calendar.h"
 #include "core/race_names.h"
 #include "core/texts.h"
+#include "screens/race_terms.h"
 
 namespace pg {
 
@@ -44,6 +45,7 @@ void ProgramForm::DispProgram() {
     const ProgramEntry& race = game_.state.Program[slot][ShownWeek];
     view.raceNames[slot] = ShownRaceName(race.Name);
     view.raceCaptions[slot] = ConditionText(race);
+    view.raceTerms[slot] = RaceTerms(race);
   }
   view.shownMonth = std::to_string(MonthOf(ShownWeek));
   view.shownWeek = std::to_string(WeekOfMonth(ShownWeek));

@@ -18,6 +18,7 @@ struct ProgramView {
   std::string year, month, week;                         // today: lblYear, lblMonth, lblWeek
   std::array<std::string, kRaceSlots + 1> raceNames;     // lblRaceName(1..3)
   std::array<std::string, kRaceSlots + 1> raceCaptions;  // lblRaceCaption(1..3)
+  std::array<std::string, kRaceSlots + 1> raceTerms;     // what each pays and asks, on its tooltip
   std::string shownMonth, shownWeek;                     // lblDispMonth, lblDispWeek
 };
 

@@ -17,7 +17,9 @@ Session::Session(Platform& platform)
       old(game),
       oldStart(game),
       history(game),
-      backup(game) {
+      backup(game),
+      overview(game, main),
+      playUntil(game, main) {
   game.forms.Register(main);
   game.forms.Register(msg);
   game.forms.Register(title);
@@ -32,6 +34,7 @@ Session::Session(Platform& platform)
   game.forms.Register(oldStart);
   game.forms.Register(history);
   game.forms.Register(backup);
+  game.forms.Register(overview);
 }
 
 }  // namespace pg

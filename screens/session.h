@@ -15,6 +15,8 @@
 #include "screens/main_form.h"
 #include "screens/msg_form.h"
 #include "screens/name_form.h"
+#include "screens/overview_form.h"
+#include "screens/play_until.h"
 #include "screens/program_form.h"
 #include "screens/title_form.h"
 
@@ -41,6 +43,8 @@ class Session {
   OldStartForm oldStart;
   HistoryForm history;
   BackupForm backup;
+  OverviewForm overview;
+  PlayUntil playUntil;
 };
 
 }  // namespace pg

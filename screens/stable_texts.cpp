@@ -8,6 +8,9 @@ namespace pg {
 namespace {
 
 constexpr int kStars = 10;
+// From here on the trainer speaks of the horse's tiredness.
+constexpr std::int16_t kTiredFatigue = 80;
+constexpr std::int16_t kExhaustedFatigue = 100;
 
 std::string Repeat(const char* text, int times) {
   std::string result;
@@ -77,26 +80,33 @@ std::optional<std::array<std::string, 3>> TrainerComment(const HorseRecord& hors
       case away::kPasture:
       case away::kResting:
         return {{Tr("Trainer", "「休養のため放牧中です。"),
-                 Fill(Tr("Trainer", "あと%1週で厩舎に戻ってきます。」"), {weeks}), ""}};
+                 Fill(TrN("Trainer", "あと%1週で厩舎に戻ってきます。」", nullptr, horse.AwayWeeks),
+                      {weeks}),
+                 ""}};
       case away::kForcedRest:
         return {{Tr("Trainer", "「かなり疲れがたまっていたので、"),
                  Tr("Trainer", "私の一存で放牧致しました。」"), ""}};
       case away::kInjured:
         return {{Tr("Trainer", "「調教中にケガをしてしまいました。"),
                  Tr("Trainer", "大変申し訳ありません。"),
-                 Fill(Tr("Trainer", "完治までにはあと%1週ほどかかります。」"), {weeks})}};
+                 Fill(TrN("Trainer", "完治までにはあと%1週ほどかかります。」", nullptr,
+                          horse.AwayWeeks),
+                      {weeks})}};
       case away::kHealing:
-        return {{Tr("Trainer", "「ケガの治療のため放牧中です。"),
-                 Fill(Tr("Trainer", "完治まではあと%1週ほどかかります。」"), {weeks}), ""}};
+        return {
+            {Tr("Trainer", "「ケガの治療のため放牧中です。"),
+             Fill(TrN("Trainer", "完治まではあと%1週ほどかかります。」", nullptr, horse.AwayWeeks),
+                  {weeks}),
+             ""}};
       default:
         return std::nullopt;
     }
   }
-  if (horse.Fatigue >= 80 && horse.Fatigue < 100) {
+  if (horse.Fatigue >= kTiredFatigue && horse.Fatigue < kExhaustedFatigue) {
     return {{Tr("Trainer", "「少し疲れがたまってきています。"),
              Tr("Trainer", "休養させた方がいいかもしれません。」"), ""}};
   }
-  if (horse.Fatigue >= 100) {
+  if (horse.Fatigue >= kExhaustedFatigue) {
     return {{Tr("Trainer", "「だいぶ疲れがたまっています。"),
              Tr("Trainer", "放牧させることをお勧めします。"), ""}};
   }
@@ -104,6 +114,14 @@ std::optional<std::array<std::string, 3>> TrainerComment(const HorseRecord& hors
   if (horse.Weight <= 5) return {{Tr("Trainer", "「順調に調教が進められています。」"), "", ""}};
   if (horse.Weight <= 11) return {{Tr("Trainer", "「まだ馬体が太いですね。」"), "", ""}};
   return {{Tr("Trainer", "「かなり馬体が重いようです。」"), "", ""}};
+}
+
+bool TrainerWarns(const HorseRecord& horse) {
+  if (horse.AwayWeeks != 0) {
+    return horse.AwayReason == away::kNone || horse.AwayReason == away::kForcedRest ||
+           horse.AwayReason == away::kInjured;
+  }
+  return horse.Fatigue >= kTiredFatigue;
 }
 
 }  // namespace pg

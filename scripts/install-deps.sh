@@ -5,6 +5,7 @@ packages=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n  # the translations
           libgtest-dev libbenchmark-dev xvfb xauth
           openbox xdotool x11-utils imagemagick  # the game driven on a real desktop
+          dbus-daemon at-spi2-core python3-pyatspi  # ... and read as a screen reader reads it
           clang libclang-rt-14-dev llvm python3  # the hardening checks: fuzzing, symbolised reports
           dpkg-dev file librsvg2-bin lintian desktop-file-utils appstream)  # the Debian package
 missing=()

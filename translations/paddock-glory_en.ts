@@ -5,7 +5,7 @@
     <name>Announcer</name>
     <message>
         <source>何某競馬場&#x3000;第%1レース&#x3000;%2</source>
-        <translation>Nanigashi, Race %1: the %2</translation>
+        <translation>Anytown, Race %1: the %2</translation>
     </message>
     <message>
         <source>芝&#x3000;%1ｍで行われます</source>
@@ -59,9 +59,12 @@
         <source>大きく開いて&#x3000;</source>
         <translation>a big gap back to </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1馬身ほど開いて&#x3000;</source>
-        <translation>%1 lengths back to </translation>
+        <translation>
+            <numerusform>%1 length back to </numerusform>
+            <numerusform>%1 lengths back to </numerusform>
+        </translation>
     </message>
     <message>
         <source>そして&#x3000;</source>
@@ -135,9 +138,12 @@
         <source>%1がトップを独走しています</source>
         <translation>%1 is running away with it</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>その差およそ&#x3000;%1馬身</source>
-        <translation>by about %1 lengths</translation>
+        <translation>
+            <numerusform>by about %1 length</numerusform>
+            <numerusform>by about %1 lengths</numerusform>
+        </translation>
     </message>
     <message>
         <source>先頭は&#x3000;%1です</source>
@@ -191,9 +197,12 @@
         <source>このまま決まってしまうのか！</source>
         <translation>Can anything catch them?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>その差は&#x3000;およそ%1馬身！</source>
-        <translation>about %1 lengths in it!</translation>
+        <translation>
+            <numerusform>about %1 length in it!</numerusform>
+            <numerusform>about %1 lengths in it!</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1！</source>
@@ -223,9 +232,12 @@
         <source>%1&#x3000;先頭！</source>
         <translation>%1 in front!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1馬身のリード！</source>
-        <translation>a lead of %1 lengths!</translation>
+        <translation>
+            <numerusform>a lead of %1 length!</numerusform>
+            <numerusform>a lead of %1 lengths!</numerusform>
+        </translation>
     </message>
     <message>
         <source>そして２番手に&#x3000;%1！</source>
@@ -235,9 +247,12 @@
         <source>%1が２番手！</source>
         <translation>%1 in second!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>その差は%1馬身ほど！</source>
-        <translation>about %1 lengths between them!</translation>
+        <translation>
+            <numerusform>about %1 length between them!</numerusform>
+            <numerusform>about %1 lengths between them!</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1が&#x3000;完全に抜け出した！</source>
@@ -391,6 +406,30 @@ The present farm is kept as it was before the restore, so this can be undone.</t
         <source>閉じる</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>毎年の初めに作られる牧場の写しです。</source>
+        <translation>Copies of the farm, made at the start of every year.</translation>
+    </message>
+    <message>
+        <source>再開できるバックアップです。選んで「再開」を押すと、その時点から牧場をやり直します。</source>
+        <translation>The backups you can resume from. Choose one and press Resume to play on from that point.</translation>
+    </message>
+    <message>
+        <source>選んだバックアップについて知らせます。</source>
+        <translation>About the backup you chose.</translation>
+    </message>
+    <message>
+        <source>選んだバックアップから再開します。今の牧場も「再開する前の牧場」として残ります。</source>
+        <translation>Resumes from the chosen backup. The farm as it is now is kept as &quot;Before last restore&quot;.</translation>
+    </message>
+    <message>
+        <source>バックアップ</source>
+        <translation>Backups</translation>
+    </message>
+    <message>
+        <source>何もせずに閉じます。</source>
+        <translation>Closes without changing anything.</translation>
+    </message>
 </context>
 <context>
     <name>Command</name>
@@ -445,9 +484,12 @@ The present farm is kept as it was before the restore, so this can be undone.</t
         <source>このレースへの出走には、５勝（うちＧ１２勝）以上が必要です。</source>
         <translation>This race needs 5 wins or more (2 of them G1).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>このレースへの出走には、%1勝以上が必要です。</source>
-        <translation>This race needs %1 wins or more.</translation>
+        <translation>
+            <numerusform>This race needs %1 win or more.</numerusform>
+            <numerusform>This race needs %1 wins or more.</numerusform>
+        </translation>
     </message>
     <message>
         <source>このレースには、未勝利馬しか出走させることができません。</source>
@@ -539,6 +581,42 @@ The present farm is kept as it was before the restore, so this can be undone.</t
     <message>
         <source>獲得したＧ１</source>
         <translation>G1 races won</translation>
+    </message>
+    <message>
+        <source>牧場の始まりからの成績です。</source>
+        <translation>The farm&apos;s record since it began.</translation>
+    </message>
+    <message>
+        <source>牧場を始めてから何年目かです。</source>
+        <translation>The farm&apos;s year of play.</translation>
+    </message>
+    <message>
+        <source>牧場の馬が獲得した賞金の合計です（万円）。</source>
+        <translation>All the prizes the farm&apos;s horses have won, in millions of yen.</translation>
+    </message>
+    <message>
+        <source>牧場の馬の出走数、１着、２着、３着の数です（出走数-１着-２着-３着）。</source>
+        <translation>The farm&apos;s starts, wins, seconds and thirds (starts-wins-seconds-thirds).</translation>
+    </message>
+    <message>
+        <source>Ｇ１レースで勝った数です。</source>
+        <translation>Wins in G1 races.</translation>
+    </message>
+    <message>
+        <source>出走数のうち勝った割合です。</source>
+        <translation>Wins as a share of starts.</translation>
+    </message>
+    <message>
+        <source>23のＧ１レースです。勝ったレースに印がつきます。全部勝つと難しさが１段上がります。</source>
+        <translation>The 23 G1 races; each is marked once won. Win them all and the difficulty goes up a level.</translation>
+    </message>
+    <message>
+        <source>Ｇ１レースです。印は、この段階でもう勝ったレースです。</source>
+        <translation>A G1 race; marked if your horses have won it at this level.</translation>
+    </message>
+    <message>
+        <source>通算成績を閉じます。</source>
+        <translation>Closes the Farm Record.</translation>
     </message>
 </context>
 <context>
@@ -653,19 +731,19 @@ This file is left as it is until it is repaired or a backup is restored.</transl
     </message>
     <message>
         <source>GPディス</source>
-        <translation>GP Dist</translation>
+        <translation>GP Dist.</translation>
     </message>
     <message>
         <source>ﾌｪﾌﾞﾗﾘｰ</source>
-        <translation>Feb S</translation>
+        <translation>February</translation>
     </message>
     <message>
         <source>高松宮</source>
-        <translation>Takamat</translation>
+        <translation>Takamatsu</translation>
     </message>
     <message>
         <source>桜花賞</source>
-        <translation>Cherry</translation>
+        <translation>Cherry Bl.</translation>
     </message>
     <message>
         <source>皐月賞</source>
@@ -673,11 +751,11 @@ This file is left as it is until it is repaired or a backup is restored.</transl
     </message>
     <message>
         <source>天皇賞春</source>
-        <translation>Emp Spr</translation>
+        <translation>Tenno Spr.</translation>
     </message>
     <message>
         <source>NHKﾏｲﾙ</source>
-        <translation>NHK M</translation>
+        <translation>NHK Mile</translation>
     </message>
     <message>
         <source>オークス</source>
@@ -693,23 +771,23 @@ This file is left as it is until it is repaired or a backup is restored.</transl
     </message>
     <message>
         <source>宝塚記念</source>
-        <translation>Takarzk</translation>
+        <translation>Takarazuka</translation>
     </message>
     <message>
         <source>ｽﾌﾟﾘﾝﾀS</source>
-        <translation>Sprint</translation>
+        <translation>Sprinters</translation>
     </message>
     <message>
         <source>秋華賞</source>
-        <translation>Shuka</translation>
+        <translation>Autumn Fl.</translation>
     </message>
     <message>
         <source>菊花賞</source>
-        <translation>Kikka</translation>
+        <translation>Chrysanth.</translation>
     </message>
     <message>
         <source>天皇賞秋</source>
-        <translation>Emp Aut</translation>
+        <translation>Tenno Aut.</translation>
     </message>
     <message>
         <source>ｴﾘｻﾞﾍﾞｽ</source>
@@ -717,11 +795,11 @@ This file is left as it is until it is repaired or a backup is restored.</transl
     </message>
     <message>
         <source>マイルCS</source>
-        <translation>Mile CS</translation>
+        <translation>Mile Ch.</translation>
     </message>
     <message>
         <source>ｼﾞｬﾊﾟﾝC</source>
-        <translation>JC</translation>
+        <translation>Japan Cup</translation>
     </message>
     <message>
         <source>JCダート</source>
@@ -729,11 +807,11 @@ This file is left as it is until it is repaired or a backup is restored.</transl
     </message>
     <message>
         <source>阪神ＪＦ</source>
-        <translation>Hanshin</translation>
+        <translation>Hanshin JF</translation>
     </message>
     <message>
         <source>朝日杯</source>
-        <translation>Asahi</translation>
+        <translation>Asahi Cup</translation>
     </message>
     <message>
         <source>有馬記念</source>
@@ -766,6 +844,34 @@ This file is left as it is until it is repaired or a backup is restored.</transl
         <source>成長型</source>
         <translation>Growth</translation>
     </message>
+    <message>
+        <source>生まれ持った素質です。Ｓが最も高く、Ａ・Ｂ・Ｃ・Ｄの順に下がります。一生変わりません。</source>
+        <translation>Inborn grades, from S (best) through A, B and C to D. They never change.</translation>
+    </message>
+    <message>
+        <source>ＳＰ（スピード）の素質です。調教とレースでＳＰがどれだけ伸びるかを決めます。</source>
+        <translation>The SP (speed) grade: how much SP grows with training and racing.</translation>
+    </message>
+    <message>
+        <source>ＳＴ（スタミナ）の素質です。調教とレースでＳＴがどれだけ伸びるかを決めます。</source>
+        <translation>The ST (stamina) grade: how much ST grows with training and racing.</translation>
+    </message>
+    <message>
+        <source>気性です。高いほど出遅れにくくなります。</source>
+        <translation>Mood (temperament): the higher, the less often the horse misses the break.</translation>
+    </message>
+    <message>
+        <source>根性です。高いほどゴール前の競り合いで伸びます。</source>
+        <translation>Grit: the higher, the more the horse finds in the fight up the straight.</translation>
+    </message>
+    <message>
+        <source>健康です。高いほど毎週の疲れがよく取れます。</source>
+        <translation>Fit (health): the higher, the more fatigue goes each week.</translation>
+    </message>
+    <message>
+        <source>成長型です。早熟型は早く伸びて早く衰え、晩成型はゆっくり伸びて長く走ります。</source>
+        <translation>Growth type: an early developer improves soon and declines soon; a late one improves slowly and lasts longer.</translation>
+    </message>
 </context>
 <context>
     <name>Growth</name>
@@ -780,6 +886,41 @@ This file is left as it is until it is repaired or a backup is restored.</transl
     <message>
         <source>早熟型</source>
         <translation>Early</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>目次</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>ゲームの説明書です。青い文字の見出しを押すと、その説明へ移ります。</source>
+        <translation>The game&apos;s manual. Click a blue heading to go to that section.</translation>
+    </message>
+    <message>
+        <source>説明書の目次に戻ります。</source>
+        <translation>Back to the manual&apos;s contents.</translation>
+    </message>
+    <message>
+        <source>ひとつ前に読んでいた所に戻ります。</source>
+        <translation>Back to what you were reading before.</translation>
+    </message>
+    <message>
+        <source>ヘルプを閉じます。F1でいつでもまた開けます。</source>
+        <translation>Closes the manual. F1 opens it again at any time.</translation>
     </message>
 </context>
 <context>
@@ -825,6 +966,29 @@ Each new year adds the year that ended.</translation>
         <source>獲得したＧ１（レース数）</source>
         <translation>G1 races won</translation>
     </message>
+    <message>
+        <source>年ごとの牧場の歩みです。年が明けるたびに１年分が加わります。</source>
+        <translation>The farm year by year; each new year adds the year that ended.</translation>
+    </message>
+    <message>
+        <source>棒は年間に獲得した賞金、線は年末の資金（左の目盛、万円）と、その年までに勝ったＧ１の数（右の目盛）です。</source>
+        <translation>Bars: the prizes of each year. Lines: the funds at the year&apos;s end (left scale, millions of yen) and the G1 races won by then (right scale).</translation>
+    </message>
+    <message>
+        <source>記録について知らせます。</source>
+        <translation>About the records.</translation>
+    </message>
+    <message>
+        <source>牧場の歩みを閉じます。</source>
+        <translation>Closes the Farm History.</translation>
+    </message>
+</context>
+<context>
+    <name>HorseDataWindow</name>
+    <message>
+        <source>成績を閉じます。</source>
+        <translation>Closes the Record.</translation>
+    </message>
 </context>
 <context>
     <name>HorsePanel</name>
@@ -863,6 +1027,30 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>馬名</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>馬の名前です。</source>
+        <translation>The horse&apos;s name.</translation>
+    </message>
+    <message>
+        <source>今のＳＰ（スピード）です。★ひとつが100です（10個まで）。</source>
+        <translation>SP (speed) now: each star is 100 points (ten at most).</translation>
+    </message>
+    <message>
+        <source>今のＳＴ（スタミナ）です。★ひとつが100です（10個まで）。</source>
+        <translation>ST (stamina) now: each star is 100 points (ten at most).</translation>
+    </message>
+    <message>
+        <source>獲得した賞金の合計です（万円）。</source>
+        <translation>All the prizes won, in millions of yen.</translation>
+    </message>
+    <message>
+        <source>出走数、１着、２着、３着の数です（出走数-１着-２着-３着）。</source>
+        <translation>Starts, wins, seconds and thirds (starts-wins-seconds-thirds).</translation>
+    </message>
+    <message>
+        <source>勝ったうちのＧ１レースの数です。</source>
+        <translation>How many of the wins were in G1 races.</translation>
     </message>
 </context>
 <context>
@@ -913,7 +1101,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>戦</source>
-        <translation>st</translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>勝</source>
@@ -991,6 +1179,126 @@ Each new year adds the year that ended.</translation>
         <source>バックアップから再開</source>
         <translation>Resume from Backup</translation>
     </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>遊び方（目次）</source>
+        <translation>How to Play (Contents)</translation>
+    </message>
+    <message>
+        <source>この画面の見方</source>
+        <translation>Reading This Window</translation>
+    </message>
+    <message>
+        <source>今の日付です（年・月・週）。１年は48週、ひと月は４週です。</source>
+        <translation>Today&apos;s date: year, month and week. A year has 48 weeks, four to a month.</translation>
+    </message>
+    <message>
+        <source>調教師の一言です。選んでいる馬の疲れ、体重、休養やケガの様子を伝えます。</source>
+        <translation>The trainer&apos;s word on the selected horse: its fatigue, its weight, its rest or injury.</translation>
+    </message>
+    <message>
+        <source>選んでいる馬の名前、性別（牡・牝）、年齢です。下の名前のボタンで選ぶ馬を変えます。</source>
+        <translation>The selected horse&apos;s name, sex (C colt, F filly) and age. Press a name below to select another.</translation>
+    </message>
+    <message>
+        <source>この馬がこれまでに獲得した賞金の合計です（万円）。</source>
+        <translation>All the prizes this horse has won, in millions of yen.</translation>
+    </message>
+    <message>
+        <source>この馬の出走数と勝利数です。勝利数によって出られるレースが決まります。</source>
+        <translation>This horse&apos;s starts and wins. Its wins decide which races it may enter.</translation>
+    </message>
+    <message>
+        <source>理想の体重との差です（kg）。±3kgを超えるとレースで遅くなります。毎週1〜5kg増え、調教とレースで減ります。</source>
+        <translation>Weight against the ideal, in kg. More than 3 kg out slows the horse in a race. It gains 1 to 5 kg a week and loses weight in training and races.</translation>
+    </message>
+    <message>
+        <source>今のＳＰ（スピード）です。★ひとつが100です（10個まで）。調教とレースで伸び、成長が終わると毎週下がります。</source>
+        <translation>SP (speed) now: each star is 100 points (ten at most). Training and racing raise it; after its growth a horse loses some every week.</translation>
+    </message>
+    <message>
+        <source>今のＳＴ（スタミナ）です。★ひとつが100です（10個まで）。調教とレースで伸び、成長が終わると毎週下がります。</source>
+        <translation>ST (stamina) now: each star is 100 points (ten at most). Training raises it; after its growth a horse loses some every week.</translation>
+    </message>
+    <message>
+        <source>選んでいる馬の今週の指示です。休養、調教、１ヶ月の放牧、今週のレースへの出走から選びます。</source>
+        <translation>The selected horse&apos;s command for the week: rest, training, a month at pasture, or a start in one of this week&apos;s races.</translation>
+    </message>
+    <message>
+        <source>牧場の馬です。押すとこの馬を選び、上に詳しく表示します。</source>
+        <translation>A horse of the farm. Press to select it and see it above.</translation>
+    </message>
+    <message>
+        <source>馬の性別、年齢、今週の指示です。休養中やケガの馬は「調教不可」です。</source>
+        <translation>The horse&apos;s sex, age and command. &quot;Idle&quot; means it cannot be given a command now.</translation>
+    </message>
+    <message>
+        <source>牧場を保存してゲームを終わります。</source>
+        <translation>Saves the farm and ends the game.</translation>
+    </message>
+    <message>
+        <source>１週進めます。指示どおりに調教や休養をし、出走する馬はレースに出ます。</source>
+        <translation>Moves on a week: the horses do their commands and the entered ones race.</translation>
+    </message>
+    <message>
+        <source>今週のレースです。馬の指示で「レース１に出走」などを選ぶと出走します。</source>
+        <translation>This week&apos;s races. Choose &quot;Run in Race 1&quot; and so on as a horse&apos;s command to enter it.</translation>
+    </message>
+    <message>
+        <source>%1 %2／%3</source>
+        <translation>%1 %2 of %3</translation>
+    </message>
+    <message>
+        <source>今週の指示</source>
+        <translation>This week&apos;s command</translation>
+    </message>
+    <message>
+        <source>%1年%2月%3週</source>
+        <translation>Year %1, month %2, week %3</translation>
+    </message>
+    <message>
+        <source>資産：%1万円</source>
+        <translation>Funds: %1M</translation>
+    </message>
+    <message>
+        <source>レース%1：%2</source>
+        <translation>Race %1: %2</translation>
+    </message>
+    <message>
+        <source>%1歳</source>
+        <translation>age %1</translation>
+    </message>
+    <message>
+        <source>%1、%2、%3、%4</source>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>次の出来事まで進む</source>
+        <translation>Play Until Something Happens</translation>
+    </message>
+    <message>
+        <source>週数を決めて進む…</source>
+        <translation>Play a Number of Weeks…</translation>
+    </message>
+    <message>
+        <source>厩舎一覧</source>
+        <translation>Stable Overview</translation>
+    </message>
+    <message>
+        <source>進める週数：</source>
+        <translation>Weeks to play:</translation>
+    </message>
+    <message>
+        <source>牧場の資金です（万円）。馬１頭につき毎週10万円（最初の難しさで）の維持費と、調教・出走の費用で減り、賞金で増えます。週の終わりにマイナスなら破産です。</source>
+        <translation>The farm&apos;s funds, in millions of yen. Upkeep of ¥0.10M a horse a week (at the first difficulty level) and training and race fees take from them; prizes add to them. Below zero at the end of a week is bankruptcy.</translation>
+    </message>
+    <message>
+        <source>%1（選択中）</source>
+        <translation>%1 (selected)</translation>
+    </message>
 </context>
 <context>
     <name>MarketWindow</name>
@@ -1047,15 +1355,18 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>またのご利用をお待ちしております(ニヤリ)</source>
-        <translation>We look forward to your custom again (grin)</translation>
+        <translation>We look forward to doing business with you again.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>ご返済は残り%1回となりました。</source>
-        <translation>%1 payments remain.</translation>
+        <translation>
+            <numerusform>%1 payment remains.</numerusform>
+            <numerusform>%1 payments remain.</numerusform>
+        </translation>
     </message>
     <message>
         <source>それでは、また来年の年の瀬に参ります(ニヤリ)</source>
-        <translation>Until next year&apos;s end, then (grin)</translation>
+        <translation>Until the end of next year, then.</translation>
     </message>
     <message>
         <source>データにエラーが見つかりました。\nゲームを強制終了します。</source>
@@ -1207,10 +1518,17 @@ Each new year adds the year that ended.</translation>
     </message>
 </context>
 <context>
+    <name>MsgWindow</name>
+    <message>
+        <source>牧場を保存しています。少しお待ちください。</source>
+        <translation>The farm is being saved; a moment, please.</translation>
+    </message>
+</context>
+<context>
     <name>NameWindow</name>
     <message>
         <source>仔馬に名前をつけて下さい。</source>
-        <translation>Please name the foal.</translation>
+        <translation>Please name your horse.</translation>
     </message>
     <message>
         <source>命名</source>
@@ -1219,6 +1537,26 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>おまかせ</source>
         <translation>Suggest</translation>
+    </message>
+    <message>
+        <source>名前のない馬に名前をつけます。</source>
+        <translation>Name a horse that has no name yet.</translation>
+    </message>
+    <message>
+        <source>全角カタカナで９文字までの名前です。</source>
+        <translation>A name of up to nine characters.</translation>
+    </message>
+    <message>
+        <source>この名前に決めます。</source>
+        <translation>Gives the horse this name.</translation>
+    </message>
+    <message>
+        <source>馬名（全角カタカナ９文字以下）</source>
+        <translation>Horse name (at most nine katakana)</translation>
+    </message>
+    <message>
+        <source>名前の候補を入れます。何度でも押せます。</source>
+        <translation>Suggests a name; press again for another.</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1575,10 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>生まれる仔の見込み</source>
         <translation>The foal&apos;s prospects</translation>
+    </message>
+    <message>
+        <source>この種牡馬を種付した時に、生まれる仔がそれぞれの素質と成長型になる見込みです。</source>
+        <translation>The chances of each grade and growth type for the foal of this mare by this stallion.</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1599,26 @@ Each new year adds the year that ended.</translation>
         <source>戻る</source>
         <translation>Back</translation>
     </message>
+    <message>
+        <source>距離を100ｍ単位で入れます（10〜40で1000ｍ〜4000ｍ）。</source>
+        <translation>The distance in hundreds of metres (10 to 40 for 1000 m to 4000 m).</translation>
+    </message>
+    <message>
+        <source>この距離でレースを始めます。</source>
+        <translation>Starts the race over this distance.</translation>
+    </message>
+    <message>
+        <source>登録の画面に戻ります。</source>
+        <translation>Back to the entries.</translation>
+    </message>
+    <message>
+        <source>距離（100ｍ単位）</source>
+        <translation>Distance (hundreds of metres)</translation>
+    </message>
+    <message>
+        <source>レースの距離を1000ｍから4000ｍの間で決めます。</source>
+        <translation>Choose the race&apos;s distance, from 1000 m to 4000 m.</translation>
+    </message>
 </context>
 <context>
     <name>OldWindow</name>
@@ -1275,6 +1637,196 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>&lt;&lt;回避</source>
         <translation>&lt;&lt;Out</translation>
+    </message>
+    <message>
+        <source>引退の時に保存した馬です。選ぶと真ん中に成績が出ます。</source>
+        <translation>Horses kept at their retirement. Choose one to see its record in the middle.</translation>
+    </message>
+    <message>
+        <source>このレースに登録した馬です（８頭で出走）。</source>
+        <translation>The horses entered for this race (eight run).</translation>
+    </message>
+    <message>
+        <source>左で選んだ馬をレースに登録します。</source>
+        <translation>Enters the horse chosen on the left.</translation>
+    </message>
+    <message>
+        <source>８頭そろうと、距離を決めてレースをします。結果は牧場に残りません。</source>
+        <translation>With eight entered, choose a distance and run the race. Nothing of the farm changes.</translation>
+    </message>
+    <message>
+        <source>タイトルに戻ります。</source>
+        <translation>Back to the title.</translation>
+    </message>
+    <message>
+        <source>引退馬</source>
+        <translation>Retired horses</translation>
+    </message>
+    <message>
+        <source>出走馬</source>
+        <translation>Entrants</translation>
+    </message>
+    <message>
+        <source>右で選んだ馬をレースから外します。</source>
+        <translation>Takes the horse chosen on the right out of the race.</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewWindow</name>
+    <message>
+        <source>番</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>馬名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>性</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>齢</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>指示</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>ＳＰ</source>
+        <translation>SP</translation>
+    </message>
+    <message>
+        <source>ＳＴ</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <source>体重</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>調教師</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>戦</source>
+        <translation>Starts</translation>
+    </message>
+    <message>
+        <source>勝</source>
+        <translation>Wins</translation>
+    </message>
+    <message>
+        <source>今週出走できるレース</source>
+        <translation>Races open this week</translation>
+    </message>
+    <message>
+        <source>厩舎での並び順</source>
+        <translation>The horse&apos;s row on the stable</translation>
+    </message>
+    <message>
+        <source>馬の名前</source>
+        <translation>The horse&apos;s name</translation>
+    </message>
+    <message>
+        <source>性別</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>年齢</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>今週の指示（セルを選んで F2 か Enter、または頭文字で変更）</source>
+        <translation>This week&apos;s command (click it, or press F2 or Enter on the row, or type its first letter)</translation>
+    </message>
+    <message>
+        <source>スピード（★ひとつが100）</source>
+        <translation>Speed (each ★ is 100)</translation>
+    </message>
+    <message>
+        <source>スタミナ（★ひとつが100）</source>
+        <translation>Stamina (each ★ is 100)</translation>
+    </message>
+    <message>
+        <source>理想からの体重の差（kg）</source>
+        <translation>Weight above or below its best (kg)</translation>
+    </message>
+    <message>
+        <source>調教師の話す調子</source>
+        <translation>The trainer&apos;s word on its condition</translation>
+    </message>
+    <message>
+        <source>出走数</source>
+        <translation>Races run</translation>
+    </message>
+    <message>
+        <source>勝利数</source>
+        <translation>Races won</translation>
+    </message>
+    <message>
+        <source>今週この馬が出走できるレース</source>
+        <translation>This week&apos;s races the horse may enter</translation>
+    </message>
+    <message>
+        <source>厩舎一覧</source>
+        <translation>Stable Overview</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>矢印キーで馬を選び、F2 か Enter で指示を開きます。頭文字の入力でも指示を選べます。</source>
+        <translation>Move between horses with the arrow keys; F2 or Enter opens the command. Typing a command&apos;s first letter picks it too.</translation>
+    </message>
+    <message>
+        <source>この表の指示で１週進めます（厩舎の「次週に進む」と同じ）。</source>
+        <translation>Plays one week with the commands of this table (as Next Week on the stable).</translation>
+    </message>
+    <message>
+        <source>選んだ指示を保存して厩舎に戻ります。</source>
+        <translation>Saves the commands chosen and goes back to the stable.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayUntil</name>
+    <message>
+        <source>牧場の馬がレースに出走しました。</source>
+        <translation>One of your horses has raced.</translation>
+    </message>
+    <message>
+        <source>セリ市の週になりました。</source>
+        <translation>It is the auction week.</translation>
+    </message>
+    <message>
+        <source>種付の月になりました。</source>
+        <translation>The breeding month has begun.</translation>
+    </message>
+    <message>
+        <source>今年の最終週になりました。</source>
+        <translation>It is the last week of the year.</translation>
+    </message>
+    <message>
+        <source>名前を付ける馬がいます。</source>
+        <translation>A horse is waiting for its name.</translation>
+    </message>
+    <message>
+        <source>調教師から気になる報告があります。</source>
+        <translation>The trainer has a warning about a horse.</translation>
+    </message>
+    <message>
+        <source>お知らせがありました。</source>
+        <translation>Something came up this week.</translation>
+    </message>
+    <message>
+        <source>中断しました。</source>
+        <translation>Stopped.</translation>
+    </message>
+    <message>
+        <source>指定の週数を進めました。</source>
+        <translation>The weeks asked for have been played.</translation>
     </message>
 </context>
 <context>
@@ -1345,6 +1897,34 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>次の週&gt;&gt;</source>
         <translation>Next &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>今の日付です（年・月・週）。</source>
+        <translation>Today&apos;s date: year, month and week.</translation>
+    </message>
+    <message>
+        <source>出走できる馬の年齢と性別、距離です。必要な勝利数はレースの格で決まります。</source>
+        <translation>The ages and sex the race is open to, and its distance. The wins it needs depend on its class.</translation>
+    </message>
+    <message>
+        <source>いま表示している週です。番組は毎年同じです。</source>
+        <translation>The week shown. The calendar is the same every year.</translation>
+    </message>
+    <message>
+        <source>前の週の番組を表示します。</source>
+        <translation>Shows the week before.</translation>
+    </message>
+    <message>
+        <source>次の週の番組を表示します。</source>
+        <translation>Shows the week after.</translation>
+    </message>
+    <message>
+        <source>番組表を閉じます。</source>
+        <translation>Closes the Race Calendar.</translation>
+    </message>
+    <message>
+        <source>その週のレース１〜３です。</source>
+        <translation>Races 1 to 3 of the week shown.</translation>
     </message>
 </context>
 <context>
@@ -1767,6 +2347,61 @@ Each new year adds the year that ended.</translation>
     </message>
 </context>
 <context>
+    <name>RaceTerms</name>
+    <message>
+        <source>Ｇ１（最上級）</source>
+        <translation>G1 (top)</translation>
+    </message>
+    <message>
+        <source>Ｇ１</source>
+        <translation>G1</translation>
+    </message>
+    <message>
+        <source>オープン</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>条件戦</source>
+        <translation>Conditions race</translation>
+    </message>
+    <message>
+        <source>未勝利戦</source>
+        <translation>Maiden</translation>
+    </message>
+    <message>
+        <source>５勝（うちＧ１２勝）以上</source>
+        <translation>needs 5 wins, 2 of them G1</translation>
+    </message>
+    <message>
+        <source>３勝以上</source>
+        <translation>needs 3 wins</translation>
+    </message>
+    <message>
+        <source>２勝以上</source>
+        <translation>needs 2 wins</translation>
+    </message>
+    <message>
+        <source>１勝以上</source>
+        <translation>needs 1 win</translation>
+    </message>
+    <message>
+        <source>未勝利馬のみ</source>
+        <translation>maidens only</translation>
+    </message>
+    <message>
+        <source>１着%1万円</source>
+        <translation>1st %1M</translation>
+    </message>
+    <message>
+        <source>１着%1万円・２着%2万円</source>
+        <translation>1st %1M, 2nd %2M</translation>
+    </message>
+    <message>
+        <source>%1・%2・%3</source>
+        <translation>%1 · %2 · %3</translation>
+    </message>
+</context>
+<context>
     <name>RaceWindow</name>
     <message>
         <source>スキップ</source>
@@ -1812,6 +2447,46 @@ Each new year adds the year that ended.</translation>
         <source>ゲートイン完了…</source>
         <translation>All in the gates...</translation>
     </message>
+    <message>
+        <source>今の日付です（年・月・週）。</source>
+        <translation>Today&apos;s date: year, month and week.</translation>
+    </message>
+    <message>
+        <source>牧場の資金です（万円）。賞金はレースの後で加わります。</source>
+        <translation>The farm&apos;s funds, in millions of yen; prizes are added after the races.</translation>
+    </message>
+    <message>
+        <source>いま走っているレースです。</source>
+        <translation>The race being run.</translation>
+    </message>
+    <message>
+        <source>コース全体の様子です。先頭から最後方までの位置が分かります。</source>
+        <translation>The whole course: where every runner is, from the leader to the last.</translation>
+    </message>
+    <message>
+        <source>レースの様子です。牧場の馬に印がついています。</source>
+        <translation>The race; your horse is marked.</translation>
+    </message>
+    <message>
+        <source>実況と、レースの後の着順です。</source>
+        <translation>The commentary, and the result after the race.</translation>
+    </message>
+    <message>
+        <source>レースを見る速さです。</source>
+        <translation>The speed you watch the race at.</translation>
+    </message>
+    <message>
+        <source>レースを見る速さを変えます。結果は変わりません。</source>
+        <translation>Changes the speed you watch at; the result stays the same.</translation>
+    </message>
+    <message>
+        <source>実況</source>
+        <translation>Race commentary</translation>
+    </message>
+    <message>
+        <source>レースを最後まで飛ばして結果を出します。結果は変わりません。</source>
+        <translation>Skips to the result; the result stays the same.</translation>
+    </message>
 </context>
 <context>
     <name>SellingWindow</name>
@@ -1822,6 +2497,26 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>購入</source>
         <translation>Buy</translation>
+    </message>
+    <message>
+        <source>今年のセリ市に出ている２歳馬です。かっこの中は性別と値段（万円）です。選ぶと右に素質が出ます。</source>
+        <translation>This year&apos;s two-year-olds for sale, with sex and price (millions of yen). Choose one to see its grades.</translation>
+    </message>
+    <message>
+        <source>牧場の資金です（万円）。値段より少ないと買えません。</source>
+        <translation>The farm&apos;s funds, in millions of yen. You cannot buy a horse that costs more.</translation>
+    </message>
+    <message>
+        <source>選んだ馬を買います。牧場には12頭まで置けます。</source>
+        <translation>Buys the chosen horse. The farm holds twelve horses at most.</translation>
+    </message>
+    <message>
+        <source>セリ市の馬</source>
+        <translation>Horses for sale</translation>
+    </message>
+    <message>
+        <source>何も買わずにセリ市を出ます。</source>
+        <translation>Leaves the auction without buying.</translation>
     </message>
 </context>
 <context>
@@ -1850,6 +2545,26 @@ Each new year adds the year that ended.</translation>
         <source>%1(%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>種牡馬と、かっこの中はその種付料（万円）です。選ぶと右に素質が出ます。</source>
+        <translation>The stallions, each with his fee (millions of yen). Choose one to see his grades.</translation>
+    </message>
+    <message>
+        <source>牧場の資金です（万円）。種付料は資金が足りなくても払われます。</source>
+        <translation>The farm&apos;s funds, in millions of yen. The fee is paid even if it takes them below zero.</translation>
+    </message>
+    <message>
+        <source>選んだ種牡馬を繁殖牝馬に種付します。仔は来年の春に生まれます。</source>
+        <translation>Covers the mare with the chosen stallion. The foal is born next spring.</translation>
+    </message>
+    <message>
+        <source>種牡馬</source>
+        <translation>Stallions</translation>
+    </message>
+    <message>
+        <source>種付をせずに閉じます。</source>
+        <translation>Closes without a covering.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>
@@ -1872,6 +2587,26 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>言語の変更はすぐに反映されます。</source>
         <translation>A new language applies at once.</translation>
+    </message>
+    <message>
+        <source>ゲームの言語です。すぐに切り替わります。</source>
+        <translation>The game&apos;s language; it changes at once.</translation>
+    </message>
+    <message>
+        <source>レースを見る速さです。結果は変わりません。</source>
+        <translation>The speed races are shown at; results do not depend on it.</translation>
+    </message>
+    <message>
+        <source>レースの間、音楽を鳴らします。</source>
+        <translation>Plays music during races.</translation>
+    </message>
+    <message>
+        <source>選んだ設定を保存します。</source>
+        <translation>Keeps these settings.</translation>
+    </message>
+    <message>
+        <source>何も変えずに閉じます。</source>
+        <translation>Closes without changing anything.</translation>
     </message>
 </context>
 <context>
@@ -1970,6 +2705,34 @@ Each new year adds the year that ended.</translation>
         <source>終了</source>
         <translation>Quit</translation>
     </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>牧場を経営して馬を育てます。続きがあれば続きから始まります。</source>
+        <translation>Run your farm and raise horses, carrying on where you left off.</translation>
+    </message>
+    <message>
+        <source>引退の時に保存した馬どうしで、好きな距離のレースをします。</source>
+        <translation>Race the horses you kept at their retirement against each other, over a distance you choose.</translation>
+    </message>
+    <message>
+        <source>ゲームを終わります。</source>
+        <translation>Ends the game.</translation>
+    </message>
+    <message>
+        <source>言語、レースの速さ、音楽を選びます。</source>
+        <translation>Language, race speed and music.</translation>
+    </message>
+    <message>
+        <source>遊び方の説明を開きます。どの画面でもF1で開けます。</source>
+        <translation>Opens the manual. F1 opens it from any window.</translation>
+    </message>
+    <message>
+        <source>競走馬を育てる牧場経営ゲームです。</source>
+        <translation>A game of running a farm and raising racehorses.</translation>
+    </message>
 </context>
 <context>
     <name>Trainer</name>
@@ -1985,9 +2748,12 @@ Each new year adds the year that ended.</translation>
         <source>「休養のため放牧中です。</source>
         <translation>&quot;Out at pasture for a rest.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>あと%1週で厩舎に戻ってきます。」</source>
-        <translation>Back in the stable in %1 weeks.&quot;</translation>
+        <translation>
+            <numerusform>Back in the stable in %1 week.&quot;</numerusform>
+            <numerusform>Back in the stable in %1 weeks.&quot;</numerusform>
+        </translation>
     </message>
     <message>
         <source>「かなり疲れがたまっていたので、</source>
@@ -2005,17 +2771,23 @@ Each new year adds the year that ended.</translation>
         <source>大変申し訳ありません。</source>
         <translation>I am terribly sorry.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>完治までにはあと%1週ほどかかります。」</source>
-        <translation>It needs about %1 weeks to heal.&quot;</translation>
+        <translation>
+            <numerusform>It needs about %1 week to heal.&quot;</numerusform>
+            <numerusform>It needs about %1 weeks to heal.&quot;</numerusform>
+        </translation>
     </message>
     <message>
         <source>「ケガの治療のため放牧中です。</source>
         <translation>&quot;At pasture to heal an injury.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>完治まではあと%1週ほどかかります。」</source>
-        <translation>About %1 weeks until it heals.&quot;</translation>
+        <translation>
+            <numerusform>About %1 week until it heals.&quot;</numerusform>
+            <numerusform>About %1 weeks until it heals.&quot;</numerusform>
+        </translation>
     </message>
     <message>
         <source>「少し疲れがたまってきています。</source>
@@ -2105,7 +2877,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>  総賞金：%1万円 成績：（%2-%3-%4-%5）（うちＧ１：%6勝）</source>
-        <translation>  Prizes: %1M Record: (%2-%3-%4-%5) (G1: %6 wins)</translation>
+        <translation>  Prizes: %1M Record: %2: %3, %4, %5 (%6)</translation>
     </message>
     <message>
         <source>[frmTitle] Paddock Glory Offline：育成 / レース / 終了</source>
@@ -2137,7 +2909,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>  馬：%1 %2 %3 総賞金：%4万円 %5戦%6勝 体重：%7</source>
-        <translation>  Horse: %1 %2 %3 prizes %4M %5 starts %6 wins weight %7</translation>
+        <translation>  Horse: %1 %2 %3, prizes %4M, %5, %6, weight %7</translation>
     </message>
     <message>
         <source>  指示：%1</source>
@@ -2185,7 +2957,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>[frmName] 仔馬に名前をつけて下さい。 txtName：[%1]</source>
-        <translation>[frmName] Please name the foal. txtName: [%1]</translation>
+        <translation>[frmName] Please name your horse. txtName: [%1]</translation>
     </message>
     <message>
         <source>[frmHorseData] 成績</source>
@@ -2197,7 +2969,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>  総賞金：%1万円 %2戦 1着%3 2着%4 3着%5 Ｇ１%6勝 勝率%7</source>
-        <translation>  Prizes: %1M, %2 starts, 1st %3, 2nd %4, 3rd %5, G1 %6 wins, win rate %7</translation>
+        <translation>  Prizes: %1M, %2: %3, %4, %5, %6, win rate %7</translation>
     </message>
     <message>
         <source>  Ｇ１：</source>
@@ -2226,6 +2998,148 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>[frmOldStart] レース距離を決定して下さい。(1000ｍ～4000ｍ) txtDistance：[%1]00ｍ</source>
         <translation>[frmOldStart] Race distance? (1000 m to 4000 m) txtDistance: [%1]00 m</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <comment>starts</comment>
+        <translation>
+            <numerusform>%n start</numerusform>
+            <numerusform>%n starts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <comment>wins</comment>
+        <translation>
+            <numerusform>%n win</numerusform>
+            <numerusform>%n wins</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <comment>seconds</comment>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <comment>thirds</comment>
+        <translation>
+            <numerusform>%n third</numerusform>
+            <numerusform>%n thirds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <comment>G1 wins</comment>
+        <translation>
+            <numerusform>%n G1 win</numerusform>
+            <numerusform>%n G1 wins</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>-- %1週進めて停止：%2</source>
+        <translation>-- stopped after %1 weeks: %2</translation>
+    </message>
+    <message>
+        <source>[frmOverview] 厩舎一覧</source>
+        <translation>[frmOverview] Stable Overview</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4 ＳＰ %5 ＳＴ %6 体重：%7 %8戦%9勝</source>
+        <translation>%1 %2 %3 %4 SP %5 ST %6 Weight: %7 %8 starts %9 wins</translation>
+    </message>
+    <message>
+        <source>      調教師：%1</source>
+        <translation>      Trainer: %1</translation>
+    </message>
+    <message>
+        <source>      出走可：%1</source>
+        <translation>      May enter: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WeekNews</name>
+    <message>
+        <source>調教師：%1</source>
+        <translation>Trainer: %1</translation>
+    </message>
+    <message>
+        <source>%1年%2月%3週、資産%4万円。</source>
+        <translation>Year %1, month %2, week %3; funds %4M. </translation>
+    </message>
+    <message>
+        <source>%1、%2号は%3着。</source>
+        <translation>%1: %2 finished in place %3. </translation>
+    </message>
+</context>
+<context>
+    <name>WindowName</name>
+    <message>
+        <source>タイトル — Paddock Glory Offline</source>
+        <translation>Title — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>牧場 — Paddock Glory Offline</source>
+        <translation>Stable — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>お待ちください — Paddock Glory Offline</source>
+        <translation>Please wait — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>レース — Paddock Glory Offline</source>
+        <translation>Race — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>セリ市 — Paddock Glory Offline</source>
+        <translation>Auction — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>種付 — Paddock Glory Offline</source>
+        <translation>Stud Service — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>名前の入力 — Paddock Glory Offline</source>
+        <translation>Naming — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>成績 — Paddock Glory Offline</source>
+        <translation>Horse Record — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>通算成績 — Paddock Glory Offline</source>
+        <translation>Farm Record — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>番組表 — Paddock Glory Offline</source>
+        <translation>Race Calendar — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>引退馬のレース — Paddock Glory Offline</source>
+        <translation>Exhibition — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>距離の選択 — Paddock Glory Offline</source>
+        <translation>Distance — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>牧場の歩み — Paddock Glory Offline</source>
+        <translation>Farm History — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>バックアップから再開 — Paddock Glory Offline</source>
+        <translation>Resume from a Backup — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>設定 — Paddock Glory Offline</source>
+        <translation>Settings — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>厩舎一覧 — Paddock Glory Offline</source>
+        <translation>Stable Overview — Paddock Glory Offline</translation>
     </message>
 </context>
 </TS>

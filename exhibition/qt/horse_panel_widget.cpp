@@ -5,6 +5,7 @@
 
 #include "platform/qt/qt_texts.h"
 #include "platform/qt/text_fit.h"
+#include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -29,6 +30,30 @@ QHBoxLayout* Line(std::initializer_list<QWidget*> widgets) {
   for (QWidget* widget : widgets) line->addWidget(widget);
   line->addStretch();
   return line;
+}
+
+// What each line of the panel means, on the tooltips of its labels: the name, the two
+// abilities, the prizes, the record and the G1 wins.
+void TipLines(const QVBoxLayout& column) {
+  const std::array<Tip, 6> tips = {{
+      {QtText("HorsePanel", "馬の名前です。"), "horse-record"},
+      {QtText("HorsePanel", "今のＳＰ（スピード）です。★ひとつが100です（10個まで）。"),
+       "abilities"},
+      {QtText("HorsePanel", "今のＳＴ（スタミナ）です。★ひとつが100です（10個まで）。"),
+       "abilities"},
+      {QtText("HorsePanel", "獲得した賞金の合計です（万円）。"), "prizes"},
+      {QtText("HorsePanel", "出走数、１着、２着、３着の数です（出走数-１着-２着-３着）。"),
+       "horse-record"},
+      {QtText("HorsePanel", "勝ったうちのＧ１レースの数です。"), "horse-record"},
+  }};
+  for (int i = 0; i < column.count(); ++i) {
+    const Tip& tip = tips.at(static_cast<std::size_t>(i));
+    if (QWidget* label = column.itemAt(i)->widget()) {
+      SetTip(*label, tip);
+    } else {
+      SetTips(*column.itemAt(i)->layout(), tip);
+    }
+  }
 }
 
 }  // namespace
@@ -63,6 +88,7 @@ HorsePanelWidget::HorsePanelWidget(QWidget* parent) : QWidget(parent) {
                           Caption(QtText("HorsePanel", "）"), this)}));
   column->addLayout(Line({Caption(QtText("HorsePanel", "（うちＧ１："), this), wins_[0],
                           Caption(QtText("HorsePanel", "勝）"), this)}));
+  TipLines(*column);
   Show(HorsePanelView{});
 }
 

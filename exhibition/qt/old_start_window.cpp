@@ -4,9 +4,28 @@
 #include <QPushButton>
 
 #include "platform/qt/qt_texts.h"
+#include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
+
+namespace {
+
+// What each figure and control of the window means, on its tooltip.
+void TipControls(QWidget& window) {
+  SetTip(window, "txtDistance",
+         {QtText("OldStartWindow", "距離を100ｍ単位で入れます（10〜40で1000ｍ〜4000ｍ）。"),
+          "exhibition"});
+  SetTip(window, "cmdStart",
+         {QtText("OldStartWindow", "この距離でレースを始めます。"), "exhibition"});
+  SetTip(window, "cmdCancel", {QtText("OldStartWindow", "登録の画面に戻ります。"), "exhibition"});
+  for (QLabel* label : window.findChildren<QLabel*>()) {
+    SetTip(*label, {QtText("OldStartWindow", "レースの距離を1000ｍから4000ｍの間で決めます。"),
+                    "exhibition"});
+  }
+}
+
+}  // namespace
 
 OldStartWindow::OldStartWindow(OldStartForm& form, QWidget* owner)
     // No close box: the player starts the race or gives it up.
@@ -21,6 +40,7 @@ OldStartWindow::OldStartWindow(OldStartForm& form, QWidget* owner)
 
   distance_ = new QLineEdit(this);
   distance_->setObjectName(QStringLiteral("txtDistance"));
+  SetSpoken(*distance_, QtText("OldStartWindow", "距離（100ｍ単位）"));
   distance_->setGeometry(TwipRect(1320, 600, 960, 360));
   distance_->setAlignment(Qt::AlignRight);
   connect(distance_, &QLineEdit::textEdited, this,
@@ -41,6 +61,7 @@ OldStartWindow::OldStartWindow(OldStartForm& form, QWidget* owner)
   SetEscapeButton(back);
   setTabOrder(distance_, go);
   setTabOrder(go, back);
+  TipControls(*this);
 }
 
 void OldStartWindow::showEvent(QShowEvent* event) {

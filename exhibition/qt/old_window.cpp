@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "platform/qt/qt_texts.h"
+#include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -12,6 +13,23 @@ bool IsEnter(QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const int key = static_cast<QKeyEvent*>(event)->key();
   return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// What each figure and control of the window means, on its tooltip.
+void TipControls(QWidget& window) {
+  SetTip(window, "lstOld",
+         {QtText("OldWindow", "引退の時に保存した馬です。選ぶと真ん中に成績が出ます。"),
+          "exhibition"});
+  SetTip(window, "lstRace",
+         {QtText("OldWindow", "このレースに登録した馬です（８頭で出走）。"), "exhibition"});
+  SetTip(window, "cmdEnter",
+         {QtText("OldWindow", "左で選んだ馬をレースに登録します。"), "exhibition"});
+  SetTip(window, "cmdStart",
+         {QtText("OldWindow", "８頭そろうと、距離を決めてレースをします。結果は牧場に残りません。"),
+          "exhibition"});
+  SetTip(window, "cmdCancel", {QtText("OldWindow", "タイトルに戻ります。"), "exhibition"});
+  SetTip(window, "cmdQuit",
+         {QtText("OldWindow", "右で選んだ馬をレースから外します。"), "exhibition"});
 }
 
 }  // namespace
@@ -29,6 +47,8 @@ OldWindow::OldWindow(OldForm& form) : GameWindow(form), old_(form) {
   });
   entrants_->setGeometry(TwipRect(6240, 120, 2400, 3600));
 
+  SetSpoken(*stored_, QtText("OldWindow", "引退馬"));
+  SetSpoken(*entrants_, QtText("OldWindow", "出走馬"));
   stored_->KeepLinesWithin();
   entrants_->KeepLinesWithin();
   stored_->installEventFilter(this);
@@ -59,6 +79,7 @@ OldWindow::OldWindow(OldForm& form) : GameWindow(form), old_(form) {
   setTabOrder(start_, cancel_);
   setTabOrder(cancel_, quit_);
   setTabOrder(quit_, entrants_);
+  TipControls(*this);
 }
 
 bool OldWindow::eventFilter(QObject* watched, QEvent* event) {

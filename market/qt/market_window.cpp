@@ -8,9 +8,10 @@ namespace pg {
 MarketWindow::MarketWindow(Form& form, QWidget* owner)
     : GameWindow(form, owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {}
 
-void MarketWindow::BuildList(const QString& name, int x, int y, int width, int height,
-                             std::function<void(int)> onSelect) {
+void MarketWindow::BuildList(const QString& name, TextSource spoken, int x, int y, int width,
+                             int height, std::function<void(int)> onSelect) {
   list_ = new PickList(name, this, [this, onSelect](int row) { Forward([&] { onSelect(row); }); });
+  SetSpoken(*list_, spoken);
   list_->KeepLinesWithin();
   list_->setGeometry(TwipRect(x, y, width, height));
 }

@@ -25,7 +25,7 @@ class MarketWindow : public GameWindow {
  protected:
   // The controls, placed in twips. `onSelect` runs for the line the player picked (by click
   // or by the keyboard), `onAction` and `onCancel` for the buttons.
-  void BuildList(const QString& name, int x, int y, int width, int height,
+  void BuildList(const QString& name, TextSource spoken, int x, int y, int width, int height,
                  std::function<void(int)> onSelect);
   void BuildMoney(int x, int y);
   void BuildButtons(const QString& actionName, TextSource action, std::function<void()> onAction,

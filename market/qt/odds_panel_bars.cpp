@@ -3,6 +3,7 @@
 #include <QPalette>
 
 #include "platform/qt/qt_texts.h"
+#include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -78,6 +79,12 @@ OddsPanelBars::OddsPanelBars(QWidget* parent, int x, int y) {
     }
     top += kLineHeight;
   }
+  const Tip tip{
+      QtText("OddsPanel",
+             "この種牡馬を種付した時に、生まれる仔がそれぞれの素質と成長型になる見込みです。"),
+      "odds"};
+  for (QLabel* label : labels_) SetTip(*label, tip);
+  for (QProgressBar* bar : bars_) SetTip(*bar, tip);
   Retranslate();
   Show(std::nullopt);
 }
@@ -104,7 +111,12 @@ void OddsPanelBars::Show(const std::optional<BreedingOdds>& odds) {
   for (const OddsLine& line : *odds) {
     for (const OddsBar& outcome : line.bars) {
       (*bar)->setValue(outcome.choices);
-      (*bar)->setFormat(QStringLiteral("%1%").arg(PercentOf(outcome.choices)));
+      const QString percent = QStringLiteral("%1%").arg(PercentOf(outcome.choices));
+      (*bar)->setFormat(percent);
+      // Read as one phrase, "ＳＰ A 25%": the bar alone would say only its figure.
+      (*bar)->setAccessibleName(QStringLiteral("%1 %2 %3")
+                                    .arg(QString::fromStdString(line.trait),
+                                         QString::fromStdString(outcome.label), percent));
       // Greyed when it cannot happen, so that what can stands out.
       (*bar)->setEnabled(outcome.choices > 0);
       ++bar;

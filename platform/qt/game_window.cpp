@@ -1,8 +1,11 @@
 #include "platform/qt/game_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QShortcut>
 #include <cstdio>
 #include <cstdlib>
@@ -12,9 +15,27 @@
 #include "platform/qt/twips.h"
 
 namespace pg {
+namespace {
+
+// A screen reader tells a window from a dialog by its role: the title, the stable and the
+// exhibition window are frames, the windows opened over them dialogs.
+QAccessibleInterface* WindowAccessible(const QString& /*className*/, QObject* object) {
+  if (auto* window = dynamic_cast<GameWindow*>(object)) {
+    return new QAccessibleWidget(
+        window, window->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 GameWindow::GameWindow(Form& form, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), form_(form) {
+  static const bool rolesKnown = [] {
+    QAccessible::installFactory(WindowAccessible);
+    return true;
+  }();
+  (void)rolesKnown;
   // Every window of the game carries its caption and its usual font; a window sets its own
   // sizes where it differs.
   setWindowTitle(kGameCaption);
@@ -66,6 +87,13 @@ bool GameWindow::Leave() {
 void GameWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && Leave()) return;
   QWidget::keyPressEvent(event);
+}
+
+void GameWindow::showEvent(QShowEvent* event) {
+  for (QPushButton* button : findChildren<QPushButton*>()) {
+    if (!button->autoDefault()) button->setAutoDefault(true);
+  }
+  QWidget::showEvent(event);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -40,6 +40,8 @@ class GameWindow : public QWidget {
   // a control passes the key on to the window.
   void SetEscapeButton(QAbstractButton* button);
   void keyPressEvent(QKeyEvent* event) override;
+  // Return presses the focused button, in every window as in a dialog.
+  void showEvent(QShowEvent* event) override;
 
   // The window system's close box. The game's windows close only through their own
   // controls unless a window says otherwise.

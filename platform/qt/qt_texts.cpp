@@ -6,12 +6,24 @@
 #include <QMenu>
 #include <QVariant>
 
+#include "platform/qt/tool_tips.h"
+
 namespace pg {
 namespace {
 
 // The source stays on the control as two properties: its context and its Japanese text.
 constexpr const char* kContext = "pgTextContext";
 constexpr const char* kSource = "pgTextSource";
+constexpr const char* kSpokenContext = "pgSpokenContext";
+constexpr const char* kSpokenSource = "pgSpokenSource";
+
+void SpeakKept(QObject& control) {
+  auto* widget = qobject_cast<QWidget*>(&control);
+  const QByteArray source = control.property(kSpokenSource).toByteArray();
+  if (widget == nullptr || source.isNull()) return;
+  const QByteArray context = control.property(kSpokenContext).toByteArray();
+  widget->setAccessibleName(QtTr(context.constData(), source.constData()));
+}
 
 void ShowKept(QObject& control) {
   const QByteArray context = control.property(kContext).toByteArray();
@@ -39,9 +51,20 @@ void SetWorded(QObject& control, TextSource text) {
   ShowKept(control);
 }
 
+void SetSpoken(QWidget& control, TextSource name) {
+  control.setProperty(kSpokenContext, QByteArray(name.context));
+  control.setProperty(kSpokenSource, QByteArray(name.source));
+  SpeakKept(control);
+}
+
 void Reword(QWidget& root) {
   ShowKept(root);
-  for (QObject* control : root.findChildren<QObject*>()) ShowKept(*control);
+  SpeakKept(root);
+  for (QObject* control : root.findChildren<QObject*>()) {
+    ShowKept(*control);
+    SpeakKept(*control);
+  }
+  RewordTips(root);
 }
 
 }  // namespace pg

@@ -35,6 +35,16 @@ Control* Worded(Control* control, TextSource text) {
   return control;
 }
 
+// Gives `control` the name a screen reader reads for it, in the running language, and keeps
+// its source for Reword. For controls whose shown text alone would read as a fragment.
+void SetSpoken(QWidget& control, TextSource name);
+
+template <typename Control>
+Control* Spoken(Control* control, TextSource name) {
+  SetSpoken(*control, name);
+  return control;
+}
+
 // Shows every kept text within `root`, `root` included, in the language now running.
 void Reword(QWidget& root);
 

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_windows.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
@@ -52,6 +53,21 @@ void Place(GameWindow& window) {
 
 }  // namespace
 
+void QtWindows::ActivateNext(const GameWindow& hidden) {
+  QWidget* next = QApplication::activeModalWidget();
+  if (next == nullptr && hidden.parentWidget() != nullptr && hidden.parentWidget()->isVisible()) {
+    next = hidden.parentWidget()->window();
+  }
+  for (GameWindow* window : windows_) {
+    if (next == nullptr && window != nullptr && window != &hidden && window->isVisible()) {
+      next = window;
+    }
+  }
+  if (next == nullptr) return;
+  next->raise();
+  next->activateWindow();
+}
+
 void QtWindows::Register(GameWindow& window) {
   windows_[static_cast<std::size_t>(window.form().Id())] = &window;
   window.SetRefreshAll([this] { RefreshVisible(); });
@@ -88,7 +104,14 @@ void QtWindows::Show(Form& form, bool modal) {
 }
 
 void QtWindows::Hide(Form& form) {
-  if (GameWindow* window = Find(form.Id())) window->hide();
+  if (GameWindow* window = Find(form.Id())) {
+    const bool hadKeyboard = window->isActiveWindow() || QApplication::activeWindow() == nullptr;
+    window->hide();
+    // The window system need not hand the keyboard to any window of ours when one closes
+    // (after a message box over it, say); the keyboard goes to the window the player is
+    // back in, where it left its focus.
+    if (hadKeyboard) ActivateNext(*window);
+  }
   for (auto& [id, loop] : waiting_) {
     if (id == form.Id()) loop->quit();
   }

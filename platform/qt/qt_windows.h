@@ -34,9 +34,12 @@ class QtWindows : public WindowInterface {
   // now on ends that way.
   std::function<void()> endAfterFailure;
 
- private:
   // The form's window, made now if it is provided and not made yet.
   GameWindow* Made(FormId id);
+
+ private:
+  // Gives the keyboard to the window the player is back in once `hidden` has closed.
+  void ActivateNext(const GameWindow& hidden);
 
   std::array<GameWindow*, static_cast<std::size_t>(FormId::Count)> windows_{};
   std::array<std::function<GameWindow&()>, static_cast<std::size_t>(FormId::Count)> makers_{};

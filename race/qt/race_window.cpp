@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "platform/qt/qt_texts.h"
+#include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -43,6 +44,44 @@ QLabel* MakeLabel(QWidget* parent, QRect geometry, Qt::Alignment alignment) {
   label->setAlignment(alignment | Qt::AlignVCenter);
   label->setFont(GameFont(11.25));
   return label;
+}
+
+// What each figure and control of the window means, on its tooltip.
+void TipControls(QWidget& window) {
+  // The figures along the top: the date, the funds, then the race.
+  for (QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->y() > 20) continue;
+    const int x = label->x();
+    if (x < 110) {
+      SetTip(*label, {QtText("RaceWindow", "今の日付です（年・月・週）。"), "week"});
+    } else if (x < 270) {
+      SetTip(*label,
+             {QtText("RaceWindow", "牧場の資金です（万円）。賞金はレースの後で加わります。"),
+              "money"});
+    } else {
+      SetTip(*label, {QtText("RaceWindow", "いま走っているレースです。"), "race"});
+    }
+  }
+  for (PictureBox* picture : window.findChildren<PictureBox*>()) {
+    if (picture->y() < 90) {
+      SetTip(*picture,
+             {QtText("RaceWindow", "コース全体の様子です。先頭から最後方までの位置が分かります。"),
+              "race"});
+    } else if (picture->y() < 300) {
+      SetTip(*picture,
+             {QtText("RaceWindow", "レースの様子です。牧場の馬に印がついています。"), "race"});
+    } else {
+      SetTip(*picture, {QtText("RaceWindow", "実況と、レースの後の着順です。"), "race"});
+    }
+  }
+  SetTip(window, "lblSpeed", {QtText("RaceWindow", "レースを見る速さです。"), "settings"});
+  for (const char* name : {"cmdSpeed1", "cmdSpeed2", "cmdSpeed4"}) {
+    SetTip(window, name,
+           {QtText("RaceWindow", "レースを見る速さを変えます。結果は変わりません。"), "settings"});
+  }
+  SetTip(window, "cmdSkip",
+         {QtText("RaceWindow", "レースを最後まで飛ばして結果を出します。結果は変わりません。"),
+          "race"});
 }
 
 }  // namespace
@@ -103,12 +142,68 @@ RaceWindow::RaceWindow(RaceForm& form, Platform& platform, QWidget* owner)
     }
   };
   MakeControlRow();
+  MakeCommentary();
   race_.SetShow(&show_);
+  TipControls(*this);
+}
+
+void RaceWindow::MakeCommentary() {
+  // The text lies under the announcer's strip, which shows the same calls drawn: the race looks
+  // as ever, and the text is where a screen reader's user finds it on the screen.
+  commentary_ = Spoken(new QPlainTextEdit(this), QtText("RaceWindow", "実況"));
+  commentary_->setObjectName(QStringLiteral("txtCommentary"));
+  commentary_->setGeometry(picMsg_->geometry());
+  commentary_->setReadOnly(true);
+  commentary_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  commentary_->setFont(GameFont(9));
+  commentary_->lower();
+  commentary_->installEventFilter(this);
+  setFocusProxy(commentary_);
+  show_.onCall = [this](const std::string& line) {
+    commentary_->appendPlainText(QString::fromStdString(line));
+  };
+  show_.onResultShown = [this](const std::vector<std::string>& list) {
+    QStringList lines;
+    for (const std::string& line : list) {
+      if (!line.empty()) lines << QString::fromStdString(line);
+    }
+    commentary_->appendPlainText(lines.join(QLatin1Char('\n')));
+  };
+}
+
+void RaceWindow::showEvent(QShowEvent* event) {
+  // A week's races are read together; the next week starts a fresh text.
+  commentary_->clear();
+  commentary_->setFocus();
+  GameWindow::showEvent(event);
+}
+
+bool RaceWindow::eventFilter(QObject* watched, QEvent* event) {
+  const bool press = event->type() == QEvent::KeyPress;
+  if (watched == commentary_ && (press || event->type() == QEvent::KeyRelease)) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+      case Qt::Key_1:
+      case Qt::Key_2:
+      case Qt::Key_4:
+      case Qt::Key_Space:
+      case Qt::Key_Escape:
+        if (press) {
+          keyPressEvent(key);
+        } else {
+          keyReleaseEvent(key);
+        }
+        return true;
+      default:
+        break;
+    }
+  }
+  return GameWindow::eventFilter(watched, event);
 }
 
 void RaceWindow::MakeControlRow() {
-  // The buttons never take the focus: the keys stay with the window, and Space never presses
-  // a button by accident.
+  // The buttons never take the focus: the keys stay with the window (its commentary text), and
+  // Space never presses a button by accident.
   setFocusPolicy(Qt::StrongFocus);
   lblSpeed_ = new QLabel(this);
   lblSpeed_->setObjectName(QStringLiteral("lblSpeed"));

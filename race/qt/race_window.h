@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <array>
 
@@ -30,15 +31,22 @@ class RaceWindow : public GameWindow {
   PictureBox& raceView() { return *picRace_; }
   PictureBox& radar() { return *picRader_; }
   PictureBox& strip() { return *picMsg_; }
+  // The race as called, line by line, then its result list: read-only text that holds the
+  // focus, so that a screen reader speaks each call as it comes in.
+  QPlainTextEdit& commentary() { return *commentary_; }
 
  protected:
   // 1, 2 and 4 choose the speed; Space and Escape skip the race, and pressed again (not held)
   // end the result's wait.
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  // The commentary text keeps the arrows to read itself by; the race's own keys reach the window.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void MakeControlRow();
+  void MakeCommentary();
 
   struct LabelBinding {
     QLabel* label;
@@ -50,6 +58,7 @@ class RaceWindow : public GameWindow {
   PictureBox* picRader_;
   PictureBox* picRace_;
   PictureBox* picMsg_;
+  QPlainTextEdit* commentary_ = nullptr;
   QLabel* lblSpeed_ = nullptr;
   QButtonGroup speedButtons_;
   ImageCanvas canvas_;

@@ -4,8 +4,33 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include "platform/qt/qt_texts.h"
+#include "platform/qt/tool_tips.h"
 
 namespace pg {
+
+namespace {
+
+// What each figure and control of the window means, on its tooltip.
+void TipControls(QWidget& window) {
+  SetTip(window, "lblTitle",
+         {QtText("BackupWindow", "毎年の初めに作られる牧場の写しです。"), "backups"});
+  SetTip(
+      window, "lstBackup",
+      {QtText(
+           "BackupWindow",
+           "再開できるバックアップです。選んで「再開」を押すと、その時点から牧場をやり直します。"),
+       "backups"});
+  SetTip(window, "lblNote",
+         {QtText("BackupWindow", "選んだバックアップについて知らせます。"), "backups"});
+  SetTip(
+      window, "cmdRestore",
+      {QtText("BackupWindow",
+              "選んだバックアップから再開します。今の牧場も「再開する前の牧場」として残ります。"),
+       "backups"});
+  SetTip(window, "cmdClose", {QtText("BackupWindow", "何もせずに閉じます。"), "backups"});
+}
+
+}  // namespace
 
 BackupWindow::BackupWindow(BackupForm& form, QWidget* owner)
     : GameWindow(form, owner, Qt::Dialog), backup_(form) {
@@ -20,6 +45,7 @@ BackupWindow::BackupWindow(BackupForm& form, QWidget* owner)
 
   list_ = new PickList(QStringLiteral("lstBackup"), this,
                        [this](int row) { Forward([this, row] { backup_.ClickLine(row); }); });
+  SetSpoken(*list_, QtText("BackupWindow", "バックアップ"));
   layout->addWidget(list_, 1);
   connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
     const int row = list_->row(item);
@@ -50,6 +76,7 @@ BackupWindow::BackupWindow(BackupForm& form, QWidget* owner)
   buttons->addWidget(close);
   buttons->addStretch();
   layout->addLayout(buttons);
+  TipControls(*this);
 }
 
 void BackupWindow::keyPressEvent(QKeyEvent* event) {

@@ -4,6 +4,8 @@
 #include <QPushButton>
 
 #include "platform/qt/qt_texts.h"
+#include "platform/qt/text_fit.h"
+#include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -29,6 +31,39 @@ void Line(QWidget* parent, QRect area, std::initializer_list<QWidget*> widgets) 
   line->setSpacing(0);
   for (QWidget* widget : widgets) line->addWidget(widget);
   line->addStretch();
+}
+
+// What each figure and control of the window means, on its tooltip.
+void TipControls(QWidget& window) {
+  SetTip(window, "lblTitle",
+         {QtText("FarmDataWindow", "牧場の始まりからの成績です。"), "farm-record"});
+  SetTip(window, "lblYear",
+         {QtText("FarmDataWindow", "牧場を始めてから何年目かです。"), "farm-record"});
+  SetTip(window, "lblPrice",
+         {QtText("FarmDataWindow", "牧場の馬が獲得した賞金の合計です（万円）。"), "prizes"});
+  for (const char* name : {"lblRace", "lblWin1", "lblWin2", "lblWin3"}) {
+    SetTip(window, name,
+           {QtText("FarmDataWindow",
+                   "牧場の馬の出走数、１着、２着、３着の数です（出走数-１着-２着-３着）。"),
+            "farm-record"});
+  }
+  SetTip(window, "lblWin0",
+         {QtText("FarmDataWindow", "Ｇ１レースで勝った数です。"), "farm-record"});
+  SetTip(window, "lblRate",
+         {QtText("FarmDataWindow", "出走数のうち勝った割合です。"), "farm-record"});
+  SetTip(
+      window, "lblG1",
+      {QtText("FarmDataWindow",
+              "23のＧ１レースです。勝ったレースに印がつきます。全部勝つと難しさが１段上がります。"),
+       "difficulty"});
+  for (int k = 0; k < kG1Races; ++k) {
+    SetTips({window.findChild<QWidget*>(QStringLiteral("lblRaceName%1").arg(k)),
+             window.findChild<QWidget*>(QStringLiteral("lblCheck%1").arg(k))},
+            {QtText("FarmDataWindow", "Ｇ１レースです。印は、この段階でもう勝ったレースです。"),
+             "difficulty"});
+  }
+  SetTip(window, "cmdEnter", {QtText("FarmDataWindow", "通算成績を閉じます。"), "farm-record"});
+  TipCaptionsLikeTheirFigures(window);
 }
 
 }  // namespace
@@ -78,6 +113,8 @@ FarmDataWindow::FarmDataWindow(FarmDataForm& form, QWidget* owner)
     const int y = kTop + 360 + cell.line * kLineHeight;
     auto* caption = Caption({"G1", kG1Captions[k]}, this, QStringLiteral("lblRaceName%1").arg(k));
     caption->setGeometry(TwipRect(x, y, 960, kLineHeight));
+    // The English names are the calendar's, shortened; a long one takes a smaller size.
+    KeepTextWithin(caption);
     checks_[k] = Label({}, this, QStringLiteral("lblCheck%1").arg(k));
     checks_[k]->setGeometry(TwipRect(x + 960, y, 240, kLineHeight));
   }
@@ -88,6 +125,7 @@ FarmDataWindow::FarmDataWindow(FarmDataForm& form, QWidget* owner)
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] { Forward([this] { farmData_.ClickOk(); }); });
   SetEscapeButton(ok);
+  TipControls(*this);
 }
 
 void FarmDataWindow::Refresh() {
@@ -98,7 +136,12 @@ void FarmDataWindow::Refresh() {
   rate_->setText(QString::fromStdString(view.rate));
   for (std::size_t i = 0; i < wins_.size(); ++i)
     wins_[i]->setText(QString::fromStdString(view.wins[i]));
-  for (int k = 0; k < kG1Races; ++k) checks_[k]->setText(QString::fromStdString(view.checks[k]));
+  for (int k = 0; k < kG1Races; ++k) {
+    checks_[k]->setText(QString::fromStdString(view.checks[k]));
+    const QString name = QString::fromStdString(view.raceNames[k]);
+    SetTipDetail(*checks_[k], name);
+    SetTipDetail(*findChild<QWidget*>(QStringLiteral("lblRaceName%1").arg(k)), name);
+  }
 }
 
 }  // namespace pg

@@ -1,11 +1,51 @@
 #include "screens/qt/game_windows.h"
 
+#include "screens/qt/help_window.h"
 #include "screens/qt/settings_window.h"
 
 namespace pg {
 
+TextSource WindowName(FormId id) {
+  switch (id) {
+    case FormId::Title:
+      return QtText("WindowName", "タイトル — Paddock Glory Offline");
+    case FormId::Main:
+      return QtText("WindowName", "牧場 — Paddock Glory Offline");
+    case FormId::Msg:
+      return QtText("WindowName", "お待ちください — Paddock Glory Offline");
+    case FormId::Race:
+      return QtText("WindowName", "レース — Paddock Glory Offline");
+    case FormId::Selling:
+      return QtText("WindowName", "セリ市 — Paddock Glory Offline");
+    case FormId::Service:
+      return QtText("WindowName", "種付 — Paddock Glory Offline");
+    case FormId::Name:
+      return QtText("WindowName", "名前の入力 — Paddock Glory Offline");
+    case FormId::HorseData:
+      return QtText("WindowName", "成績 — Paddock Glory Offline");
+    case FormId::FarmData:
+      return QtText("WindowName", "通算成績 — Paddock Glory Offline");
+    case FormId::Program:
+      return QtText("WindowName", "番組表 — Paddock Glory Offline");
+    case FormId::Old:
+      return QtText("WindowName", "引退馬のレース — Paddock Glory Offline");
+    case FormId::OldStart:
+      return QtText("WindowName", "距離の選択 — Paddock Glory Offline");
+    case FormId::History:
+      return QtText("WindowName", "牧場の歩み — Paddock Glory Offline");
+    case FormId::Backup:
+      return QtText("WindowName", "バックアップから再開 — Paddock Glory Offline");
+    case FormId::Overview:
+      return QtText("WindowName", "厩舎一覧 — Paddock Glory Offline");
+    case FormId::Count:
+      break;
+  }
+  return {"WindowName", nullptr};
+}
+
 GameWindows::GameWindows(Session& session, QtWindows& registry)
     : session_(session), registry_(registry) {
+  InstallHelpKey();
   registry.Provide(FormId::Main, [this]() -> GameWindow& { return main(); });
   registry.Provide(FormId::Title, [this]() -> GameWindow& { return title(); });
   registry.Provide(FormId::Msg, [this]() -> GameWindow& { return msg(); });
@@ -20,11 +60,12 @@ GameWindows::GameWindows(Session& session, QtWindows& registry)
   registry.Provide(FormId::Old, [this]() -> GameWindow& { return old(); });
   registry.Provide(FormId::OldStart, [this]() -> GameWindow& { return oldStart(); });
   registry.Provide(FormId::Race, [this]() -> GameWindow& { return race(); });
+  registry.Provide(FormId::Overview, [this]() -> GameWindow& { return overview(); });
 }
 
 MainWindow& GameWindows::main() {
   const bool made = main_.has_value();
-  MainWindow& window = Made(main_, session_.main);
+  MainWindow& window = Made(main_, session_.main, session_.playUntil);
   if (!made) window.openSettings = [this] { Settings(*main_); };
   return window;
 }
@@ -60,6 +101,9 @@ BackupWindow& GameWindows::backup() {
 }
 ProgramWindow& GameWindows::program() {
   return Made(program_, session_.program, &main());
+}
+OverviewWindow& GameWindows::overview() {
+  return Made(overview_, session_.overview, &main());
 }
 OldWindow& GameWindows::old() {
   return Made(old_, session_.old);

@@ -8,6 +8,7 @@
 #include "exhibition/qt/old_window.h"
 #include "market/qt/selling_window.h"
 #include "market/qt/service_window.h"
+#include "platform/qt/qt_texts.h"
 #include "platform/qt/qt_windows.h"
 #include "race/qt/race_window.h"
 #include "screens/qt/backup_window.h"
@@ -17,11 +18,16 @@
 #include "screens/qt/main_window.h"
 #include "screens/qt/msg_window.h"
 #include "screens/qt/name_window.h"
+#include "screens/qt/overview_window.h"
 #include "screens/qt/program_window.h"
 #include "screens/qt/title_window.h"
 #include "screens/session.h"
 
 namespace pg {
+
+// The name a screen reader gives the window of `id` (its caption stays the game's own); a
+// source of nullptr for a window not named yet.
+TextSource WindowName(FormId id);
 
 class GameWindows {
  public:
@@ -40,6 +46,7 @@ class GameWindows {
   HistoryWindow& history();
   BackupWindow& backup();
   ProgramWindow& program();
+  OverviewWindow& overview();
   OldWindow& old();
   OldStartWindow& oldStart();
   RaceWindow& race();
@@ -50,7 +57,12 @@ class GameWindows {
  private:
   template <typename Window, typename... Args>
   Window& Made(std::optional<Window>& window, Args&&... args) {
-    if (!window) registry_.Register(window.emplace(std::forward<Args>(args)...));
+    if (!window) {
+      registry_.Register(window.emplace(std::forward<Args>(args)...));
+      if (const TextSource name = WindowName(window->form().Id()); name.source != nullptr) {
+        SetSpoken(*window, name);
+      }
+    }
     return *window;
   }
 
@@ -68,6 +80,7 @@ class GameWindows {
   std::optional<HistoryWindow> history_;
   std::optional<BackupWindow> backup_;
   std::optional<ProgramWindow> program_;
+  std::optional<OverviewWindow> overview_;
   std::optional<OldWindow> old_;
   std::optional<OldStartWindow> oldStart_;
   std::optional<RaceWindow> race_;

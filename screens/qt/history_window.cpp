@@ -12,10 +12,29 @@
 
 #include "core/texts.h"
 #include "platform/qt/qt_texts.h"
+#include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
 #include "screens/farm_data_form.h"
 
 namespace pg {
+
+namespace {
+
+// What each figure and control of the window means, on its tooltip.
+void TipControls(QWidget& window) {
+  SetTip(window, "lblTitle",
+         {QtText("HistoryWindow", "年ごとの牧場の歩みです。年が明けるたびに１年分が加わります。"),
+          "farm-history"});
+  SetTip(window, "chart",
+         {QtText("HistoryWindow",
+                 "棒は年間に獲得した賞金、線は年末の資金（左の目盛、万円）と、その年までに勝ったＧ"
+                 "１の数（右の目盛）です。"),
+          "farm-history"});
+  SetTip(window, "lblNote", {QtText("HistoryWindow", "記録について知らせます。"), "farm-history"});
+  SetTip(window, "cmdEnter", {QtText("HistoryWindow", "牧場の歩みを閉じます。"), "farm-history"});
+}
+
+}  // namespace
 
 HistoryWindow::HistoryWindow(HistoryForm& form, QWidget* owner)
     : GameWindow(form, owner, Qt::Dialog), history_(form) {
@@ -45,6 +64,7 @@ HistoryWindow::HistoryWindow(HistoryForm& form, QWidget* owner)
   ok->setDefault(true);
   layout->addWidget(ok, 0, Qt::AlignHCenter);
   connect(ok, &QPushButton::clicked, this, [this] { Forward([this] { history_.ClickOk(); }); });
+  TipControls(*this);
 }
 
 void HistoryWindow::keyPressEvent(QKeyEvent* event) {

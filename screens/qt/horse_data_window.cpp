@@ -2,9 +2,19 @@
 
 #include <QPushButton>
 
+#include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
+
+namespace {
+
+// What each figure and control of the window means, on its tooltip.
+void TipControls(QWidget& window) {
+  SetTip(window, "cmdEnter", {QtText("HorseDataWindow", "成績を閉じます。"), "horse-record"});
+}
+
+}  // namespace
 
 HorseDataWindow::HorseDataWindow(HorseDataForm& form, QWidget* owner)
     : GameWindow(form, owner, Qt::Dialog), horseData_(form) {
@@ -17,6 +27,7 @@ HorseDataWindow::HorseDataWindow(HorseDataForm& form, QWidget* owner)
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] { Forward([this] { horseData_.ClickOk(); }); });
   SetEscapeButton(ok);
+  TipControls(*this);
 }
 
 }  // namespace pg

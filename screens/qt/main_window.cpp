@@ -1,18 +1,27 @@
 #include "screens/qt/main_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QFrame>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QShortcut>
+#include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "platform/qt/qt_texts.h"
 #include "platform/qt/text_fit.h"
+#include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
+#include "screens/qt/help_window.h"
 
 namespace pg {
 namespace {
@@ -32,6 +41,22 @@ QLabel* AddLabel(QWidget* parent, const QString& text, int x, int y, int width,
 // A label whose text follows the language.
 QLabel* AddCaption(QWidget* parent, TextSource text, int x, int y, int width) {
   return Worded(AddLabel(parent, {}, x, y, width), text);
+}
+
+// The trainer's words are drawn; a screen reader reads them as static text named by them.
+QAccessibleInterface* CommentAccessible(const QString& /*className*/, QObject* object) {
+  if (auto* box = dynamic_cast<CommentBox*>(object)) {
+    return new QAccessibleWidget(box, QAccessible::StaticText);
+  }
+  return nullptr;
+}
+
+// "★★★★★☆☆☆☆☆" read as "SP 5 of 10".
+QString StarsSpoken(const QString& caption, const QString& stars) {
+  return QtTr("MainWindow", "%1 %2／%3")
+      .arg(caption)
+      .arg(stars.count(QChar(0x2605)))
+      .arg(stars.size());
 }
 
 void AddRule(QWidget* parent, int y) {
@@ -63,7 +88,19 @@ void CommentBox::SetComment(bool shown, const std::array<std::string, 3>& lines)
   if (shown == shown_ && texts == lines_) return;
   shown_ = shown;
   lines_ = texts;
+  Retranslate();
   update();
+}
+
+void CommentBox::Retranslate() {
+  QStringList words;
+  if (shown_) {
+    for (const QString& line : lines_) {
+      if (!line.isEmpty()) words << line;
+    }
+  }
+  setAccessibleName(words.isEmpty() ? QtTr("MainWindow", "調教師")
+                                    : QtTr("WeekNews", "調教師：%1").arg(words.join(' ')));
 }
 
 void CommentBox::paintEvent(QPaintEvent* /*event*/) {
@@ -80,12 +117,19 @@ void CommentBox::paintEvent(QPaintEvent* /*event*/) {
   painter.drawText(25, 55 + ascent, lines_[2]);
 }
 
-MainWindow::MainWindow(MainForm& form) : GameWindow(form), main_(form) {
+MainWindow::MainWindow(MainForm& form, PlayUntil& playUntil)
+    : GameWindow(form), main_(form), playUntil_(playUntil) {
+  static const bool commentSpoken = [] {
+    QAccessible::installFactory(CommentAccessible);
+    return true;
+  }();
+  (void)commentSpoken;
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(BuildClientArea());
   BuildMenus();
+  SetToolTips();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -164,7 +208,12 @@ QWidget* MainWindow::BuildClientArea() {
   weight_ = AddLabel(client, {}, 7020, 1800, 540, Qt::AlignRight);
   AddLabel(client, QStringLiteral("kg"), 7560, 1800, 300);
 
-  command_ = new QComboBox(client);
+  command_ = Spoken(new QComboBox(client), QtText("MainWindow", "今週の指示"));
+  // On Linux a screen reader names a selector by the label it is the buddy of, and reads its
+  // name as its chosen item; the label is never shown.
+  auto* commandCaption = AddCaption(client, QtText("MainWindow", "今週の指示"), 0, 0, 0);
+  commandCaption->setBuddy(command_);
+  commandCaption->hide();
   command_->setGeometry(Px(240), Px(2220), Px(1935), Px(405));
   connect(command_, &QComboBox::activated, this, [this](int index) {
     Command([this, index] { main_.SetCommandSelection(static_cast<std::int16_t>(index)); });
@@ -177,8 +226,10 @@ QWidget* MainWindow::BuildClientArea() {
   st_->setFont(GameFont(9.75));
   AddRule(client, 2760);
 
-  // Stable rows: odd rows on the left, even rows on the right, two to a line.
-  QWidget* previous = command_;
+  // Stable rows: odd rows on the left, even rows on the right, two to a line. They come first
+  // in the tab order, so that reaching row r costs r presses of Tab; the selector of the
+  // chosen horse and the buttons follow them.
+  QWidget* previous = nullptr;
   for (int i = 1; i <= kMaxHorses; ++i) {
     const int line = (i + 1) / 2;
     const int y = 2940 + 480 * (line - 1);
@@ -198,7 +249,7 @@ QWidget* MainWindow::BuildClientArea() {
     row.command->setObjectName(QStringLiteral("lblCommand%1").arg(i));
     connect(row.name, &QPushButton::clicked, this,
             [this, i] { Command([this, i] { main_.ClickName(static_cast<std::int16_t>(i)); }); });
-    setTabOrder(previous, row.name);
+    if (previous != nullptr) setTabOrder(previous, row.name);
     previous = row.name;
   }
   AddRule(client, 5880);
@@ -230,7 +281,8 @@ QWidget* MainWindow::BuildClientArea() {
   connect(end_, &QPushButton::clicked, this, [this] { Command([this] { main_.ClickEnd(); }); });
   connect(week_button_, &QPushButton::clicked, this,
           [this] { Command([this] { main_.ClickWeek(); }); });
-  setTabOrder(previous, end_);
+  setTabOrder(previous, command_);
+  setTabOrder(command_, end_);
   setTabOrder(end_, week_button_);
   return client;
 }
@@ -248,6 +300,16 @@ void MainWindow::BuildMenus() {
   auto addMenu = [&](TextSource title, QKeyCombination key) {
     QMenu* menu = Worded(bar->addMenu(QString()), title);
     menu->setFont(font());
+    // When a menu closes the focus would flash back to its control before the window the item
+    // opens takes it, and a screen reader would read that control first: the control gives the
+    // focus up while the menu is open and takes it back once the player is back here.
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+      inMenu_ = true;
+      menuFocus_ = focusWidget();
+      if (menuFocus_ != nullptr) menuFocus_->clearFocus();
+    });
+    connect(menu, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, [this] { ReturnFromMenu(); }); });
     // The captions carry no mnemonic letter; Alt and a letter open the menu all the same.
     auto* shortcut = new QShortcut(QKeySequence(key), this);
     connect(shortcut, &QShortcut::activated, this,
@@ -264,7 +326,8 @@ void MainWindow::BuildMenus() {
     action->setObjectName(QLatin1String(name));
     connect(action, &QAction::triggered, window, [window, handler] {
       MainForm& form = window->main_;
-      window->Command([&form, handler] { (form.*handler)(); });
+      window->RunMenuItem(
+          [window, &form, handler] { window->Command([&form, handler] { (form.*handler)(); }); });
     });
     return action;
   };
@@ -277,8 +340,21 @@ void MainWindow::BuildMenus() {
   QAction* settings = Worded(farm->addAction(QString()), QtText("MainWindow", "設定"));
   settings->setObjectName(QStringLiteral("mnuSettings"));
   connect(settings, &QAction::triggered, this, [this] {
-    if (!main_.AdvancingWeek() && openSettings) openSettings();
+    RunMenuItem([this] {
+      if (!main_.AdvancingWeek() && openSettings) openSettings();
+    });
   });
+  QAction* playUntil =
+      Worded(farm->addAction(QString()), QtText("MainWindow", "次の出来事まで進む"));
+  playUntil->setObjectName(QStringLiteral("mnuPlayUntil"));
+  playUntil->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  connect(playUntil, &QAction::triggered, this,
+          [this] { Command([this] { PlayWeeks(PlayUntil::kMaxWeeks); }); });
+  QAction* playWeeks =
+      Worded(farm->addAction(QString()), QtText("MainWindow", "週数を決めて進む…"));
+  playWeeks->setObjectName(QStringLiteral("mnuPlayWeeks"));
+  playWeeks->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  connect(playWeeks, &QAction::triggered, this, [this] { AskWeeksToPlay(); });
   addItem(farm, QtText("MainWindow", "終了"), &MainForm::ClickEnd, "mnuEnd");
 
   QMenu* horse = addMenu(QtText("MainWindow", "馬メニュー"), Qt::ALT | Qt::Key_H);
@@ -287,22 +363,150 @@ void MainWindow::BuildMenus() {
                         "mnuChangeName");
   addItem(horse, QtText("MainWindow", "引退"), &MainForm::MenuRetire, "mnuRetire");
   service_ = addItem(horse, QtText("MainWindow", "種付"), &MainForm::MenuService, "mnuService");
+  addItem(horse, QtText("MainWindow", "厩舎一覧"), &MainForm::MenuOverview, "mnuOverview")
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
 
   QMenu* data = addMenu(QtText("MainWindow", "資料"), Qt::ALT | Qt::Key_D);
   addItem(data, QtText("MainWindow", "番組表"), &MainForm::MenuProgram, "mnuProgram");
   stallion_ =
       addItem(data, QtText("MainWindow", "種牡馬一覧"), &MainForm::MenuStallion, "mnuStallion");
+
+  // The manual; F1 opens it too, at the section of the window in use.
+  QMenu* help = Worded(bar->addMenu(QString()), QtText("MainWindow", "ヘルプ"));
+  help->setFont(font());
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  auto addHelp = [&](TextSource text, const char* name, const char* topic) {
+    QAction* action = Worded(help->addAction(QString()), text);
+    action->setObjectName(QLatin1String(name));
+    connect(action, &QAction::triggered, this, [topic] { OpenHelp(QLatin1String(topic)); });
+  };
+  addHelp(QtText("MainWindow", "遊び方（目次）"), "mnuHelpContents", "contents");
+  addHelp(QtText("MainWindow", "この画面の見方"), "mnuHelpStable", "stable");
+}
+
+void MainWindow::SetToolTips() {
+  SetTips(
+      {year_, month_, week_},
+      {QtText("MainWindow", "今の日付です（年・月・週）。１年は48週、ひと月は４週です。"), "week"});
+  SetTip(*money_,
+         {QtText("MainWindow",
+                 "牧場の資金です（万円）。馬１頭につき毎週10万円（最初の難しさで）の維持費と、調教"
+                 "・出走の費用で減り、賞金で増えます。週の終わりにマイナスなら破産です。"),
+          "money"});
+  for (std::size_t slot = 1; slot <= kRaceSlots; ++slot) {
+    SetTip(*raceNames_[slot],
+           {QtText("MainWindow",
+                   "今週のレースです。馬の指示で「レース１に出走」などを選ぶと出走します。"),
+            "entries"});
+  }
+  SetTip(*comment_,
+         {QtText("MainWindow",
+                 "調教師の一言です。選んでいる馬の疲れ、体重、休養やケガの様子を伝えます。"),
+          "trainer"});
+  SetTips(
+      {horseName_, horseSex_, horseAge_},
+      {QtText("MainWindow",
+              "選んでいる馬の名前、性別（牡・牝）、年齢です。下の名前のボタンで選ぶ馬を変えます。"),
+       "stable"});
+  SetTip(*price_,
+         {QtText("MainWindow", "この馬がこれまでに獲得した賞金の合計です（万円）。"), "prizes"});
+  SetTips({races_, wins_},
+          {QtText("MainWindow",
+                  "この馬の出走数と勝利数です。勝利数によって出られるレースが決まります。"),
+           "entries"});
+  SetTip(*weight_, {QtText("MainWindow",
+                           "理想の体重との差です（kg）。±3kgを超えるとレースで遅くなります。毎週1〜"
+                           "5kg増え、調教とレースで減ります。"),
+                    "weight"});
+  SetTip(*sp_, {QtText("MainWindow",
+                       "今のＳＰ（スピード）です。★ひとつが100です（10個まで）。調教とレースで伸び"
+                       "、成長が終わると毎週下がります。"),
+                "abilities"});
+  SetTip(*st_, {QtText("MainWindow",
+                       "今のＳＴ（スタミナ）です。★ひとつが100です（10個まで）。調教とレースで伸び"
+                       "、成長が終わると毎週下がります。"),
+                "abilities"});
+  SetTip(*command_, {QtText("MainWindow",
+                            "選んでいる馬の今週の指示です。休養、調教、１ヶ月の放牧、今週のレースへ"
+                            "の出走から選びます。"),
+                     "commands"});
+  for (std::size_t i = 1; i <= kMaxHorses; ++i) {
+    SetTip(*rows_[i].name,
+           {QtText("MainWindow", "牧場の馬です。押すとこの馬を選び、上に詳しく表示します。"),
+            "stable"});
+    SetTips({rows_[i].sex, rows_[i].age, rows_[i].command},
+            {QtText("MainWindow",
+                    "馬の性別、年齢、今週の指示です。休養中やケガの馬は「調教不可」です。"),
+             "stable"});
+  }
+  SetTip(*end_, {QtText("MainWindow", "牧場を保存してゲームを終わります。"), "stable"});
+  SetTip(*week_button_,
+         {QtText("MainWindow",
+                 "１週進めます。指示どおりに調教や休養をし、出走する馬はレースに出ます。"),
+          "week"});
+  TipCaptionsLikeTheirFigures(*this);
+}
+
+namespace {
+
+// Escape pressed in any window while weeks are played asks the run to stop.
+class EscapeWatch : public QObject {
+ public:
+  explicit EscapeWatch(PlayUntil& run) : run_(run) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~EscapeWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+  EscapeWatch(const EscapeWatch&) = delete;
+  EscapeWatch& operator=(const EscapeWatch&) = delete;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+      run_.RequestStop();
+    return false;
+  }
+
+ private:
+  PlayUntil& run_;
+};
+
+}  // namespace
+
+void MainWindow::PlayWeeks(int weeks) {
+  if (playUntil_.Running()) return;
+  const EscapeWatch escape(playUntil_);
+  const PlayStop stop = playUntil_.Play(weeks);
+  if (playUntil_.WeeksPlayed() == 0) return;
+  const QString said = QString::fromStdString(PlayStopText(stop));
+  QToolTip::showText(week_button_->mapToGlobal(QPoint(0, week_button_->height())), said, nullptr,
+                     {}, 5000);
+}
+
+void MainWindow::AskWeeksToPlay() {
+  if (main_.AdvancingWeek() || playUntil_.Running()) return;
+  bool ok = false;
+  const int weeks = QInputDialog::getInt(this, kGameCaption, QtTr("MainWindow", "進める週数："), 4,
+                                         1, PlayUntil::kMaxWeeks, 1, &ok);
+  if (ok) Command([this, weeks] { PlayWeeks(weeks); });
 }
 
 void MainWindow::Refresh() {
   const MainView& v = main_.view;
+  // A control hidden or disabled while it holds the focus would pass it to the next in the
+  // chain, which may be 終了: the focus goes where the player goes on from first.
+  if (!inMenu_ && (FocusLeaves(focusWidget()) || FocusLeaves(QApplication::focusWidget()))) {
+    FocusSensibly();
+  }
   auto text = [](const std::string& s) { return QString::fromStdString(s); };
   year_->setText(text(v.year));
   month_->setText(text(v.month));
   week_->setText(text(v.week));
   money_->setText(text(v.money));
-  for (std::size_t slot = 1; slot <= kRaceSlots; ++slot)
+  for (std::size_t slot = 1; slot <= kRaceSlots; ++slot) {
     raceNames_[slot]->setText(text(v.raceNames[slot]));
+    SetTipDetail(*raceNames_[slot], text(v.raceTerms[slot]));
+  }
   comment_->SetComment(v.commentShown, v.comment);
 
   horseName_->setText(text(v.horseName));
@@ -348,6 +552,83 @@ void MainWindow::Refresh() {
   service_->setEnabled(v.mnuService);
   stallion_->setEnabled(v.mnuStallion);
   changeName_->setEnabled(v.mnuChangeName);
+  RefreshSpoken();
+}
+
+bool MainWindow::FocusLeaves(const QWidget* held) const {
+  const MainView& v = main_.view;
+  if (held == nullptr) return focusWidget() == nullptr;
+  if (held == command_) return !v.commandEnabled;
+  for (std::size_t i = 1; i <= kMaxHorses; ++i) {
+    if (held == rows_[i].name) return !v.rows[i].visible || !v.rows[i].enabled;
+  }
+  return false;
+}
+
+void MainWindow::FocusSensibly() {
+  QWidget* target = main_.view.commandEnabled ? static_cast<QWidget*>(command_) : week_button_;
+  target->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::RunMenuItem(const std::function<void()>& item) {
+  runningMenuItem_ = true;
+  item();
+  runningMenuItem_ = false;
+  ReturnFromMenu();
+}
+
+void MainWindow::ReturnFromMenu() {
+  // The item's work, or a window it opened, has the keyboard; the focus comes back after.
+  if (runningMenuItem_) return;
+  if (focusWidget() == nullptr) {
+    if (menuFocus_ != nullptr && menuFocus_->isEnabled() && menuFocus_->isVisible()) {
+      menuFocus_->setFocus(Qt::PopupFocusReason);
+    } else {
+      FocusSensibly();
+    }
+  }
+  menuFocus_ = nullptr;
+  inMenu_ = false;
+}
+
+void MainWindow::RefreshSpoken() {
+  const MainView& v = main_.view;
+  auto text = [](const std::string& s) { return QString::fromStdString(s); };
+  const QString date =
+      QtTr("MainWindow", "%1年%2月%3週").arg(year_->text(), month_->text(), week_->text());
+  if (year_->accessibleName() != date) year_->setAccessibleName(date);
+  const QString funds = QtTr("MainWindow", "資産：%1万円").arg(money_->text());
+  if (money_->accessibleName() != funds) money_->setAccessibleName(funds);
+  for (std::size_t slot = 1; slot <= kRaceSlots; ++slot) {
+    const QString race = QtTr("MainWindow", "レース%1：%2").arg(slot).arg(raceNames_[slot]->text());
+    if (raceNames_[slot]->accessibleName() != race) raceNames_[slot]->setAccessibleName(race);
+  }
+  sp_->setAccessibleName(StarsSpoken(QtTr("MainWindow", "ＳＰ"), sp_->text()));
+  st_->setAccessibleName(StarsSpoken(QtTr("MainWindow", "ＳＴ"), st_->text()));
+
+  for (std::size_t i = 1; i <= kMaxHorses; ++i) {
+    const StableRowView& rowView = v.rows[i];
+    bool number = false;
+    text(rowView.age).toInt(&number);
+    const QString age =
+        number ? QtTr("MainWindow", "%1歳").arg(text(rowView.age)) : text(rowView.age);
+    QString phrase = QtTr("MainWindow", "%1、%2、%3、%4")
+                         .arg(text(rowView.name), text(rowView.sex), age, text(rowView.command));
+    if (static_cast<std::size_t>(v.selectedRow) == i) {
+      phrase = QtTr("MainWindow", "%1（選択中）").arg(phrase);
+    }
+    if (rows_[i].name->accessibleName() != phrase) rows_[i].name->setAccessibleName(phrase);
+  }
+
+  // The week's news rides on 次週に進む, which keeps the focus through the week: a screen reader
+  // says the change of its description when the week is done.
+  QString news = text(v.weekNews);
+  if (!week_button_->toolTip().isEmpty()) news += QLatin1Char('\n') + week_button_->toolTip();
+  if (week_button_->accessibleDescription() != news) week_button_->setAccessibleDescription(news);
+}
+
+void MainWindow::Retranslate() {
+  comment_->Retranslate();
 }
 
 }  // namespace pg

@@ -3,9 +3,20 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
+
+namespace {
+
+// What each figure and control of the window means, on its tooltip.
+void TipControls(QWidget& window) {
+  SetTip(*window.findChild<QWidget*>(),
+         {QtText("MsgWindow", "牧場を保存しています。少しお待ちください。"), "week"});
+}
+
+}  // namespace
 
 MsgWindow::MsgWindow(MsgForm& form, QWidget* owner)
     : GameWindow(form, owner,
@@ -17,6 +28,7 @@ MsgWindow::MsgWindow(MsgForm& form, QWidget* owner)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(label);
+  TipControls(*this);
 }
 
 }  // namespace pg

@@ -5,9 +5,25 @@
 #include <algorithm>
 
 #include "platform/qt/qt_texts.h"
+#include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
+
+namespace {
+
+// What each figure and control of the window means, on its tooltip.
+void TipControls(QWidget& window) {
+  SetTip(*window.findChild<QLabel*>(),
+         {QtText("NameWindow", "名前のない馬に名前をつけます。"), "naming"});
+  SetTip(window, "txtName",
+         {QtText("NameWindow", "全角カタカナで９文字までの名前です。"), "naming"});
+  SetTip(window, "cmdName", {QtText("NameWindow", "この名前に決めます。"), "naming"});
+  SetTip(window, "cmdSuggest",
+         {QtText("NameWindow", "名前の候補を入れます。何度でも押せます。"), "naming"});
+}
+
+}  // namespace
 
 NameWindow::NameWindow(NameForm& form, QWidget* owner)
     // No close box: the dialog closes only on a valid name.
@@ -21,6 +37,7 @@ NameWindow::NameWindow(NameForm& form, QWidget* owner)
 
   box_ = new QLineEdit(this);
   box_->setObjectName(QStringLiteral("txtName"));
+  SetSpoken(*box_, QtText("NameWindow", "馬名（全角カタカナ９文字以下）"));
   box_->setGeometry(TwipRect(120, 540, 2160, 390));
   box_->setMaxLength(kNameBoxLength);
   connect(box_, &QLineEdit::textEdited, this, &NameWindow::Typed);
@@ -42,6 +59,7 @@ NameWindow::NameWindow(NameForm& form, QWidget* owner)
   });
   setTabOrder(box_, button);
   setTabOrder(button, suggest);
+  TipControls(*this);
 }
 
 void NameWindow::showEvent(QShowEvent* event) {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "platform/qt/qt_texts.h"
+#include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -21,6 +22,30 @@ QLabel* Label(const QString& text, QWidget* parent, QRect area, Qt::Alignment al
 // A label whose text follows the language.
 QLabel* Caption(TextSource text, QWidget* parent, QRect area, const QString& name = {}) {
   return Worded(Label({}, parent, area, Qt::AlignLeft, name), text);
+}
+
+// What each figure and control of the window means, on its tooltip.
+void TipControls(QWidget& window) {
+  for (const char* name : {"lblYear", "lblMonth", "lblWeek"}) {
+    SetTip(window, name, {QtText("ProgramWindow", "今の日付です（年・月・週）。"), "week"});
+  }
+  for (const char* name : {"lblRaceName1", "lblRaceName2", "lblRaceName3"}) {
+    SetTip(window, name, {QtText("ProgramWindow", "その週のレース１〜３です。"), "calendar"});
+  }
+  for (const char* name : {"lblRaceCaption1", "lblRaceCaption2", "lblRaceCaption3"}) {
+    SetTip(window, name,
+           {QtText("ProgramWindow",
+                   "出走できる馬の年齢と性別、距離です。必要な勝利数はレースの格で決まります。"),
+            "entries"});
+  }
+  for (const char* name : {"lblDispMonth", "lblDispWeek"}) {
+    SetTip(window, name,
+           {QtText("ProgramWindow", "いま表示している週です。番組は毎年同じです。"), "calendar"});
+  }
+  SetTip(window, "CmdPrev", {QtText("ProgramWindow", "前の週の番組を表示します。"), "calendar"});
+  SetTip(window, "cmdNext", {QtText("ProgramWindow", "次の週の番組を表示します。"), "calendar"});
+  SetTip(window, "CmdCancel", {QtText("ProgramWindow", "番組表を閉じます。"), "calendar"});
+  TipCaptionsLikeTheirFigures(window);
 }
 
 }  // namespace
@@ -83,6 +108,7 @@ ProgramWindow::ProgramWindow(ProgramForm& form, QWidget* owner)
     });
     if (b.click == &ProgramForm::ClickCancel) SetEscapeButton(button);
   }
+  TipControls(*this);
 }
 
 void ProgramWindow::Refresh() {
@@ -93,6 +119,7 @@ void ProgramWindow::Refresh() {
   for (int slot = 1; slot <= kRaceSlots; ++slot) {
     names_[slot]->setText(QString::fromStdString(view.raceNames[slot]));
     captions_[slot]->setText(QString::fromStdString(view.raceCaptions[slot]));
+    SetTipDetail(*names_[slot], QString::fromStdString(view.raceTerms[slot]));
   }
   shownMonth_->setText(QString::fromStdString(view.shownMonth));
   shownWeek_->setText(QString::fromStdString(view.shownWeek));

@@ -3,10 +3,12 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/language.h"
 #include "platform/qt/qt_texts.h"
+#include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
 #include "platform/qt/user_settings.h"
 #include "race/qt/settings_race_speed.h"
@@ -16,6 +18,24 @@ namespace {
 
 constexpr std::array kSpeeds{RaceSpeed::Normal, RaceSpeed::Double, RaceSpeed::Quadruple};
 
+// What each figure and control of the window means, on its tooltip.
+void TipControls(QWidget& window) {
+  SetTip(window, "cboLanguage",
+         {QtText("SettingsWindow", "ゲームの言語です。すぐに切り替わります。"), "settings"});
+  SetTip(window, "cboSpeed",
+         {QtText("SettingsWindow", "レースを見る速さです。結果は変わりません。"), "settings"});
+  SetTip(window, "chkMusic",
+         {QtText("SettingsWindow", "レースの間、音楽を鳴らします。"), "settings"});
+  SetTip(window, "lblNote",
+         {QtText("SettingsWindow", "言語の変更はすぐに反映されます。"), "settings"});
+  auto* buttons = window.findChild<QDialogButtonBox*>();
+  SetTip(*buttons->button(QDialogButtonBox::Ok),
+         {QtText("SettingsWindow", "選んだ設定を保存します。"), "settings"});
+  SetTip(*buttons->button(QDialogButtonBox::Cancel),
+         {QtText("SettingsWindow", "何も変えずに閉じます。"), "settings"});
+  TipCaptionsLikeTheirFigures(window);
+}
+
 }  // namespace
 
 SettingsWindow::SettingsWindow(QString file, QWidget* owner)
@@ -24,6 +44,7 @@ SettingsWindow::SettingsWindow(QString file, QWidget* owner)
       file_(std::move(file)) {
   setObjectName(QStringLiteral("frmSettings"));
   Worded(this, QtText("SettingsWindow", "設定"));
+  SetSpoken(*this, QtText("WindowName", "設定 — Paddock Glory Offline"));
   setFont(GameFont(9));
 
   language_ = new QComboBox(this);
@@ -45,8 +66,13 @@ SettingsWindow::SettingsWindow(QString file, QWidget* owner)
   music_->setChecked(LoadMusicSetting(file_));
 
   auto* form = new QFormLayout;
-  form->addRow(Worded(new QLabel(this), QtText("SettingsWindow", "言語")), language_);
-  form->addRow(Worded(new QLabel(this), QtText("SettingsWindow", "レースの速さ")), speed_);
+  // Each caption is its selector's buddy, which names the selector for a screen reader.
+  for (auto [caption, selector] : {std::pair{QtText("SettingsWindow", "言語"), language_},
+                                   std::pair{QtText("SettingsWindow", "レースの速さ"), speed_}}) {
+    auto* label = Worded(new QLabel(this), caption);
+    label->setBuddy(selector);
+    form->addRow(label, selector);
+  }
   form->addRow(music_);
 
   auto* note =
@@ -67,6 +93,7 @@ SettingsWindow::SettingsWindow(QString file, QWidget* owner)
   layout->addWidget(note);
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  TipControls(*this);
 }
 
 Language SettingsWindow::ChosenLanguage() const {

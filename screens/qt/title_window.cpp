@@ -1,5 +1,7 @@
 #include "screens/qt/title_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,11 +9,41 @@
 #include <QStyleOptionFocusRect>
 
 #include "platform/qt/qt_texts.h"
+#include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
+#include "screens/qt/help_window.h"
 
 namespace pg {
+namespace {
+
+// A mode label is read, and pressed, as the button it acts as.
+class ModeAccessible : public QAccessibleWidget {
+ public:
+  explicit ModeAccessible(ModeLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
+  QString text(QAccessible::Text what) const override {
+    if (what == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+    return QAccessibleWidget::text(what);
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& name) override {
+    auto* label = static_cast<ModeLabel*>(widget());
+    if (name == pressAction() && label->onClick) label->onClick();
+  }
+};
+
+QAccessibleInterface* ModeAccessibleFor(const QString& /*className*/, QObject* object) {
+  if (auto* label = dynamic_cast<ModeLabel*>(object)) return new ModeAccessible(label);
+  return nullptr;
+}
+
+}  // namespace
 
 ModeLabel::ModeLabel(QWidget* parent) : QLabel(parent) {
+  static const bool readAsButtons = [] {
+    QAccessible::installFactory(ModeAccessibleFor);
+    return true;
+  }();
+  (void)readAsButtons;
   setFrameShape(QFrame::Box);
   setLineWidth(1);
   setAlignment(Qt::AlignCenter);
@@ -78,6 +110,7 @@ TitleWindow::TitleWindow(TitleForm& form) : GameWindow(form), title_(form) {
   setFixedSize(Px(7935), Px(6780));
 
   auto* title = new QLabel(kGameCaption, this);
+  title->setObjectName(QStringLiteral("lblTitle"));
   title->setGeometry(TwipRect(120, 840, 7695, 900));
   title->setAlignment(Qt::AlignCenter);
   title->setFont(GameFont(36));
@@ -100,9 +133,32 @@ TitleWindow::TitleWindow(TitleForm& form) : GameWindow(form), title_(form) {
   connect(settings, &QPushButton::clicked, this, [this] {
     if (openSettings) openSettings();
   });
+  // The manual, in the corner across from the settings.
+  auto* help = Worded(new QPushButton(this), QtText("TitleWindow", "ヘルプ"));
+  help->setObjectName(QStringLiteral("cmdHelp"));
+  help->setGeometry(TwipRect(240, 6120, 1335, 420));
+  help->setFont(GameFont(9));
+  connect(help, &QPushButton::clicked, this, [] { OpenHelp(HelpTopic(FormId::Title)); });
   setTabOrder(modes_[0], modes_[1]);
   setTabOrder(modes_[1], modes_[2]);
   setTabOrder(modes_[2], settings);
+  setTabOrder(settings, help);
+  SetToolTips();
+}
+
+void TitleWindow::SetToolTips() {
+  const auto tip = [this](const char* name, Tip tip) { SetTip(*this, name, tip); };
+  tip("lblMode0",
+      {QtText("TitleWindow", "牧場を経営して馬を育てます。続きがあれば続きから始まります。"),
+       "title"});
+  tip("lblMode1",
+      {QtText("TitleWindow", "引退の時に保存した馬どうしで、好きな距離のレースをします。"),
+       "exhibition"});
+  tip("lblMode2", {QtText("TitleWindow", "ゲームを終わります。"), "title"});
+  tip("cmdSettings", {QtText("TitleWindow", "言語、レースの速さ、音楽を選びます。"), "settings"});
+  tip("cmdHelp",
+      {QtText("TitleWindow", "遊び方の説明を開きます。どの画面でもF1で開けます。"), "contents"});
+  tip("lblTitle", {QtText("TitleWindow", "競走馬を育てる牧場経営ゲームです。"), "contents"});
 }
 
 void TitleWindow::Refresh() {

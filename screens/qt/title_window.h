@@ -40,6 +40,9 @@ class TitleWindow : public GameWindow {
   void CloseRequested() override { title_.Close(); }
 
  private:
+  // What each control does, on its tooltip.
+  void SetToolTips();
+
   TitleForm& title_;
   std::array<ModeLabel*, 3> modes_{};
 };

@@ -15,6 +15,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -206,6 +208,7 @@ const Scenario kScenarios_[] = {
     {"bankruptcy", BrokeFarm},
     {"exhibition", StoredHorses},
     {"first_weeks_english", [](const fs::path&) {}, "en", "--calls"},
+    {"overview_and_play_until", [](const fs::path&) {}},
 };
 
 class ScenarioTest : public ::testing::TestWithParam<Scenario> {};
@@ -253,6 +256,89 @@ TEST(PlayLanguageTest, AnEnglishGameSavesWhatTheJapaneseGameSaves) {
     ++compared;
   }
   EXPECT_GE(compared, 3);  // Farm.txt, Horse.txt and History.txt at least
+}
+
+// A horse with one of everything, in the year of the last loan instalment but one, the week
+// before it is collected.
+void OneOfEverythingFarm(const fs::path& dir) {
+  FarmWriter farm(dir);
+  farm.Farm().Year = 14;
+  farm.Farm().LoanYear = 13;
+  farm.Farm().Week = 46;
+  farm.Farm().Money = 90000;
+  HorseRecord& horse = farm.Add("ヒトツボシ", 1, 3);
+  horse.Races = 4;
+  horse.Results = {1, 1, 1, 1};
+  horse.Prize = 14300;
+  horse.Command = 10;  // to pasture, back in three weeks
+  farm.Save();
+}
+
+// The English transcript of two played years, and of a farm with one of everything, reads as
+// an English racing writer would write it: every count worded for its number, every place
+// with its own ordinal, the racecourse and the bank in plain English.
+TEST(PlayLanguageTest, EnglishCountsAndPlacesReadAsWritten) {
+  std::ostringstream twoYears;
+  for (const std::string& line : ReadLines(kScenarios / "first_year.txt")) {
+    if (line != "menu 終了") twoYears << line << '\n';
+  }
+  twoYears << "next-week 47\nmenu 成績\nok\nmenu 通算成績\nok\nmenu 終了\n";
+  const std::string oneOfEverything =
+      "title 育成\nmenu 成績\nok\nmenu 通算成績\nok\nnext-week 3\nmenu 終了\n";
+
+  std::vector<std::string> lines;
+  for (const auto& [script, prepare] :
+       {std::pair<std::string, void (*)(const fs::path&)>{twoYears.str(), nullptr},
+        {oneOfEverything, OneOfEverythingFarm}}) {
+    GameDir dir;
+    if (prepare != nullptr) prepare(dir.path());
+    const fs::path file = dir.path() / "script.txt";
+    std::ofstream(file) << script;
+    const PlayResult played = Play(dir.path(), file, "en", "--calls");
+    ASSERT_EQ(played.exitCode, 0) << played.errors;
+    lines.insert(lines.end(), played.lines.begin(), played.lines.end());
+  }
+
+  // A count of one takes the singular and every other count the plural; the table names each
+  // counted word in the singular.
+  const std::regex counted(
+      R"((?:^|[^\d.])(\d+) (G1 win|start|win|second|third|week|length|payment)(s?)\b)");
+  const std::regex ordinal(R"((?:^|\D)(\d+)(st|nd|rd|th)\b)");
+  auto ordinalOf = [](int n) {
+    if (n % 100 >= 11 && n % 100 <= 13) return "th";
+    switch (n % 10) {
+      case 1:
+        return "st";
+      case 2:
+        return "nd";
+      case 3:
+        return "rd";
+      default:
+        return "th";
+    }
+  };
+  std::set<std::string> seen;
+  for (const std::string& line : lines) {
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), counted);
+         it != std::sregex_iterator(); ++it) {
+      const bool one = (*it)[1] == "1";
+      EXPECT_EQ((*it)[3] == "s", !one) << line;
+      seen.insert((*it)[1].str() == "1" ? "1 " + (*it)[2].str() : "n " + (*it)[2].str() + "s");
+    }
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), ordinal);
+         it != std::sregex_iterator(); ++it) {
+      EXPECT_EQ((*it)[2], ordinalOf(std::stoi((*it)[1]))) << line;
+      seen.insert("ordinal");
+    }
+    for (const char* unwritten : {"Nanigashi", "(grin)", "name the foal"}) {
+      EXPECT_EQ(line.find(unwritten), std::string::npos) << line;
+    }
+  }
+  // The table was put to the test: both forms of the counts the game words most.
+  for (const char* form : {"1 start", "n starts", "1 win", "n wins", "1 second", "1 third",
+                           "1 week", "n weeks", "1 payment", "ordinal"}) {
+    EXPECT_TRUE(seen.contains(form)) << form;
+  }
 }
 
 // The files directly in DIR/Save, by name.

@@ -271,7 +271,7 @@ TEST_F(EnglishCommentaryTest, EachMomentIsCalledInEnglish) {
   };
   const Case cases[] = {
       {"title", [](Commentary& c) { c.WriteIntroduction(2, "Spring Stakes", 18, NamedField()); }, 6,
-       "Nanigashi, Race 2: the Spring Stakes"},
+       "Anytown, Race 2: the Spring Stakes"},
       {"distance", [](Commentary& c) { c.WriteIntroduction(2, "X", 18, NamedField()); }, 7,
        "run over 1800 metres on the turf"},
       {"gate", [](Commentary& c) { c.WriteIntroduction(2, "X", 18, NamedField()); }, 12,

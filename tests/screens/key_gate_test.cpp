@@ -68,6 +68,19 @@ TEST(KeyGateTest, AKeyHeldFromTheRaceNeverPressesAButton) {
               {"a fresh press after it", Press(1800), 1800, true}});
 }
 
+// A screen reader's bridge hands every key on without its time: Return pressed three times on
+// 次週に進む must play three weeks.
+TEST(KeyGateTest, KeysWithoutTimesReachTheStableEachTime) {
+  KeyGate gate;
+  for (std::uint32_t week = 0; week < 3; ++week) {
+    const std::uint32_t now = 10000 * (week + 1);
+    Walk(gate, {{"Return without a time", Press(0, kReturn), now, true},
+                {"its release", Release(0, kReturn), now + 80, true}});
+    gate.Close();
+    gate.Open(now + 100);
+  }
+}
+
 TEST(KeyGateTest, TheSecondEndsAcrossTheClocksWrap) {
   KeyGate gate;
   gate.Close();

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Fails when a text of the code has no finished translation, when a translation is left over
-from a text the code no longer has, or when a translation drops or invents a %1 … %9 marker.
+from a text the code no longer has, or when a translation (each plural form of one) drops or invents a %1 … %9 or %n marker.
 
 usage: translations_complete.py LUPDATE SOURCES_LIST TS_FILE... -- LUPDATE_OPTIONS...
 
@@ -24,14 +24,19 @@ def problems_of(ts_path):
             source = message.findtext("source") or ""
             translation = message.find("translation")
             kind = translation.get("type") if translation is not None else "missing"
-            text = (translation.text or "") if translation is not None else ""
+            # A text worded for a count has one translation per plural form, each of them whole.
+            forms = [form.text or "" for form in translation.iter("numerusform")] \
+                if translation is not None else []
+            texts = forms or [(translation.text or "") if translation is not None else ""]
             where = f"{name}: {source!r}"
-            if kind in ("unfinished", "missing") or (kind is None and not text):
+            if kind in ("unfinished", "missing") or (kind is None and not all(texts)):
                 found.append(f"untranslated  {where}")
             elif kind in ("obsolete", "vanished"):
                 found.append(f"left over     {where}")
-            elif sorted(re.findall(r"%[1-9]", source)) != sorted(re.findall(r"%[1-9]", text)):
-                found.append(f"markers differ {where} -> {text!r}")
+            else:
+                for text in texts:
+                    if sorted(re.findall(r"%[1-9n]", source)) != sorted(re.findall(r"%[1-9n]", text)):
+                        found.append(f"markers differ {where} -> {text!r}")
     return found
 
 

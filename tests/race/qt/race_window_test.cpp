@@ -3,6 +3,8 @@
 // cannot play. With PADDOCK_SCREENSHOT_DIR set (run it on a real display), the race is also
 // saved as screenshots at the start, mid-race, in the close-up and on the result list.
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "platform/qt/qt_platform.h"
 #include "platform/scripted_platform.h"
@@ -38,6 +41,7 @@ class RaceWindowTest : public QObject {
   void MusicThatCannotPlayStaysSilentWithoutWaiting();
   void KeysAndButtonsChooseTheSpeedAndSkip();
   void TheSpeedIsKeptInTheUsersConfiguration();
+  void TheCallsComeInAsTextForAScreenReader();
 
  private:
   pg::testing::TempDir configDir_;
@@ -279,7 +283,8 @@ void RaceWindowTest::KeysAndButtonsChooseTheSpeedAndSkip() {
     press.act();
     QCOMPARE(speedLabel->text(), QString::fromUtf8(press.label));
     QVERIFY(window.findChild<QPushButton*>(press.checked)->isChecked());
-    QCOMPARE(QApplication::focusWidget(), &window);
+    // The keyboard stays with the window's commentary text, never a button.
+    QCOMPARE(QApplication::focusWidget(), &window.commentary());
   }
   QCOMPARE(setting.stored.size(), std::size_t{4});
   QCOMPARE(game.session.race.Pace().Speed(), RaceSpeed::Quadruple);
@@ -391,6 +396,71 @@ void RaceWindowTest::TheSpeedIsKeptInTheUsersConfiguration() {
     QCOMPARE(game.session.race.Pace().Speed(), RaceSpeed::Normal);
     QCOMPARE(game.session.race.view.lblSpeed.text, std::string("速度：1×"));
   }
+}
+
+// The race as a screen reader hears it: the commentary text has the keyboard and receives, as
+// inserted text, every line the announcer's strip shows (as paddock-sim's race log prints
+// them) and then the result list; the race's own keys work from it.
+void RaceWindowTest::TheCallsComeInAsTextForAScreenReader() {
+  // The same race followed as text alone, as the race log does.
+  QStringList logged;
+  {
+    ExhibitionGame game;
+    RaceViewShow log(game.platform.platform(), BlankCanvas(), nullptr);
+    LogCommentary(log, [&](const std::string& line) { logged << QString::fromStdString(line); });
+    game.session.race.SetShow(&log);
+    game.session.race.SetVisible(true);
+    game.session.race.Activate();
+    game.session.race.SetShow(nullptr);
+  }
+  QStringList calls, results;
+  for (const QString& line : logged) {
+    if (line.startsWith(QStringLiteral("result│"))) {
+      if (line.size() > 7) results << line.mid(7);
+    } else if (line.startsWith(QStringLiteral("│")) && line.size() > 1) {
+      if (!calls.contains(line.mid(1))) calls << line.mid(1);
+    }
+  }
+  QVERIFY(calls.size() > 20);
+  QVERIFY(results.size() > 8);
+
+  ExhibitionGame game;
+  RaceWindow window(game.session.race, game.platform.platform(), nullptr);
+  window.QWidget::show();
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QCOMPARE(QApplication::focusWidget(), &window.commentary());
+  // What a screen reader reads of the text, each time the race draws.
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&window.commentary());
+  QVERIFY(reader != nullptr && reader->textInterface() != nullptr);
+  QCOMPARE(reader->role(), QAccessible::EditableText);
+  QVERIFY(reader->state().readOnly);
+  QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("実況"));
+  std::set<int> lengthsRead;
+  auto presentOnScreen = window.canvas().present;
+  window.canvas().present = [&](Picture picture) {
+    presentOnScreen(picture);
+    lengthsRead.insert(reader->textInterface()->characterCount());
+  };
+  game.session.race.SetVisible(true);
+  game.session.race.Activate();
+  window.canvas().present = presentOnScreen;
+
+  const QStringList text =
+      window.commentary().toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  // Each call once, in the order first shown, then the result list.
+  QStringList shownCalls = text.mid(0, text.size() - results.size());
+  shownCalls.removeDuplicates();
+  QCOMPARE(shownCalls, calls);
+  QCOMPARE(text.mid(text.size() - results.size()), results);
+  // The text grew call by call as the race went, not at its end.
+  QVERIFY(lengthsRead.size() > 20);
+  QCOMPARE(reader->textInterface()->text(0, reader->textInterface()->characterCount()),
+           window.commentary().toPlainText());
+
+  // The speed keys and Space reach the race through the text that has the keyboard.
+  QTest::keyClick(&window.commentary(), Qt::Key_2);
+  QCOMPARE(game.session.race.Pace().Speed(), RaceSpeed::Double);
 }
 
 }  // namespace pg

@@ -11,12 +11,16 @@
 #include <QDialogButtonBox>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProgressBar>
 #include <QTest>
+#include <QTextEdit>
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -29,11 +33,13 @@
 #include "core/latin_names.h"
 #include "core/race_names.h"
 #include "core/texts.h"
+#include "platform/qt/tool_tips.h"
 #include "race/commentary.h"
 #include "race/qt/race_canvas.h"
 #include "screens/qt/settings_window.h"
 #include "screens/stable_texts.h"
 #include "testing/bundled_names.h"
+#include "testing/qt/manual_anchors.h"
 #include "testing/qt/window_desk.h"
 #include "testing/stored_horses.h"
 
@@ -166,13 +172,62 @@ QStringList ChartNames(const QChart& chart) {
   return names;
 }
 
+// The controls a player reads or uses: every one explains itself on its tooltip (which is also
+// what a screen reader reads as its description). The parts Qt builds inside a control (a list's
+// scroll bars, a combo box's own list) are the control's.
+bool IsControl(QWidget& widget) {
+  QWidget* parent = widget.parentWidget();
+  if (qobject_cast<QComboBox*>(parent) != nullptr || qobject_cast<QAbstractScrollArea*>(parent))
+    return false;
+  if (auto* label = qobject_cast<QLabel*>(&widget)) return !label->text().isEmpty();
+  return qobject_cast<QAbstractButton*>(&widget) || qobject_cast<QComboBox*>(&widget) ||
+         qobject_cast<QAbstractItemView*>(&widget) || qobject_cast<QLineEdit*>(&widget) ||
+         qobject_cast<QProgressBar*>(&widget) || qobject_cast<QGraphicsView*>(&widget) ||
+         qobject_cast<QTextEdit*>(&widget) || widget.objectName() == QLatin1String("PicMsg") ||
+         dynamic_cast<PictureBox*>(&widget) != nullptr;
+}
+
+// Every visible control of `window` without a tooltip in the running language, or whose tip
+// names no section of that language's manual.
+QStringList Untipped(QWidget& window, Language language) {
+  const QSet<QString> sections = testing::ManualAnchors(language);
+  QStringList faults;
+  for (QWidget* control : window.findChildren<QWidget*>()) {
+    if (!control->isVisibleTo(&window) || !IsControl(*control)) continue;
+    const QString name =
+        control->objectName().isEmpty()
+            ? QLatin1String(control->metaObject()->className()) +
+                  QStringLiteral(" \"%1\"").arg(qobject_cast<QLabel*>(control)
+                                                    ? qobject_cast<QLabel*>(control)->text()
+                                                    : QString())
+            : control->objectName();
+    const QString tip = control->toolTip();
+    if (tip.isEmpty()) {
+      faults << QStringLiteral("%1 has no tooltip").arg(name);
+    } else if (language == Language::English && std::any_of(tip.begin(), tip.end(), IsJapanese)) {
+      faults << QStringLiteral("tooltip of %1 in Japanese: %2").arg(name, tip);
+    } else if (!sections.contains(TipTopic(*control))) {
+      faults << QStringLiteral("tooltip of %1 names no section of the manual: \"%2\"")
+                    .arg(name, TipTopic(*control));
+    }
+  }
+  return faults;
+}
+
 class LanguageFitTest : public QObject {
   Q_OBJECT
 
  private:
   // Checks one window in the running language: nothing Japanese in English (the settings'
   // language list names Japanese in its own words), and every text within its control.
-  void Check(QWidget& window, const char* name) { CheckShown(ShownTexts(window), name); }
+  // Every control explains itself there, too.
+  void Check(QWidget& window, const char* name) {
+    const std::vector<Shown> shown = ShownTexts(window);
+    const QStringList untipped = Untipped(window, language_);
+    QVERIFY2(untipped.isEmpty(), qPrintable(QLatin1String(name) + QStringLiteral(": ") +
+                                            untipped.join(QStringLiteral("; "))));
+    CheckShown(shown, name);
+  }
 
   void CheckShown(const std::vector<Shown>& shown, const char* name) {
     QStringList faults;
@@ -413,6 +468,11 @@ class LanguageFitTest : public QObject {
       settings.show();
       Check(settings, "SettingsWindow");
     }
+    {
+      HelpWindow& help = OpenHelp(QStringLiteral("stable"));
+      Check(help, "HelpWindow");
+      help.close();
+    }
 
     g.OpenStable(Stable(), 16);
     WriteHistoryAndBackups();
@@ -437,10 +497,12 @@ class LanguageFitTest : public QObject {
     checkThenClose(FormId::Selling, g.ui.selling());
     checkThenClose(FormId::Name, g.ui.name());
     checkThenClose(FormId::Backup, g.ui.backup());
+    checkThenClose(FormId::Overview, g.ui.overview());
     for (const char* menu :
          {"mnuFarmData", "mnuHorseData", "mnuHistory", "mnuProgram", "mnuBackup"}) {
       Child<QAction>(g.ui.main(), menu)->trigger();
     }
+    Child<QAction>(g.ui.main(), "mnuOverview")->trigger();
     // The stallion list, which the menu offers outside the covering month.
     g.session.main.MenuStallion();
     // Covering, with the odds of the foal, from the broodmare's row in May.
@@ -488,15 +550,31 @@ class LanguageFitTest : public QObject {
     CheckRaceNames({*raceName, Child<QLabel>(g.ui.main(), "lblRaceName1")});
 
     QCOMPARE(g.windows.stuck, std::vector<std::string>());
-    for (const char* window :
-         {"TitleWindow", "SettingsWindow", "MainWindow", "frmFarmData", "frmHorseData",
-          "frmHistory", "frmProgram", "frmService", "covering", "SellingWindow", "frmName",
-          "frmBackup", "OldWindow", "OldStartWindow", "RaceWindow", "RaceWindow of the stable",
-          "race names", "trainer", "race pictures"}) {
+    for (const char* window : {"TitleWindow",
+                               "SettingsWindow",
+                               "HelpWindow",
+                               "MainWindow",
+                               "frmFarmData",
+                               "frmHorseData",
+                               "frmHistory",
+                               "frmProgram",
+                               "frmService",
+                               "covering",
+                               "SellingWindow",
+                               "frmName",
+                               "frmBackup",
+                               "OldWindow",
+                               "OldStartWindow",
+                               "RaceWindow",
+                               "RaceWindow of the stable",
+                               "race names",
+                               "trainer",
+                               "race pictures"}) {
       QVERIFY2(checked_.contains(QLatin1String(window)),
                qPrintable(QStringLiteral("%1 not checked; checked %2")
                               .arg(QLatin1String(window), checked_.join(QLatin1Char(',')))));
     }
+    QVERIFY(checked_.contains(QStringLiteral("frmOverview")));
     checked_.clear();
     desk_.reset();
     UseLanguage(Language::Japanese);
@@ -528,13 +606,14 @@ class LanguageFitTest : public QObject {
       g.qtWindows.Hide(shown);
     };
     for (FormId form : {FormId::FarmData, FormId::HorseData, FormId::History, FormId::Program,
-                        FormId::Backup, FormId::Name}) {
+                        FormId::Backup, FormId::Name, FormId::Overview}) {
       g.windows.hands[form] = close;
     }
     for (const char* menu :
          {"mnuFarmData", "mnuHorseData", "mnuHistory", "mnuProgram", "mnuBackup"}) {
       Child<QAction>(g.ui.main(), menu)->trigger();
     }
+    Child<QAction>(g.ui.main(), "mnuOverview")->trigger();
     g.session.game.ShowModal(FormId::Name, FormId::Main);
     QTest::mouseClick(Child<QPushButton>(g.ui.main(), "cmdName3"), Qt::LeftButton);
     g.windows.hands[FormId::Service] = [&](Form& shown) {
@@ -558,21 +637,17 @@ class LanguageFitTest : public QObject {
 
     SettingsWindow settings(QString::fromStdString((g.dir.path() / "conf").string()), nullptr);
     settings.show();
-    const std::map<const char*, QWidget*> windows = {{"TitleWindow", &g.ui.title()},
-                                                     {"SettingsWindow", &settings},
-                                                     {"MainWindow", &g.ui.main()},
-                                                     {"frmFarmData", &g.ui.farmData()},
-                                                     {"frmHorseData", &g.ui.horseData()},
-                                                     {"frmHistory", &g.ui.history()},
-                                                     {"frmProgram", &g.ui.program()},
-                                                     {"frmBackup", &g.ui.backup()},
-                                                     {"frmService", &g.ui.service()},
-                                                     {"SellingWindow", &g.ui.selling()},
-                                                     {"frmName", &g.ui.name()},
-                                                     {"OldWindow", &g.ui.old()},
-                                                     {"OldStartWindow", &g.ui.oldStart()},
-                                                     {"RaceWindow", &g.ui.race()},
-                                                     {"frmMsg", &g.ui.msg()}};
+    const QPointer<HelpWindow> help = &OpenHelp(QStringLiteral("contents"));
+    const std::map<const char*, QWidget*> windows = {
+        {"TitleWindow", &g.ui.title()},     {"SettingsWindow", &settings},
+        {"HelpWindow", help.data()},        {"MainWindow", &g.ui.main()},
+        {"frmFarmData", &g.ui.farmData()},  {"frmHorseData", &g.ui.horseData()},
+        {"frmHistory", &g.ui.history()},    {"frmProgram", &g.ui.program()},
+        {"frmBackup", &g.ui.backup()},      {"frmService", &g.ui.service()},
+        {"SellingWindow", &g.ui.selling()}, {"frmName", &g.ui.name()},
+        {"OldWindow", &g.ui.old()},         {"OldStartWindow", &g.ui.oldStart()},
+        {"RaceWindow", &g.ui.race()},       {"frmMsg", &g.ui.msg()},
+        {"frmOverview", &g.ui.overview()}};
     auto texts = [](QWidget& window) {
       QStringList all;
       for (const Shown& s : ShownTexts(window)) all << s.where + QStringLiteral(": ") + s.text;
@@ -614,6 +689,7 @@ class LanguageFitTest : public QObject {
     }
     QCOMPARE(ChartNames(*g.ui.history().chart()), chartBefore);
     QCOMPARE(g.windows.stuck, std::vector<std::string>());
+    help->close();
     checked_.clear();
     desk_.reset();
     UseLanguage(Language::Japanese);

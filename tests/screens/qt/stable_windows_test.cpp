@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QValueAxis>
@@ -609,6 +610,78 @@ class StableWindowsTest : public QObject {
     QVERIFY(!g.ui.name().isVisible());
     QCOMPARE(Text(g.ui.main(), "lblHorseName"), QStringLiteral("フジン"));
     QVERIFY(g.dialogs.transcript.empty());
+  }
+
+  // From the menus, Tab reaches stable row r in r presses; the selector and the buttons follow
+  // the last row shown.
+  void tabReachesEachRowBeforeTheSelector() {
+    std::vector<HorseRecord> horses;
+    for (const char* name : {"イチ", "ニ", "サン", "ヨン", "ゴ", "ロク"})
+      horses.push_back(Racehorse(name, 3));
+    OpenStable(horses, 20);
+    MainWindow& stable = game_->ui.main();
+    if (QWidget* focused = stable.focusWidget()) focused->clearFocus();
+    QStringList reached;
+    for (int press = 1; press <= 9; ++press) {
+      QWidget* focused = stable.focusWidget();
+      QTest::keyClick(focused != nullptr ? focused : &stable, Qt::Key_Tab);
+      reached << (stable.focusWidget() != nullptr ? stable.focusWidget()->objectName() : QString());
+    }
+    QCOMPARE(reached, (QStringList{"cmdName1", "cmdName2", "cmdName3", "cmdName4", "cmdName5",
+                                   "cmdName6", "CboCommand", "cmdEnd", "cmdWeek"}));
+  }
+
+  // Ctrl+O opens the overview; F2 on a row opens its selector, and the command picked there is
+  // the horse's once the stable is back.
+  void theOverviewSetsACommandFromItsTable() {
+    Desk& g = *game_;
+    bool handled = false;
+    g.windows.hands[FormId::Overview] = [&](Form&) {
+      OverviewWindow& window = g.ui.overview();
+      auto* table = Child<QTableView>(window, "tblOverview");
+      QCOMPARE(table->model()->rowCount(), 3);
+      QVERIFY(!table->accessibleName().isEmpty());
+      table->setCurrentIndex(table->model()->index(1, OverviewModel::Name));
+      QTest::keyClick(table, Qt::Key_F2);
+      const QModelIndex cell = table->model()->index(1, OverviewModel::Command);
+      auto* selector = qobject_cast<QComboBox*>(table->indexWidget(cell));
+      QVERIFY(selector != nullptr);
+      selector->hidePopup();
+      selector->setCurrentIndex(6);
+      emit selector->activated(6);
+      QCOMPARE(g.session.game.state.Horses[2].Command, std::int16_t{6});
+      QCOMPARE(cell.data().toString(), QStringLiteral("ＳＰ(強)"));
+      handled = true;
+      Click(window, "cmdBack");
+    };
+    OpenStable({Racehorse("イチ", 3), Racehorse("ニ", 3), Racehorse("サン", 3)}, 20);
+    MainWindow& stable = g.ui.main();
+    QTest::keyClick(&stable, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(handled);
+    QVERIFY(!g.ui.overview().isVisible());
+    QCOMPARE(g.session.game.state.Horses[2].Command, std::int16_t{6});
+    QCOMPARE(Text(stable, "lblCommand2"), QStringLiteral("ＳＰ(強)"));
+  }
+
+  // Ctrl+P plays weeks until something needs the player; Escape, pressed in the pause box of
+  // the second week, stops the run once that week is over.
+  void escapeStopsPlayingUntilAfterTheWeekInPlay() {
+    Desk& g = *game_;
+    OpenStable({Racehorse("イチ", 3)}, 20);
+    MainWindow& stable = g.ui.main();
+    bool pressed = false;
+    g.clock.onEvents = [&] {
+      g.qtWindows.RefreshVisible();
+      QCoreApplication::processEvents();
+      if (!pressed && g.session.game.state.Farm.Week == 22 && g.ui.msg().isVisible()) {
+        pressed = true;
+        QTest::keyClick(&g.ui.msg(), Qt::Key_Escape);
+      }
+    };
+    QTest::keyClick(&stable, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(pressed);
+    QCOMPARE(g.session.playUntil.WeeksPlayed(), 2);
+    QCOMPARE(g.session.game.state.Farm.Week, std::int16_t{22});
   }
 };
 

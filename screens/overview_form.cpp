@@ -1,0 +1,107 @@
+#include "screens/overview_form.h"
+
+#include "core/latin_names.h"
+#include "core/race_names.h"
+#include "core/save_game.h"
+#include "core/texts.h"
+#include "cycle/entry_rules.h"
+#include "screens/stable_texts.h"
+
+namespace pg {
+namespace {
+
+// The lines of the comment box run on; English sentences keep a space between them.
+std::string OneLine(const std::array<std::string, 3>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    if (line.empty()) continue;
+    const bool latin = !text.empty() && static_cast<unsigned char>(text.back()) < 0x80 &&
+                       static_cast<unsigned char>(line.front()) < 0x80;
+    text += (latin ? " " : "") + line;
+  }
+  return text;
+}
+
+// The names of this week's races the horse could be entered in now, its own entry included.
+std::string OpenEntries(const GameState& state, std::int16_t row) {
+  const HorseRecord& horse = state.Horses[static_cast<std::size_t>(row)];
+  const std::int16_t week = state.Farm.Week;
+  if (week < 0 || week >= kWeeksPerYear) return {};
+  std::string names;
+  for (std::int16_t slot = 1; slot <= kRaceSlots; ++slot) {
+    const bool open = state.RaceHorse[slot] == row || !EntryRefusal(state, horse, slot);
+    if (!open) continue;
+    if (!names.empty()) names += " / ";
+    names += ShownRaceName(state.Program[slot][static_cast<std::size_t>(week)].Name);
+  }
+  return names;
+}
+
+}  // namespace
+
+void OverviewForm::Activate() {
+  // Activation runs again when a window opened over this one closes; the row stays.
+  if (view.selectedRow < 1 || view.selectedRow > game_.state.HorseCount)
+    view.selectedRow = game_.state.HorseCount > 0 ? game_.state.Farm.NowHorse : 0;
+  FillRows();
+}
+
+void OverviewForm::Retranslate() {
+  FillRows();
+}
+
+void OverviewForm::FillRows() {
+  const GameState& state = game_.state;
+  view.commandItems.clear();
+  for (const char* text : kCommandTexts) view.commandItems.push_back(Tr("Command", text));
+  view.rows.clear();
+  for (std::int16_t row = 1; row <= state.HorseCount && row <= kMaxHorses; ++row) {
+    const HorseRecord& horse = state.Horses[static_cast<std::size_t>(row)];
+    const bool racehorse = horse.State == state::kRacehorse;
+    OverviewRow shown;
+    shown.row = row;
+    shown.name = ShownName(horse.Name);
+    shown.sex = RowSexText(horse);
+    shown.age = RowAgeText(horse);
+    shown.command = RowCommandText(horse);
+    shown.commandIndex = horse.Command;
+    shown.commandEnabled = racehorse && horse.AwayWeeks <= 0;
+    shown.sp = StarText(horse.SP, horse.State);
+    shown.st = StarText(horse.ST, horse.State);
+    shown.weight = racehorse ? WeightText(horse.Weight) : "---";
+    shown.races = std::to_string(horse.Races);
+    shown.wins = std::to_string(horse.Results[1]);
+    // The stable shows the trainer's word on racehorses only.
+    if (racehorse) {
+      if (const auto comment = TrainerComment(horse)) shown.trainer = OneLine(*comment);
+      shown.warned = TrainerWarns(horse);
+    }
+    if (shown.commandEnabled) shown.entries = OpenEntries(state, row);
+    view.rows.push_back(std::move(shown));
+  }
+}
+
+void OverviewForm::SetCommand(std::int16_t row, std::int16_t command) {
+  if (row < 1 || row > game_.state.HorseCount || main_.AdvancingWeek()) return;
+  main_.ClickName(row);
+  // Selecting the row may have let the player name a new horse; the selector is set only for
+  // a horse that takes commands, as the stable's would be enabled only then.
+  if (main_.view.commandEnabled) main_.SetCommandSelection(command);
+  FillRows();
+}
+
+void OverviewForm::ClickWeek() {
+  main_.ClickWeek();
+  FillRows();
+}
+
+void OverviewForm::SelectRow(std::int16_t row) {
+  if (row >= 1 && row <= game_.state.HorseCount) view.selectedRow = row;
+}
+
+void OverviewForm::ClickBack() {
+  SaveGame(game_);
+  game_.Hide(FormId::Overview);
+}
+
+}  // namespace pg
