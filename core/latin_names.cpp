@@ -148,9 +148,9 @@ std::string LatinName(std::string_view katakana) {
     }
     // A long o or u is one vowel with a macron however the kana write it: ショウ and ショー
     // are both "shō", ユウ "yū", トオ "tō".
-    const bool lengthens = (syllable == "u" && !text.empty() &&
-                            (text.back() == 'o' || text.back() == 'u')) ||
-                           (syllable == "o" && !text.empty() && text.back() == 'o');
+    const bool lengthens =
+        (syllable == "u" && !text.empty() && (text.back() == 'o' || text.back() == 'u')) ||
+        (syllable == "o" && !text.empty() && text.back() == 'o');
     if (lengthens) {
       const char vowel = text.back();
       text.pop_back();
