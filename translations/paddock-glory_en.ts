@@ -425,6 +425,8 @@ The present farm is kept as it was before the restore, so this can be undone.</t
     <message>
         <source>何もせずに閉じます。</source>
         <translation>Closes without changing anything.</translation>
+    </message>
+    <message>
         <source>バックアップ</source>
         <translation>Backups</translation>
     </message>
@@ -1859,6 +1861,8 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>牧場の資金です（万円）。馬１頭につき毎週10万円（最初の難しさで）の維持費と、調教・出走の費用で減り、賞金で増えます。週の終わりにマイナスなら破産です。</source>
         <translation>The farm&apos;s funds, in millions of yen. Upkeep of ¥0.10M a horse a week (at the first difficulty level) and training and race fees take from them; prizes add to them. Below zero at the end of a week is bankruptcy.</translation>
+    </message>
+    <message>
         <source>%1 %2／%3</source>
         <translation>%1 %2 of %3</translation>
     </message>
@@ -1889,6 +1893,8 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>%1（選択中）</source>
         <translation>%1 (selected)</translation>
+    </message>
+    <message>
         <source>次の出来事まで進む</source>
         <translation>Play Until Something Happens</translation>
     </message>
@@ -2162,6 +2168,8 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>名前の候補を入れます。何度でも押せます。</source>
         <translation>Suggests a name; press again for another.</translation>
+    </message>
+    <message>
         <source>馬名（全角カタカナ９文字以下）</source>
         <translation>Horse name (at most nine katakana)</translation>
     </message>
@@ -2221,6 +2229,8 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>レースの距離を1000ｍから4000ｍの間で決めます。</source>
         <translation>Choose the race&apos;s distance, from 1000 m to 4000 m.</translation>
+    </message>
+    <message>
         <source>距離（100ｍ単位）</source>
         <translation>Distance (hundreds of metres)</translation>
     </message>
@@ -2266,6 +2276,8 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>右で選んだ馬をレースから外します。</source>
         <translation>Takes the horse chosen on the right out of the race.</translation>
+    </message>
+    <message>
         <source>引退馬</source>
         <translation>Retired horses</translation>
     </message>
@@ -3085,6 +3097,8 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>レースを最後まで飛ばして結果を出します。結果は変わりません。</source>
         <translation>Skips to the result; the result stays the same.</translation>
+    </message>
+    <message>
         <source>実況</source>
         <translation>Race commentary</translation>
     </message>
@@ -3114,6 +3128,8 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>何も買わずにセリ市を出ます。</source>
         <translation>Leaves the auction without buying.</translation>
+    </message>
+    <message>
         <source>セリ市の馬</source>
         <translation>Horses for sale</translation>
     </message>
@@ -3159,6 +3175,8 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>種付をせずに閉じます。</source>
         <translation>Closes without a covering.</translation>
+    </message>
+    <message>
         <source>種牡馬</source>
         <translation>Stallions</translation>
     </message>
@@ -3449,6 +3467,26 @@ Each new year adds the year that ended.</translation>
 <context>
     <name>Transcript</name>
     <message>
+        <source>-- %1週進めて停止：%2</source>
+        <translation>-- stopped after %1 weeks: %2</translation>
+    </message>
+    <message>
+        <source>[frmOverview] 厩舎一覧</source>
+        <translation>[frmOverview] Stable Overview</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4 ＳＰ %5 ＳＴ %6 体重：%7 %8戦%9勝</source>
+        <translation>%1 %2 %3 %4 SP %5 ST %6 Weight: %7 %8 starts %9 wins</translation>
+    </message>
+    <message>
+        <source>      調教師：%1</source>
+        <translation>      Trainer: %1</translation>
+    </message>
+    <message>
+        <source>      出走可：%1</source>
+        <translation>      May enter: %1</translation>
+    </message>
+    <message>
         <source>Race %1: %2 %3ｍ</source>
         <translation>Race %1: %2 %3 m</translation>
     </message>
@@ -3713,26 +3751,6 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>設定 — Paddock Glory Offline</source>
         <translation>Settings — Paddock Glory Offline</translation>
-    </message>
-    <message>
-        <source>-- %1週進めて停止：%2</source>
-        <translation>-- stopped after %1 weeks: %2</translation>
-    </message>
-    <message>
-        <source>[frmOverview] 厩舎一覧</source>
-        <translation>[frmOverview] Stable Overview</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3 %4 ＳＰ %5 ＳＴ %6 体重：%7 %8戦%9勝</source>
-        <translation>%1 %2 %3 %4 SP %5 ST %6 Weight: %7 %8 starts %9 wins</translation>
-    </message>
-    <message>
-        <source>      調教師：%1</source>
-        <translation>      Trainer: %1</translation>
-    </message>
-    <message>
-        <source>      出走可：%1</source>
-        <translation>      May enter: %1</translation>
     </message>
 </context>
 </TS>
