@@ -82,10 +82,11 @@ std::optional<std::string_view> Lengthened(char vowel) {
   }
 }
 
-std::string Capitalised(std::string text) {
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
-    text[0] = static_cast<char>(text[0] - 'a' + 'A');
-  return text;
+// The first letter in capitals, a long vowel's too ("ōji" is "Ōji").
+std::string Capitalised(const std::string& text) {
+  QString name = QString::fromStdString(text);
+  if (!name.isEmpty() && name[0].isLower()) name[0] = name[0].toUpper();
+  return name.toStdString();
 }
 
 }  // namespace
@@ -145,6 +146,17 @@ std::string LatinName(std::string_view katakana) {
         ++i;
       }
     }
+    // A long o or u is one vowel with a macron however the kana write it: ショウ and ショー
+    // are both "shō", ユウ "yū", トオ "tō".
+    const bool lengthens =
+        (syllable == "u" && !text.empty() && (text.back() == 'o' || text.back() == 'u')) ||
+        (syllable == "o" && !text.empty() && text.back() == 'o');
+    if (lengthens) {
+      const char vowel = text.back();
+      text.pop_back();
+      text += *Lengthened(vowel);
+      continue;
+    }
     if (pendingDouble) {
       // ッチ is "tchi", as Hepburn writes it; every other consonant is doubled.
       text += syllable.starts_with("ch") ? 't' : syllable[0];
@@ -159,6 +171,7 @@ std::string LatinName(std::string_view katakana) {
 
 #include "core/horse_record.h"
 #include "core/language.h"
+#include "core/name_spellings.h"
 #include "core/texts.h"
 
 namespace pg {
@@ -172,6 +185,7 @@ std::string ShownName(const std::string& name) {
     const std::string number = name.substr(kLot.size(), name.size() - kLot.size() - 1);
     return Fill(Tr("Names", "セリ馬(%1)"), {number});
   }
+  if (std::optional<std::string> spelt = TableSpelling(name)) return *std::move(spelt);
   return LatinName(name);
 }
 

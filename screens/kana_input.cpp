@@ -129,24 +129,16 @@ bool IsHalfWidth(char16_t c) {
   return c >= kHalfWidthFirst && c <= kHalfWidthSemiVoiced;
 }
 
-// The full-width kana of a half-width one with the mark that follows it, or nothing when
-// the two do not combine.
-std::optional<char16_t> Combined(char16_t half, char16_t mark) {
-  const char16_t full = kFullWidth[half - kHalfWidthFirst];
-  const bool hRow = half >= u'ﾊ' && half <= u'ﾎ';
-  if (mark == kHalfWidthSemiVoiced) return hRow ? std::optional<char16_t>(full + 2) : std::nullopt;
+// The full-width kana with a voicing mark joined to it, or nothing when the two do not
+// combine into a character the save files can hold (ワ and ヲ have voiced forms they cannot).
+std::optional<char16_t> Combined(char16_t kana, char16_t mark) {
+  constexpr std::u16string_view kVoiceable = u"カキクケコサシスセソタチツテトハヒフヘホ";
+  const bool hRow = kana >= u'ハ' && kana <= u'ホ' && (kana - u'ハ') % 3 == 0;
+  if (mark == kHalfWidthSemiVoiced) return hRow ? std::optional<char16_t>(kana + 2) : std::nullopt;
   if (mark != kHalfWidthVoiced) return std::nullopt;
-  if ((half >= u'ｶ' && half <= u'ﾄ') || hRow) return full + 1;
-  switch (half) {
-    case u'ｳ':
-      return u'ヴ';
-    case u'ﾜ':
-      return u'ヷ';
-    case u'ｦ':
-      return u'ヺ';
-    default:
-      return std::nullopt;
-  }
+  if (kana == u'ウ') return u'ヴ';
+  if (kVoiceable.find(kana) != std::u16string_view::npos) return kana + 1;
+  return std::nullopt;
 }
 
 struct Converted {
@@ -168,10 +160,13 @@ class Converter {
       } else if (c >= u'ぁ' && c <= u'ゖ') {
         Put(Kana(1, static_cast<char16_t>(c + (u'ァ' - u'ぁ'))), 1);
       } else if (IsHalfWidth(c)) {
+        // A mark joins the kana before it, however that kana came: typed key by key, ｶ is
+        // already カ when its ﾞ follows.
         const std::optional<char16_t> combined =
-            at_ + 1 < in_.size() ? Combined(c, in_[at_ + 1]) : std::nullopt;
+            out_.empty() ? std::nullopt : Combined(out_.back(), c);
         if (combined) {
-          Put(Kana(1, *combined), 2);
+          out_.back() = *combined;
+          Put(Kana(), 1);
         } else {
           Put(Kana(1, kFullWidth[c - kHalfWidthFirst]), 1);
         }

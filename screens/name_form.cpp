@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "core/data_files.h"
@@ -38,6 +40,15 @@ std::vector<std::string> StoredNames(Game& game) {
     names.clear();
   }
   return names;
+}
+
+// The first character of `name` that has no code in the save files' character set.
+std::optional<std::string> FirstUnencodable(std::string_view name) {
+  for (const char32_t c : Utf16(name).toStdU32String()) {
+    const std::string character = QString::fromStdU32String(std::u32string(1, c)).toStdString();
+    if (!IsCp932Encodable(character)) return character;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -78,12 +89,19 @@ void NameForm::SetText(std::string_view text) {
 }
 
 void NameForm::ClickName() {
-  view.text = GiveKatakana(view.text);
   const std::int16_t row = game_.state.Farm.NowHorse;
-  // A name the save files cannot hold (ヷ, hangul, the rarer ideographs) would stop the game
-  // at the save that follows; it is refused like any other unfit name.
-  if (!IsValidHorseName(view.text) || !IsCp932Encodable(view.text) || row < 0 || row > kMaxHorses) {
+  // The untouched unnamed mark is refused as it reads: in English, converting "(Unnamed)"
+  // would fill the box with kana nobody typed.
+  const bool untouchedMark = !mark_.empty() && view.text == mark_;
+  if (!untouchedMark) view.text = GiveKatakana(view.text);
+  if (untouchedMark || !IsValidHorseName(view.text) || row < 0 || row > kMaxHorses) {
     game_.Notify(Tr("Messages", "全角カタカナ９文字以下で命名して下さい。"));
+    return;
+  }
+  // A name the save files cannot hold (ヷ typed as it is, hangul, the rarer ideographs)
+  // would stop the game at the save that follows; the refusal shows which character it is.
+  if (const std::optional<std::string> unheld = FirstUnencodable(view.text)) {
+    game_.Notify(Fill(Tr("Messages", "「%1」はセーブデータに保存できない文字です。"), {*unheld}));
     return;
   }
   game_.state.Horses[static_cast<std::size_t>(row)].Name = view.text;

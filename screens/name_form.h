@@ -41,7 +41,8 @@ class NameForm : public Form {
   // box keeps no more than its maximum length.
   void SetText(std::string_view text);
   // Click of cmdName "命名", and Enter in the box: the text as given (a final n is ン), checked,
-  // and refused too when the save files have no code for one of its characters.
+  // and refused too, naming the character, when the save files have no code for one of its
+  // characters. The unnamed mark left as it opened is refused as it reads, never converted.
   void ClickName();
   // Click of "おまかせ": the box takes a name no other horse of the farm and no horse stored in
   // Save/Old.txt bears, another one at each click. The choice comes from the form's own

@@ -423,6 +423,10 @@ The present farm is kept as it was before the restore, so this can be undone.</t
         <translation>Resumes from the chosen backup. The farm as it is now is kept as &quot;Before last restore&quot;.</translation>
     </message>
     <message>
+        <source>何もせずに閉じます。</source>
+        <translation>Closes without changing anything.</translation>
+    </message>
+    <message>
         <source>バックアップ</source>
         <translation>Backups</translation>
     </message>
@@ -991,6 +995,617 @@ Each new year adds the year that ended.</translation>
     </message>
 </context>
 <context>
+    <name>HorseName</name>
+    <message>
+        <source>シラナミダッシュ</source>
+        <translation>Shiranami Dash</translation>
+    </message>
+    <message>
+        <source>ノハラノコモリウタ</source>
+        <translation>Nohara no Komoriuta</translation>
+    </message>
+    <message>
+        <source>ギンガノミカド</source>
+        <translation>Ginga no Mikado</translation>
+    </message>
+    <message>
+        <source>トオミチハルカ</source>
+        <translation>Tōmichi Haruka</translation>
+    </message>
+    <message>
+        <source>ネバリゴシ</source>
+        <translation>Nebarigoshi</translation>
+    </message>
+    <message>
+        <source>イナズマバシリ</source>
+        <translation>Inazuma Bashiri</translation>
+    </message>
+    <message>
+        <source>オソザキノハナ</source>
+        <translation>Osozaki no Hana</translation>
+    </message>
+    <message>
+        <source>アサヤケボーイ</source>
+        <translation>Asayake Boy</translation>
+    </message>
+    <message>
+        <source>アラクレタイショウ</source>
+        <translation>Arakure Taishō</translation>
+    </message>
+    <message>
+        <source>ヨイヤミ</source>
+        <translation>Yoiyami</translation>
+    </message>
+    <message>
+        <source>ミズホ</source>
+        <translation>Mizuho</translation>
+    </message>
+    <message>
+        <source>コマチ</source>
+        <translation>Komachi</translation>
+    </message>
+    <message>
+        <source>ソラノ</source>
+        <translation>Sora no</translation>
+    </message>
+    <message>
+        <source>セレス</source>
+        <translation>Ceres</translation>
+    </message>
+    <message>
+        <source>ナギサ</source>
+        <translation>Nagisa</translation>
+    </message>
+    <message>
+        <source>ルリイロ</source>
+        <translation>Ruriiro</translation>
+    </message>
+    <message>
+        <source>サザナミ</source>
+        <translation>Sazanami</translation>
+    </message>
+    <message>
+        <source>ユウナギ</source>
+        <translation>Yūnagi</translation>
+    </message>
+    <message>
+        <source>ツキカゲ</source>
+        <translation>Tsukikage</translation>
+    </message>
+    <message>
+        <source>ポルカ</source>
+        <translation>Polka</translation>
+    </message>
+    <message>
+        <source>ハルカゼ</source>
+        <translation>Harukaze</translation>
+    </message>
+    <message>
+        <source>ベルテ</source>
+        <translation>Verte</translation>
+    </message>
+    <message>
+        <source>ノアール</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>コトノハ</source>
+        <translation>Kotonoha</translation>
+    </message>
+    <message>
+        <source>リュミエ</source>
+        <translation>Lumie</translation>
+    </message>
+    <message>
+        <source>テンガ</source>
+        <translation>Tenga</translation>
+    </message>
+    <message>
+        <source>ミナモ</source>
+        <translation>Minamo</translation>
+    </message>
+    <message>
+        <source>シオサイ</source>
+        <translation>Shiosai</translation>
+    </message>
+    <message>
+        <source>トキワ</source>
+        <translation>Tokiwa</translation>
+    </message>
+    <message>
+        <source>ロッソ</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>ヒナタ</source>
+        <translation>Hinata</translation>
+    </message>
+    <message>
+        <source>アサギリ</source>
+        <translation>Asagiri</translation>
+    </message>
+    <message>
+        <source>ホシゾラ</source>
+        <translation>Hoshizora</translation>
+    </message>
+    <message>
+        <source>ヴィオ</source>
+        <translation>Vio</translation>
+    </message>
+    <message>
+        <source>ミラノ</source>
+        <translation>Milano</translation>
+    </message>
+    <message>
+        <source>ハヤセ</source>
+        <translation>Hayase</translation>
+    </message>
+    <message>
+        <source>アオゾラ</source>
+        <translation>Aozora</translation>
+    </message>
+    <message>
+        <source>カザハナ</source>
+        <translation>Kazahana</translation>
+    </message>
+    <message>
+        <source>カルナ</source>
+        <translation>Carna</translation>
+    </message>
+    <message>
+        <source>ハヤテ</source>
+        <translation>Hayate</translation>
+    </message>
+    <message>
+        <source>アカツキ</source>
+        <translation>Akatsuki</translation>
+    </message>
+    <message>
+        <source>イナズマ</source>
+        <translation>Inazuma</translation>
+    </message>
+    <message>
+        <source>ツバサ</source>
+        <translation>Tsubasa</translation>
+    </message>
+    <message>
+        <source>ミライ</source>
+        <translation>Mirai</translation>
+    </message>
+    <message>
+        <source>ヒカリ</source>
+        <translation>Hikari</translation>
+    </message>
+    <message>
+        <source>ソラ</source>
+        <translation>Sora</translation>
+    </message>
+    <message>
+        <source>カゼ</source>
+        <translation>Kaze</translation>
+    </message>
+    <message>
+        <source>ホシ</source>
+        <translation>Hoshi</translation>
+    </message>
+    <message>
+        <source>ユメ</source>
+        <translation>Yume</translation>
+    </message>
+    <message>
+        <source>ハルカ</source>
+        <translation>Haruka</translation>
+    </message>
+    <message>
+        <source>コハク</source>
+        <translation>Kohaku</translation>
+    </message>
+    <message>
+        <source>ギンガ</source>
+        <translation>Ginga</translation>
+    </message>
+    <message>
+        <source>ミカヅキ</source>
+        <translation>Mikazuki</translation>
+    </message>
+    <message>
+        <source>ライデン</source>
+        <translation>Raiden</translation>
+    </message>
+    <message>
+        <source>ヒビキ</source>
+        <translation>Hibiki</translation>
+    </message>
+    <message>
+        <source>ナギ</source>
+        <translation>Nagi</translation>
+    </message>
+    <message>
+        <source>ユキ</source>
+        <translation>Yuki</translation>
+    </message>
+    <message>
+        <source>ツキ</source>
+        <translation>Tsuki</translation>
+    </message>
+    <message>
+        <source>アオ</source>
+        <translation>Ao</translation>
+    </message>
+    <message>
+        <source>ホムラ</source>
+        <translation>Homura</translation>
+    </message>
+    <message>
+        <source>シデン</source>
+        <translation>Shiden</translation>
+    </message>
+    <message>
+        <source>サクラ</source>
+        <translation>Sakura</translation>
+    </message>
+    <message>
+        <source>モミジ</source>
+        <translation>Momiji</translation>
+    </message>
+    <message>
+        <source>カエデ</source>
+        <translation>Kaede</translation>
+    </message>
+    <message>
+        <source>スバル</source>
+        <translation>Subaru</translation>
+    </message>
+    <message>
+        <source>オリオン</source>
+        <translation>Orion</translation>
+    </message>
+    <message>
+        <source>シリウス</source>
+        <translation>Sirius</translation>
+    </message>
+    <message>
+        <source>ベガ</source>
+        <translation>Vega</translation>
+    </message>
+    <message>
+        <source>ミヤビ</source>
+        <translation>Miyabi</translation>
+    </message>
+    <message>
+        <source>カグヤ</source>
+        <translation>Kaguya</translation>
+    </message>
+    <message>
+        <source>ヤマト</source>
+        <translation>Yamato</translation>
+    </message>
+    <message>
+        <source>ムサシ</source>
+        <translation>Musashi</translation>
+    </message>
+    <message>
+        <source>サツキ</source>
+        <translation>Satsuki</translation>
+    </message>
+    <message>
+        <source>コガネ</source>
+        <translation>Kogane</translation>
+    </message>
+    <message>
+        <source>シロガネ</source>
+        <translation>Shirogane</translation>
+    </message>
+    <message>
+        <source>クレナイ</source>
+        <translation>Kurenai</translation>
+    </message>
+    <message>
+        <source>ルリ</source>
+        <translation>Ruri</translation>
+    </message>
+    <message>
+        <source>ヒスイ</source>
+        <translation>Hisui</translation>
+    </message>
+    <message>
+        <source>ウララ</source>
+        <translation>Urara</translation>
+    </message>
+    <message>
+        <source>キララ</source>
+        <translation>Kirara</translation>
+    </message>
+    <message>
+        <source>ハナビ</source>
+        <translation>Hanabi</translation>
+    </message>
+    <message>
+        <source>ミナト</source>
+        <translation>Minato</translation>
+    </message>
+    <message>
+        <source>トキ</source>
+        <translation>Toki</translation>
+    </message>
+    <message>
+        <source>セイラン</source>
+        <translation>Seiran</translation>
+    </message>
+    <message>
+        <source>ブルー</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>ゴールド</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>シルバー</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>ロイヤル</source>
+        <translation>Royal</translation>
+    </message>
+    <message>
+        <source>グランド</source>
+        <translation>Grand</translation>
+    </message>
+    <message>
+        <source>ミラクル</source>
+        <translation>Miracle</translation>
+    </message>
+    <message>
+        <source>ワンダー</source>
+        <translation>Wonder</translation>
+    </message>
+    <message>
+        <source>ラッキー</source>
+        <translation>Lucky</translation>
+    </message>
+    <message>
+        <source>サニー</source>
+        <translation>Sunny</translation>
+    </message>
+    <message>
+        <source>スカイ</source>
+        <translation>Sky</translation>
+    </message>
+    <message>
+        <source>ノーブル</source>
+        <translation>Noble</translation>
+    </message>
+    <message>
+        <source>ブレイブ</source>
+        <translation>Brave</translation>
+    </message>
+    <message>
+        <source>ステラ</source>
+        <translation>Stella</translation>
+    </message>
+    <message>
+        <source>マリン</source>
+        <translation>Marine</translation>
+    </message>
+    <message>
+        <source>ムーン</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>ダンス</source>
+        <translation>Dance</translation>
+    </message>
+    <message>
+        <source>ミスト</source>
+        <translation>Mist</translation>
+    </message>
+    <message>
+        <source>フラッシュ</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>ソング</source>
+        <translation>Song</translation>
+    </message>
+    <message>
+        <source>ロマン</source>
+        <translation>Romance</translation>
+    </message>
+    <message>
+        <source>ルージュ</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>ホープ</source>
+        <translation>Hope</translation>
+    </message>
+    <message>
+        <source>ブリーズ</source>
+        <translation>Breeze</translation>
+    </message>
+    <message>
+        <source>ボルト</source>
+        <translation>Bolt</translation>
+    </message>
+    <message>
+        <source>ボーイ</source>
+        <translation>Boy</translation>
+    </message>
+    <message>
+        <source>マーチ</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>シチー</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>クイン</source>
+        <translation>Quinn</translation>
+    </message>
+    <message>
+        <source>ドーン</source>
+        <translation>Dawn</translation>
+    </message>
+    <message>
+        <source>ウイング</source>
+        <translation>Wing</translation>
+    </message>
+    <message>
+        <source>ハート</source>
+        <translation>Heart</translation>
+    </message>
+    <message>
+        <source>スター</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>ワルツ</source>
+        <translation>Waltz</translation>
+    </message>
+    <message>
+        <source>ジョー</source>
+        <translation>Joe</translation>
+    </message>
+    <message>
+        <source>ランナー</source>
+        <translation>Runner</translation>
+    </message>
+    <message>
+        <source>エース</source>
+        <translation>Ace</translation>
+    </message>
+    <message>
+        <source>タイム</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>パレード</source>
+        <translation>Parade</translation>
+    </message>
+    <message>
+        <source>リーフ</source>
+        <translation>Leaf</translation>
+    </message>
+    <message>
+        <source>キング</source>
+        <translation>King</translation>
+    </message>
+    <message>
+        <source>ベル</source>
+        <translation>Bell</translation>
+    </message>
+    <message>
+        <source>ライト</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>ロード</source>
+        <translation>Lord</translation>
+    </message>
+    <message>
+        <source>オー</source>
+        <translation>Ō</translation>
+    </message>
+    <message>
+        <source>ガール</source>
+        <translation>Girl</translation>
+    </message>
+    <message>
+        <source>クイーン</source>
+        <translation>Queen</translation>
+    </message>
+    <message>
+        <source>プリンス</source>
+        <translation>Prince</translation>
+    </message>
+    <message>
+        <source>ヒメ</source>
+        <translation>Hime</translation>
+    </message>
+    <message>
+        <source>マル</source>
+        <translation>Maru</translation>
+    </message>
+    <message>
+        <source>ヒーロー</source>
+        <translation>Hero</translation>
+    </message>
+    <message>
+        <source>ラン</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>ダッシュ</source>
+        <translation>Dash</translation>
+    </message>
+    <message>
+        <source>ウェーブ</source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <source>ドリーム</source>
+        <translation>Dream</translation>
+    </message>
+    <message>
+        <source>アロー</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>ジェット</source>
+        <translation>Jet</translation>
+    </message>
+    <message>
+        <source>ビート</source>
+        <translation>Beat</translation>
+    </message>
+    <message>
+        <source>ゲート</source>
+        <translation>Gate</translation>
+    </message>
+    <message>
+        <source>サン</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>レディ</source>
+        <translation>Lady</translation>
+    </message>
+    <message>
+        <source>ナイト</source>
+        <translation>Knight</translation>
+    </message>
+    <message>
+        <source>ダイヤ</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <source>ノヴァ</source>
+        <translation>Nova</translation>
+    </message>
+    <message>
+        <source>リボン</source>
+        <translation>Ribbon</translation>
+    </message>
+    <message>
+        <source>カイザー</source>
+        <translation>Kaiser</translation>
+    </message>
+    <message>
+        <source>ステップ</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>ミント</source>
+        <translation>Mint</translation>
+    </message>
+    <message>
+        <source>ホマレ</source>
+        <translation>Homare</translation>
+    </message>
+</context>
+<context>
     <name>HorsePanel</name>
     <message>
         <source>ＳＰ </source>
@@ -1248,6 +1863,10 @@ Each new year adds the year that ended.</translation>
         <translation>This week&apos;s races. Choose &quot;Run in Race 1&quot; and so on as a horse&apos;s command to enter it.</translation>
     </message>
     <message>
+        <source>牧場の資金です（万円）。馬１頭につき毎週10万円（最初の難しさで）の維持費と、調教・出走の費用で減り、賞金で増えます。週の終わりにマイナスなら破産です。</source>
+        <translation>The farm&apos;s funds, in millions of yen. Upkeep of ¥0.10M a horse a week (at the first difficulty level) and training and race fees take from them; prizes add to them. Below zero at the end of a week is bankruptcy.</translation>
+    </message>
+    <message>
         <source>%1 %2／%3</source>
         <translation>%1 %2 of %3</translation>
     </message>
@@ -1274,6 +1893,10 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>%1、%2、%3、%4</source>
         <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1（選択中）</source>
+        <translation>%1 (selected)</translation>
     </message>
     <message>
         <source>次の出来事まで進む</source>
@@ -1453,6 +2076,10 @@ Each new year adds the year that ended.</translation>
         <translation>Please give a name of at most nine full-width katakana.</translation>
     </message>
     <message>
+        <source>「%1」はセーブデータに保存できない文字です。</source>
+        <translation>“%1” cannot be kept in the save files; please use another character.</translation>
+    </message>
+    <message>
         <source>ゲームを終了します。お疲れ様でした。</source>
         <translation>The game ends. Thank you for playing.</translation>
     </message>
@@ -1551,6 +2178,10 @@ Each new year adds the year that ended.</translation>
         <translation>Gives the horse this name.</translation>
     </message>
     <message>
+        <source>名前の候補を入れます。何度でも押せます。</source>
+        <translation>Suggests a name; press again for another.</translation>
+    </message>
+    <message>
         <source>馬名（全角カタカナ９文字以下）</source>
         <translation>Horse name (at most nine katakana)</translation>
     </message>
@@ -1612,6 +2243,10 @@ Each new year adds the year that ended.</translation>
         <translation>Back to the entries.</translation>
     </message>
     <message>
+        <source>レースの距離を1000ｍから4000ｍの間で決めます。</source>
+        <translation>Choose the race&apos;s distance, from 1000 m to 4000 m.</translation>
+    </message>
+    <message>
         <source>距離（100ｍ単位）</source>
         <translation>Distance (hundreds of metres)</translation>
     </message>
@@ -1657,6 +2292,10 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>タイトルに戻ります。</source>
         <translation>Back to the title.</translation>
+    </message>
+    <message>
+        <source>右で選んだ馬をレースから外します。</source>
+        <translation>Takes the horse chosen on the right out of the race.</translation>
     </message>
     <message>
         <source>引退馬</source>
@@ -2480,6 +3119,10 @@ Each new year adds the year that ended.</translation>
         <translation>Changes the speed you watch at; the result stays the same.</translation>
     </message>
     <message>
+        <source>レースを最後まで飛ばして結果を出します。結果は変わりません。</source>
+        <translation>Skips to the result; the result stays the same.</translation>
+    </message>
+    <message>
         <source>実況</source>
         <translation>Race commentary</translation>
     </message>
@@ -2509,6 +3152,10 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>選んだ馬を買います。牧場には12頭まで置けます。</source>
         <translation>Buys the chosen horse. The farm holds twelve horses at most.</translation>
+    </message>
+    <message>
+        <source>何も買わずにセリ市を出ます。</source>
+        <translation>Leaves the auction without buying.</translation>
     </message>
     <message>
         <source>セリ市の馬</source>
@@ -2556,6 +3203,10 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>選んだ種牡馬を繁殖牝馬に種付します。仔は来年の春に生まれます。</source>
         <translation>Covers the mare with the chosen stallion. The foal is born next spring.</translation>
+    </message>
+    <message>
+        <source>種付をせずに閉じます。</source>
+        <translation>Closes without a covering.</translation>
     </message>
     <message>
         <source>種牡馬</source>
@@ -2851,6 +3502,26 @@ Each new year adds the year that ended.</translation>
 </context>
 <context>
     <name>Transcript</name>
+    <message>
+        <source>-- %1週進めて停止：%2</source>
+        <translation>-- stopped after %1 weeks: %2</translation>
+    </message>
+    <message>
+        <source>[frmOverview] 厩舎一覧</source>
+        <translation>[frmOverview] Stable Overview</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4 ＳＰ %5 ＳＴ %6 体重：%7 %8戦%9勝</source>
+        <translation>%1 %2 %3 %4 SP %5 ST %6 Weight: %7 %8 starts %9 wins</translation>
+    </message>
+    <message>
+        <source>      調教師：%1</source>
+        <translation>      Trainer: %1</translation>
+    </message>
+    <message>
+        <source>      出走可：%1</source>
+        <translation>      May enter: %1</translation>
+    </message>
     <message>
         <source>Race %1: %2 %3ｍ</source>
         <translation>Race %1: %2 %3 m</translation>

@@ -1,5 +1,5 @@
-// Horse names in Latin letters: the spelling rules, and one spelling for each of the bundled
-// data's names.
+// Horse names in Latin letters: the spelling rules, and the table's spelling of its own for
+// each of the bundled names.
 
 #include "core/latin_names.h"
 
@@ -10,6 +10,8 @@
 
 #include "core/horse_record.h"
 #include "core/language.h"
+#include "core/name_spellings.h"
+#include "screens/name_suggestions.h"
 #include "testing/bundled_names.h"
 
 namespace pg {
@@ -21,8 +23,13 @@ TEST(LatinNameTest, SpellsKatakanaByOneHepburnBasedRule) {
     const char* latin;
   };
   const Case cases[] = {
-      {"ハヤテオー", "Hayateō"},                // a long mark lengthens the vowel before it
-      {"ハヤテオオ", "Hayateoo"},               // two vowels stay two
+      {"ハヤテオー", "Hayateō"},  // a long mark lengthens the vowel before it
+      {"ハヤテオオ", "Hayateō"},  // a long o however the kana write it
+      {"アラクレタイショウ", "Arakuretaishō"},
+      {"ユウナギ", "Yūnagi"},
+      {"ウウ", "Ū"},
+      {"オウィ", "Owi"},  // ウィ is one sound, not a longer o
+      {"ハヤテオーオ", "Hayateōo"},
       {"シラナミダッシュ", "Shiranamidasshu"},  // ッ doubles the consonant; シュ is "shu"
       {"マッチ", "Matchi"},                     // before ch it is t, as Hepburn writes it
       {"キャロット", "Kyarotto"},
@@ -46,17 +53,55 @@ TEST(LatinNameTest, SpellsKatakanaByOneHepburnBasedRule) {
   for (const Case& c : cases) EXPECT_EQ(LatinName(c.katakana), c.latin) << c.katakana;
 }
 
-TEST(LatinNameTest, EveryBundledNameHasASpellingOfItsOwn) {
-  std::map<std::string, std::string> katakanaOf;  // spelling -> the name it came from
-  const std::vector<std::string> names = testing::BundledHorseNames();
-  for (const std::string& name : names) {
-    const std::string latin = LatinName(name);
-    for (unsigned char c : latin) EXPECT_FALSE(c >= 0xE3 && c <= 0xEF) << name << " " << latin;
-    const auto [kept, added] = katakanaOf.emplace(latin, name);
-    EXPECT_TRUE(added || kept->second == name)
-        << name << " and " << kept->second << " are both " << latin;
-  }
+// The English game reads the translation; each test has its own application for it.
+class ShownNameTest : public ::testing::Test {
+ protected:
+  ShownNameTest() { UseLanguage(Language::English); }
+  ~ShownNameTest() override { UseLanguage(Language::Japanese); }
+
+  int argc_ = 1;
+  char program_[16] = "latin_names";
+  char* argv_[2] = {program_, nullptr};
+  QCoreApplication app_{argc_, argv_};
+};
+
+// The rivals, the stallions and every name the naming dialog may propose.
+TEST_F(ShownNameTest, EveryBundledNameHasATableSpellingOfItsOwn) {
+  std::vector<std::string> names = testing::BundledHorseNames();
   EXPECT_GT(names.size(), 300u);  // the rivals and the stallions were all read
+  names.insert(names.end(), SuggestableNames().begin(), SuggestableNames().end());
+  std::map<std::string, std::string> katakanaOf;  // spelling -> the name it came from
+  for (const std::string& name : names) {
+    const std::optional<std::string> spelt = TableSpelling(name);
+    if (!spelt) {
+      ADD_FAILURE() << name << " has no spelling";
+      continue;
+    }
+    for (unsigned char c : *spelt) EXPECT_FALSE(c >= 0xE3 && c <= 0xEF) << name << " " << *spelt;
+    EXPECT_EQ(ShownName(name), *spelt);
+    const auto [kept, added] = katakanaOf.emplace(*spelt, name);
+    EXPECT_TRUE(added || kept->second == name)
+        << name << " and " << kept->second << " are both " << *spelt;
+  }
+}
+
+TEST_F(ShownNameTest, TheTableSpellsWordByWordAndTheRuleTheRest) {
+  const struct {
+    const char* katakana;
+    const char* shown;
+  } cases[] = {
+      {"ハヤセゴールド", "Hayase Gold"},  // a rival: its two words
+      {"シオサイライト", "Shiosai Light"},
+      {"ユウナギルージュ", "Yūnagi Rouge"},
+      {"ハヤテオー", "Hayate Ō"},                    // a proposal
+      {"アラクレタイショウ", "Arakure Taishō"},      // a stallion, whole
+      {"ゴールドハヤセ", "Gold Hayase"},             // any two of the words
+      {"ハヤセゴールドスター", "Hayasegōrudosutā"},  // three are the rule's
+      {"ハヤセ", "Hayase"},                          // one is the word
+      {"タイショウ", "Taishō"},
+      {"ハヤセゴ", "Hayasego"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShownName(c.katakana), c.shown) << c.katakana;
 }
 
 TEST(LatinNameTest, ShownNamesFollowTheLanguage) {
@@ -67,8 +112,9 @@ TEST(LatinNameTest, ShownNamesFollowTheLanguage) {
   UseLanguage(Language::Japanese);
   EXPECT_EQ(ShownName("ハヤテオー"), "ハヤテオー");
   EXPECT_EQ(ShownName(kUnnamed), kUnnamed);
+  EXPECT_EQ(TableSpelling("ハヤセゴールド"), std::nullopt);
   UseLanguage(Language::English);
-  EXPECT_EQ(ShownName("ハヤテオー"), "Hayateō");
+  EXPECT_EQ(ShownName("ハヤテオー"), "Hayate Ō");
   EXPECT_EQ(ShownName(kUnnamed), "(unnamed)");
   EXPECT_EQ(ShownName("セリ馬(3)"), "Lot 3");
   UseLanguage(Language::Japanese);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 namespace pg {
 namespace {
 
@@ -85,7 +87,8 @@ TEST(KanaInput, TypedTextBecomesFullWidthKatakana) {
       {"ﾀﾞｰﾋﾞｰ", "ダービー", 0, "ダービー"},
       {"ﾊﾟﾋﾟﾌﾟ", "パピプ", 0, "パピプ"},
       {"ｳﾞｨｸﾄﾘｰ", "ヴィクトリー", 0, "ヴィクトリー"},
-      {"ﾜﾞｦﾞ", "ヷヺ", 0, "ヷヺ"},
+      {"ﾜﾞｦﾞ", "ワ゛ヲ゛", 0, "ワ゛ヲ゛"},  // ヷ and ヺ have no code in the save files
+      {"カﾞはﾟ", "ガパ", 0, "ガパ"},        // a mark joins any kana that takes it
       {"ｧｯｮ･", "ァッョ・", 0, "ァッョ・"},
       {"ｱﾞﾟ", "ア゛゜", 0, "ア゛゜"},
       // Anything else stays as typed.
@@ -113,12 +116,22 @@ TEST(KanaInput, KeystrokeByKeystroke) {
     const char* keys;
     const char* shown;
   } cases[] = {
-      {"konnichiwa", "コンニチワ"}, {"shinbun", "シンブn"}, {"honnda", "ホンダ"},
-      {"sapporo", "サッポロ"},      {"kyo-to", "キョート"}, {"n'a", "ンア"},
+      {"konnichiwa", "コンニチワ"},
+      {"shinbun", "シンブn"},
+      {"honnda", "ホンダ"},
+      {"sapporo", "サッポロ"},
+      {"kyo-to", "キョート"},
+      {"n'a", "ンア"},
+      // A half-width mark typed after its kana joins it, as it does in text given whole.
+      {"ﾀﾞｰﾋﾞｰ", "ダービー"},
+      {"ﾊﾟｳﾞ", "パヴ"},
+      {"ｱﾞﾜﾞ", "ア゛ワ゛"},
   };
   for (const auto& c : cases) {
     std::string box;
-    for (const char* key = c.keys; *key != '\0'; ++key) box = TypeKatakana(box + *key).text;
+    for (const QChar key : QString::fromUtf8(c.keys)) {
+      box = TypeKatakana(box + QString(key).toStdString()).text;
+    }
     EXPECT_EQ(box, c.shown) << c.keys;
   }
 }

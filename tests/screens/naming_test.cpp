@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QString>
 #include <set>
 
+#include "core/language.h"
 #include "core/old_file.h"
 #include "core/sjis.h"
 #include "screen_fixture.h"
@@ -72,18 +74,67 @@ TEST_F(NamingTest, AFinalNIsGivenWithTheName) {
 }
 
 // Names inside the checked range that Shift_JIS has no code for: saving one would fail and
-// end the game, so the dialog refuses them and stays open.
+// end the game, so the dialog refuses them, names the character and stays open.
 TEST_F(NamingTest, ANameTheSaveFilesCannotHoldIsRefused) {
+  const struct {
+    const char* typed;
+    const char* refusal;
+  } cases[] = {
+      {"ヷ", "Notify: 「ヷ」はセーブデータに保存できない文字です。"},
+      {"ハヤテㄱ", "Notify: 「ㄱ」はセーブデータに保存できない文字です。"},
+      {"㐀ヺ", "Notify: 「㐀」はセーブデータに保存できない文字です。"},
+  };
   Stable({Racehorse(kUnnamed)});
   session.name.SetVisible(true);
-  for (const char* name : {"ヷ", "ハヤテㄱ", "㐀", "ｦﾞ"}) {
-    session.name.SetText(name);
-    EXPECT_NO_THROW(session.name.ClickName()) << name;
-    EXPECT_TRUE(session.name.Visible()) << name;
+  for (const auto& c : cases) {
+    Messages().clear();
+    session.name.SetText(c.typed);
+    EXPECT_NO_THROW(session.name.ClickName()) << c.typed;
+    EXPECT_TRUE(session.name.Visible()) << c.typed;
+    EXPECT_EQ(Messages(), std::vector<std::string>{c.refusal});
   }
-  EXPECT_EQ(Messages(),
-            std::vector<std::string>(4, "Notify: 全角カタカナ９文字以下で命名して下さい。"));
   LoadHorseData(session.game);
+  EXPECT_EQ(state.Horses[1].Name, kUnnamed);
+}
+
+// Half-width kana typed key by key, the voiced ones too, make a name the save files hold.
+TEST_F(NamingTest, HalfWidthKanaTypedKeyByKeyAreSavedVoiced) {
+  Stable({Racehorse(kUnnamed)});
+  session.name.SetVisible(true);
+  session.name.Activate();
+  std::string box;
+  for (const QChar key : QStringLiteral("ﾀﾞｰﾋﾞｰﾜﾞ")) {
+    session.name.SetText(box + QString(key).toStdString());
+    box = session.name.view.text;
+  }
+  session.name.ClickName();
+  EXPECT_TRUE(Messages().empty());
+  LoadHorseData(session.game);
+  EXPECT_EQ(state.Horses[1].Name, "ダービーワ゛");
+}
+
+// The English game: the unnamed mark reads "(unnamed)" and is no romaji to convert.
+class EnglishNamingTest : public NamingTest {
+ protected:
+  EnglishNamingTest() { UseLanguage(Language::English); }
+  ~EnglishNamingTest() override { UseLanguage(Language::Japanese); }
+
+ private:
+  int argc_ = 1;
+  char program_[16] = "naming_test";
+  char* argv_[2] = {program_, nullptr};
+  QCoreApplication app_{argc_, argv_};
+};
+
+TEST_F(EnglishNamingTest, TheUntouchedMarkIsRefusedAsItReads) {
+  Stable({Racehorse(kUnnamed)});
+  session.name.SetVisible(true);
+  session.name.Activate();
+  ASSERT_EQ(session.name.view.text, "(unnamed)");
+  session.name.ClickName();
+  EXPECT_EQ(session.name.view.text, "(unnamed)");
+  EXPECT_TRUE(session.name.Visible());
+  EXPECT_EQ(Messages().size(), 1u);
   EXPECT_EQ(state.Horses[1].Name, kUnnamed);
 }
 

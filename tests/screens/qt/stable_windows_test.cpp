@@ -595,6 +595,14 @@ class StableWindowsTest : public QObject {
       QCOMPARE(box->text(), QStringLiteral("サクラノカガヤキsh"));
       QTest::keyClicks(box, QStringLiteral("ik"));
       QCOMPARE(box->text(), QStringLiteral("サクラノカガヤキシ"));
+      // Half-width kana from a kana keyboard, one key at a time: the mark joins its kana.
+      box->selectAll();
+      for (const QChar key : QStringLiteral("ﾀﾞｰﾋﾞｰ")) {
+        QInputMethodEvent typed;
+        typed.setCommitString(key);
+        QCoreApplication::sendEvent(box, &typed);
+      }
+      QCOMPARE(box->text(), QStringLiteral("ダービー"));
 
       Click(window, "cmdSuggest");
       const QString proposed = box->text();
