@@ -430,10 +430,6 @@ The present farm is kept as it was before the restore, so this can be undone.</t
         <source>バックアップ</source>
         <translation>Backups</translation>
     </message>
-    <message>
-        <source>何もせずに閉じます。</source>
-        <translation>Closes without changing anything.</translation>
-    </message>
 </context>
 <context>
     <name>Command</name>
@@ -1914,14 +1910,6 @@ Each new year adds the year that ended.</translation>
         <source>進める週数：</source>
         <translation>Weeks to play:</translation>
     </message>
-    <message>
-        <source>牧場の資金です（万円）。馬１頭につき毎週10万円（最初の難しさで）の維持費と、調教・出走の費用で減り、賞金で増えます。週の終わりにマイナスなら破産です。</source>
-        <translation>The farm&apos;s funds, in millions of yen. Upkeep of ¥0.10M a horse a week (at the first difficulty level) and training and race fees take from them; prizes add to them. Below zero at the end of a week is bankruptcy.</translation>
-    </message>
-    <message>
-        <source>%1（選択中）</source>
-        <translation>%1 (selected)</translation>
-    </message>
 </context>
 <context>
     <name>MarketWindow</name>
@@ -2185,10 +2173,6 @@ Each new year adds the year that ended.</translation>
         <source>馬名（全角カタカナ９文字以下）</source>
         <translation>Horse name (at most nine katakana)</translation>
     </message>
-    <message>
-        <source>名前の候補を入れます。何度でも押せます。</source>
-        <translation>Suggests a name; press again for another.</translation>
-    </message>
 </context>
 <context>
     <name>Names</name>
@@ -2250,10 +2234,6 @@ Each new year adds the year that ended.</translation>
         <source>距離（100ｍ単位）</source>
         <translation>Distance (hundreds of metres)</translation>
     </message>
-    <message>
-        <source>レースの距離を1000ｍから4000ｍの間で決めます。</source>
-        <translation>Choose the race&apos;s distance, from 1000 m to 4000 m.</translation>
-    </message>
 </context>
 <context>
     <name>OldWindow</name>
@@ -2304,10 +2284,6 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>出走馬</source>
         <translation>Entrants</translation>
-    </message>
-    <message>
-        <source>右で選んだ馬をレースから外します。</source>
-        <translation>Takes the horse chosen on the right out of the race.</translation>
     </message>
 </context>
 <context>
@@ -3126,10 +3102,6 @@ Each new year adds the year that ended.</translation>
         <source>実況</source>
         <translation>Race commentary</translation>
     </message>
-    <message>
-        <source>レースを最後まで飛ばして結果を出します。結果は変わりません。</source>
-        <translation>Skips to the result; the result stays the same.</translation>
-    </message>
 </context>
 <context>
     <name>SellingWindow</name>
@@ -3160,10 +3132,6 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>セリ市の馬</source>
         <translation>Horses for sale</translation>
-    </message>
-    <message>
-        <source>何も買わずにセリ市を出ます。</source>
-        <translation>Leaves the auction without buying.</translation>
     </message>
 </context>
 <context>
@@ -3211,10 +3179,6 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>種牡馬</source>
         <translation>Stallions</translation>
-    </message>
-    <message>
-        <source>種付をせずに閉じます。</source>
-        <translation>Closes without a covering.</translation>
     </message>
 </context>
 <context>
@@ -3709,26 +3673,6 @@ Each new year adds the year that ended.</translation>
             <numerusform>%n G1 win</numerusform>
             <numerusform>%n G1 wins</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>-- %1週進めて停止：%2</source>
-        <translation>-- stopped after %1 weeks: %2</translation>
-    </message>
-    <message>
-        <source>[frmOverview] 厩舎一覧</source>
-        <translation>[frmOverview] Stable Overview</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3 %4 ＳＰ %5 ＳＴ %6 体重：%7 %8戦%9勝</source>
-        <translation>%1 %2 %3 %4 SP %5 ST %6 Weight: %7 %8 starts %9 wins</translation>
-    </message>
-    <message>
-        <source>      調教師：%1</source>
-        <translation>      Trainer: %1</translation>
-    </message>
-    <message>
-        <source>      出走可：%1</source>
-        <translation>      May enter: %1</translation>
     </message>
 </context>
 <context>

@@ -232,16 +232,6 @@ OverviewWindow::OverviewWindow(OverviewForm& form, QWidget* owner)
   layout->addLayout(buttons);
   setTabOrder(table_, week_);
   setTabOrder(week_, back_);
-  // The overview is the stable's rows in one table: the stable's section of the manual.
-  SetTip(*table_, {QtText("OverviewWindow",
-                          "矢印キーで馬を選び、F2 か Enter で指示を開きます。"
-                          "頭文字の入力でも指示を選べます。"),
-                   "stable"});
-  SetTip(*week_,
-         {QtText("OverviewWindow", "この表の指示で１週進めます（厩舎の「次週に進む」と同じ）。"),
-          "stable"});
-  SetTip(*back_, {QtText("OverviewWindow", "選んだ指示を保存して厩舎に戻ります。"), "stable"});
-
   // Twelve rows and every column whole at the game's usual font, in either language.
   table_->setFont(GameFont(9));
   table_->horizontalHeader()->setFont(GameFont(9, true));
