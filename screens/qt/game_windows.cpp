@@ -27,6 +27,8 @@ TextSource WindowName(FormId id) {
       return QtText("WindowName", "通算成績 — Paddock Glory Offline");
     case FormId::Program:
       return QtText("WindowName", "番組表 — Paddock Glory Offline");
+    case FormId::Month:
+      return QtText("WindowName", "月ごとの番組表 — Paddock Glory Offline");
     case FormId::Old:
       return QtText("WindowName", "引退馬のレース — Paddock Glory Offline");
     case FormId::OldStart:
@@ -59,6 +61,7 @@ GameWindows::GameWindows(Session& session, QtWindows& registry)
   registry.Provide(FormId::OldStart, [this]() -> GameWindow& { return oldStart(); });
   registry.Provide(FormId::Race, [this]() -> GameWindow& { return race(); });
   registry.Provide(FormId::Overview, [this]() -> GameWindow& { return overview(); });
+  registry.Provide(FormId::Month, [this]() -> GameWindow& { return month(); });
 }
 
 MainWindow& GameWindows::main() {
@@ -102,6 +105,9 @@ ProgramWindow& GameWindows::program() {
 }
 OverviewWindow& GameWindows::overview() {
   return Made(overview_, session_.overview, &main());
+}
+MonthWindow& GameWindows::month() {
+  return Made(month_, session_.month, &program());
 }
 OldWindow& GameWindows::old() {
   return Made(old_, session_.old);
