@@ -423,10 +423,12 @@ The present farm is kept as it was before the restore, so this can be undone.</t
         <translation>Resumes from the chosen backup. The farm as it is now is kept as &quot;Before last restore&quot;.</translation>
     </message>
     <message>
-        <source>何もせずに閉じます。</source>
-        <translation>Closes without changing anything.</translation>
         <source>バックアップ</source>
         <translation>Backups</translation>
+    </message>
+    <message>
+        <source>何もせずに閉じます。</source>
+        <translation>Closes without changing anything.</translation>
     </message>
 </context>
 <context>
@@ -1246,14 +1248,12 @@ Each new year adds the year that ended.</translation>
         <translation>This week&apos;s races. Choose &quot;Run in Race 1&quot; and so on as a horse&apos;s command to enter it.</translation>
     </message>
     <message>
-        <source>牧場の資金です（万円）。馬１頭につき毎週10万円（最初の難しさで）の維持費と、調教・出走の費用で減り、賞金で増えます。週の終わりにマイナスなら破産です。</source>
-        <translation>The farm&apos;s funds, in millions of yen. Upkeep of ¥0.10M a horse a week (at the first difficulty level) and training and race fees take from them; prizes add to them. Below zero at the end of a week is bankruptcy.</translation>
         <source>%1 %2／%3</source>
         <translation>%1 %2 of %3</translation>
     </message>
     <message>
         <source>今週の指示</source>
-        <translation>This week's command</translation>
+        <translation>This week&apos;s command</translation>
     </message>
     <message>
         <source>%1年%2月%3週</source>
@@ -1276,8 +1276,6 @@ Each new year adds the year that ended.</translation>
         <translation>%1, %2, %3, %4</translation>
     </message>
     <message>
-        <source>%1（選択中）</source>
-        <translation>%1 (selected)</translation>
         <source>次の出来事まで進む</source>
         <translation>Play Until Something Happens</translation>
     </message>
@@ -1292,6 +1290,14 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>進める週数：</source>
         <translation>Weeks to play:</translation>
+    </message>
+    <message>
+        <source>牧場の資金です（万円）。馬１頭につき毎週10万円（最初の難しさで）の維持費と、調教・出走の費用で減り、賞金で増えます。週の終わりにマイナスなら破産です。</source>
+        <translation>The farm&apos;s funds, in millions of yen. Upkeep of ¥0.10M a horse a week (at the first difficulty level) and training and race fees take from them; prizes add to them. Below zero at the end of a week is bankruptcy.</translation>
+    </message>
+    <message>
+        <source>%1（選択中）</source>
+        <translation>%1 (selected)</translation>
     </message>
 </context>
 <context>
@@ -1512,6 +1518,160 @@ Each new year adds the year that ended.</translation>
     </message>
 </context>
 <context>
+    <name>MonthForm</name>
+    <message>
+        <source>今年は終了</source>
+        <translation>Run this year</translation>
+    </message>
+    <message>
+        <source>（出走）</source>
+        <translation> (entered)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>%1月の番組表（今日：%2年%3月%4週）</source>
+        <translation>Month %1 (today: year %2, month %3, week %4)</translation>
+    </message>
+    <message>
+        <source>%1週</source>
+        <translation>Week %1</translation>
+    </message>
+    <message>
+        <source>レースを選ぶと、出走できる馬がわかります。</source>
+        <translation>Choose a race to see which of your horses may run in it.</translation>
+    </message>
+    <message>
+        <source>今週のレースです。馬を選んで出走させられます。</source>
+        <translation>This week&apos;s race: pick a horse and enter it.</translation>
+    </message>
+    <message>
+        <source>今年はもう終わったレースです。</source>
+        <translation>This race has been run this year.</translation>
+    </message>
+    <message>
+        <source>出走させられるのは今週のレースだけです。表の馬は今の年齢と勝利数で出走できます。</source>
+        <translation>Entries are made in the race&apos;s own week. The horses listed could run on their present age and wins.</translation>
+    </message>
+</context>
+<context>
+    <name>MonthWindow</name>
+    <message>
+        <source>週</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>レース名</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>格</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>距離</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>１着賞金</source>
+        <translation>Winner&apos;s prize</translation>
+    </message>
+    <message>
+        <source>条件</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>出走できる馬</source>
+        <translation>Who may run</translation>
+    </message>
+    <message>
+        <source>その月の何週目か</source>
+        <translation>The week of the month</translation>
+    </message>
+    <message>
+        <source>レースの名前</source>
+        <translation>The race&apos;s name</translation>
+    </message>
+    <message>
+        <source>レースの格（Ｇ１は太字）</source>
+        <translation>The race&apos;s class (G1s in bold)</translation>
+    </message>
+    <message>
+        <source>レースの距離</source>
+        <translation>The race&apos;s distance</translation>
+    </message>
+    <message>
+        <source>勝った馬の賞金</source>
+        <translation>The prize for the winner</translation>
+    </message>
+    <message>
+        <source>出走できる年齢と性別、必要な勝利数</source>
+        <translation>The ages and sex that may run, and the wins needed</translation>
+    </message>
+    <message>
+        <source>今週のレースは今出走させられる馬、先の週は今の年齢と勝利数で出られる馬</source>
+        <translation>This week: the horses you may enter now. Later weeks: those whose present age and wins would let them run.</translation>
+    </message>
+    <message>
+        <source>月ごとの番組表</source>
+        <translation>Calendar by Month</translation>
+    </message>
+    <message>
+        <source>ひと月の12レースです。今週のレースを選ぶと、下で馬を出走させられます。</source>
+        <translation>The month&apos;s twelve races. Choose one of this week&apos;s to enter a horse below.</translation>
+    </message>
+    <message>
+        <source>選んだレースについてできることです。</source>
+        <translation>What you can do with the chosen race.</translation>
+    </message>
+    <message>
+        <source>出走させる馬：</source>
+        <translation>Horse to enter:</translation>
+    </message>
+    <message>
+        <source>今週のレースに出走させる牧場の馬です。</source>
+        <translation>The horse of your farm to enter in this week&apos;s race.</translation>
+    </message>
+    <message>
+        <source>出走させる</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>選んだ馬を選んだレースに出走させます（厩舎の指示で選ぶのと同じ）。</source>
+        <translation>Enters the chosen horse in the chosen race (the same as choosing the race as its command in the stable).</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;前の月</source>
+        <translation>&lt;&lt; Prev Month</translation>
+    </message>
+    <message>
+        <source>前の月の番組を表示します。</source>
+        <translation>Shows the previous month&apos;s races.</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>出走を保存して番組表に戻ります。</source>
+        <translation>Saves the entries and goes back to the Race Calendar.</translation>
+    </message>
+    <message>
+        <source>次の月&gt;&gt;</source>
+        <translation>Next Month &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>次の月の番組を表示します。</source>
+        <translation>Shows the next month&apos;s races.</translation>
+    </message>
+    <message>
+        <source>表示している月と、今日の日付です。</source>
+        <translation>The month shown, and today&apos;s date.</translation>
+    </message>
+</context>
+<context>
     <name>MsgWindow</name>
     <message>
         <source>牧場を保存しています。少しお待ちください。</source>
@@ -1545,10 +1705,12 @@ Each new year adds the year that ended.</translation>
         <translation>Gives the horse this name.</translation>
     </message>
     <message>
-        <source>名前の候補を入れます。何度でも押せます。</source>
-        <translation>Suggests a name; press again for another.</translation>
         <source>馬名（全角カタカナ９文字以下）</source>
         <translation>Horse name (at most nine katakana)</translation>
+    </message>
+    <message>
+        <source>名前の候補を入れます。何度でも押せます。</source>
+        <translation>Suggests a name; press again for another.</translation>
     </message>
 </context>
 <context>
@@ -1604,10 +1766,12 @@ Each new year adds the year that ended.</translation>
         <translation>Back to the entries.</translation>
     </message>
     <message>
-        <source>レースの距離を1000ｍから4000ｍの間で決めます。</source>
-        <translation>Choose the race&apos;s distance, from 1000 m to 4000 m.</translation>
         <source>距離（100ｍ単位）</source>
         <translation>Distance (hundreds of metres)</translation>
+    </message>
+    <message>
+        <source>レースの距離を1000ｍから4000ｍの間で決めます。</source>
+        <translation>Choose the race&apos;s distance, from 1000 m to 4000 m.</translation>
     </message>
 </context>
 <context>
@@ -1649,14 +1813,16 @@ Each new year adds the year that ended.</translation>
         <translation>Back to the title.</translation>
     </message>
     <message>
-        <source>右で選んだ馬をレースから外します。</source>
-        <translation>Takes the horse chosen on the right out of the race.</translation>
         <source>引退馬</source>
         <translation>Retired horses</translation>
     </message>
     <message>
         <source>出走馬</source>
         <translation>Entrants</translation>
+    </message>
+    <message>
+        <source>右で選んだ馬をレースから外します。</source>
+        <translation>Takes the horse chosen on the right out of the race.</translation>
     </message>
 </context>
 <context>
@@ -1913,6 +2079,14 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>その週のレース１〜３です。</source>
         <translation>Races 1 to 3 of the week shown.</translation>
+    </message>
+    <message>
+        <source>ひと月の12レースを、賞金と条件、出られる馬と一緒に表示します。</source>
+        <translation>Shows a month&apos;s twelve races with their prizes, conditions and which of your horses may run.</translation>
+    </message>
+    <message>
+        <source>月ごとに見る</source>
+        <translation>By Month</translation>
     </message>
 </context>
 <context>
@@ -2388,6 +2562,10 @@ Each new year adds the year that ended.</translation>
         <source>%1・%2・%3</source>
         <translation>%1 · %2 · %3</translation>
     </message>
+    <message>
+        <source>%1万円</source>
+        <translation>%1M</translation>
+    </message>
 </context>
 <context>
     <name>RaceWindow</name>
@@ -2468,10 +2646,12 @@ Each new year adds the year that ended.</translation>
         <translation>Changes the speed you watch at; the result stays the same.</translation>
     </message>
     <message>
-        <source>レースを最後まで飛ばして結果を出します。結果は変わりません。</source>
-        <translation>Skips to the result; the result stays the same.</translation>
         <source>実況</source>
         <translation>Race commentary</translation>
+    </message>
+    <message>
+        <source>レースを最後まで飛ばして結果を出します。結果は変わりません。</source>
+        <translation>Skips to the result; the result stays the same.</translation>
     </message>
 </context>
 <context>
@@ -2497,10 +2677,12 @@ Each new year adds the year that ended.</translation>
         <translation>Buys the chosen horse. The farm holds twelve horses at most.</translation>
     </message>
     <message>
-        <source>何も買わずにセリ市を出ます。</source>
-        <translation>Leaves the auction without buying.</translation>
         <source>セリ市の馬</source>
         <translation>Horses for sale</translation>
+    </message>
+    <message>
+        <source>何も買わずにセリ市を出ます。</source>
+        <translation>Leaves the auction without buying.</translation>
     </message>
 </context>
 <context>
@@ -2542,10 +2724,12 @@ Each new year adds the year that ended.</translation>
         <translation>Covers the mare with the chosen stallion. The foal is born next spring.</translation>
     </message>
     <message>
-        <source>種付をせずに閉じます。</source>
-        <translation>Closes without a covering.</translation>
         <source>種牡馬</source>
         <translation>Stallions</translation>
+    </message>
+    <message>
+        <source>種付をせずに閉じます。</source>
+        <translation>Closes without a covering.</translation>
     </message>
 </context>
 <context>
@@ -3021,6 +3205,34 @@ Each new year adds the year that ended.</translation>
             <numerusform>%n G1 wins</numerusform>
         </translation>
     </message>
+    <message>
+        <source>-- %1週進めて停止：%2</source>
+        <translation>-- stopped after %1 weeks: %2</translation>
+    </message>
+    <message>
+        <source>[frmOverview] 厩舎一覧</source>
+        <translation>[frmOverview] Stable Overview</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4 ＳＰ %5 ＳＴ %6 体重：%7 %8戦%9勝</source>
+        <translation>%1 %2 %3 %4 SP %5 ST %6 Weight: %7 %8 starts %9 wins</translation>
+    </message>
+    <message>
+        <source>      調教師：%1</source>
+        <translation>      Trainer: %1</translation>
+    </message>
+    <message>
+        <source>      出走可：%1</source>
+        <translation>      May enter: %1</translation>
+    </message>
+    <message>
+        <source>[frmMonth] %1</source>
+        <translation>[frmMonth] %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4 １着%5 %6</source>
+        <translation>%1 %2 %3 %4 1st %5 %6</translation>
+    </message>
 </context>
 <context>
     <name>WeekNews</name>
@@ -3100,24 +3312,12 @@ Each new year adds the year that ended.</translation>
         <translation>Settings — Paddock Glory Offline</translation>
     </message>
     <message>
-        <source>-- %1週進めて停止：%2</source>
-        <translation>-- stopped after %1 weeks: %2</translation>
+        <source>月ごとの番組表 — Paddock Glory Offline</source>
+        <translation>Calendar by Month — Paddock Glory Offline</translation>
     </message>
     <message>
-        <source>[frmOverview] 厩舎一覧</source>
-        <translation>[frmOverview] Stable Overview</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3 %4 ＳＰ %5 ＳＴ %6 体重：%7 %8戦%9勝</source>
-        <translation>%1 %2 %3 %4 SP %5 ST %6 Weight: %7 %8 starts %9 wins</translation>
-    </message>
-    <message>
-        <source>      調教師：%1</source>
-        <translation>      Trainer: %1</translation>
-    </message>
-    <message>
-        <source>      出走可：%1</source>
-        <translation>      May enter: %1</translation>
+        <source>厩舎一覧 — Paddock Glory Offline</source>
+        <translation>Stable Overview — Paddock Glory Offline</translation>
     </message>
 </context>
 </TS>

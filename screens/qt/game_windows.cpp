@@ -27,6 +27,8 @@ TextSource WindowName(FormId id) {
       return QtText("WindowName", "通算成績 — Paddock Glory Offline");
     case FormId::Program:
       return QtText("WindowName", "番組表 — Paddock Glory Offline");
+    case FormId::Overview:
+      return QtText("WindowName", "厩舎一覧 — Paddock Glory Offline");
     case FormId::Month:
       return QtText("WindowName", "月ごとの番組表 — Paddock Glory Offline");
     case FormId::Old:
