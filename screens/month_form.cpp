@@ -41,7 +41,12 @@ std::string Runners(const GameState& state, std::int16_t slot, std::int16_t week
 
 void MonthForm::Activate() {
   const std::int16_t today = game_.state.Farm.Week;
-  if (!shownMonth_) shownMonth_ = today >= 0 && today < kWeeksPerYear ? MonthOf(today) - 1 : 0;
+  if (!shownMonth_) {
+    // Opened on this month with this week's first race chosen, ready for an entry.
+    const bool known = today >= 0 && today < kWeeksPerYear;
+    shownMonth_ = known ? MonthOf(today) - 1 : 0;
+    view.selected = known ? (WeekOfMonth(today) - 1) * kRaceSlots : -1;
+  }
   FillRaces();
 }
 

@@ -44,7 +44,8 @@ class MonthForm : public Form {
  public:
   MonthForm(Game& game, MainForm& main) : Form(FormId::Month), game_(game), main_(main) {}
 
-  // Opens on this month; comes back to the month on show after a message box over it.
+  // Opens on this month with this week's first race chosen; comes back to the month and race
+  // on show after a message box over it.
   void Activate() override;
   void Retranslate() override { FillRaces(); }
 

@@ -53,6 +53,8 @@ TEST_F(MonthTest, ShowsTheMonthsRacesAndWhoMayRunInThem) {
   month.Activate();
   EXPECT_EQ(month.view.title, "6月の番組表（今日：2年6月2週）");
   ASSERT_EQ(month.view.races.size(), 12U);
+  EXPECT_EQ(month.view.selected, 3);  // this week's first race, ready for an entry
+  EXPECT_TRUE(month.view.entryEnabled);
 
   // Lines of Data/Program.txt as the month shows them.
   const struct {
