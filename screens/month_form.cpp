@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kMonths = kWeeksPerYear / 4;
 
+// As the stable's selector is enabled: a racehorse at the stable.
 bool TakesCommand(const HorseRecord& horse) {
   return horse.State == state::kRacehorse && horse.AwayWeeks <= 0;
 }
