@@ -60,6 +60,7 @@ std::span<const ScriptAction> AuctionActions();
 std::span<const ScriptAction> StudActions();
 std::span<const ScriptAction> NamingActions();
 std::span<const ScriptAction> DialogActions();  // career dialogs, the history, the calendar
+std::span<const ScriptAction> MonthActions();   // the calendar by month
 std::span<const ScriptAction> ExhibitionActions();
 
 // The selector item a line names, by its number or by its Japanese words in either language;

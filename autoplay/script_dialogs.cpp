@@ -1,5 +1,5 @@
 // The script's actions in the windows that only show the farm: the career dialogs, the farm's
-// history and the race calendar.
+// history and the race calendar (its month view has a file of its own).
 
 #include "autoplay/script_actions.h"
 
@@ -18,6 +18,8 @@ constexpr ScriptAction kActions[] = {
     {"prev", FormId::Program, [](const ScriptTurn& turn) { turn.session.program.ClickPrev(); },
      Argument::None},
     {"back", FormId::Program, [](const ScriptTurn& turn) { turn.session.program.ClickCancel(); },
+     Argument::None},
+    {"month", FormId::Program, [](const ScriptTurn& turn) { turn.session.program.ClickMonth(); },
      Argument::None},
 };
 

@@ -32,9 +32,9 @@ std::string_view Trim(std::string_view text) {
 constexpr std::array kTopWindows{FormId::Main, FormId::Old, FormId::Title};
 
 // Every window's actions, in the order a line's verb is looked for.
-constexpr std::array kWindowActions{TitleActions,   StableActions,    OverviewActions,
-                                    AuctionActions, StudActions,      NamingActions,
-                                    DialogActions,  ExhibitionActions};
+constexpr std::array kWindowActions{TitleActions,   StableActions, OverviewActions,
+                                    AuctionActions, StudActions,   NamingActions,
+                                    DialogActions,  MonthActions,  ExhibitionActions};
 
 }  // namespace
 

@@ -200,6 +200,20 @@ Lines ProgramLines(const ProgramView& v) {
   return lines;
 }
 
+Lines MonthLines(const MonthView& v) {
+  Lines lines{Fill(Tr("Transcript", "[frmMonth] %1"), {v.title})};
+  for (std::size_t i = 0; i < v.races.size(); ++i) {
+    const MonthRace& r = v.races[i];
+    lines.push_back(ListLine(i,
+                             Fill(Tr("Transcript", "%1 %2 %3 %4 １着%5 %6"),
+                                  {r.when, r.name, r.raceClass, r.distance, r.prize, r.conditions}),
+                             static_cast<int>(i) == v.selected));
+    lines.push_back(Fill(Tr("Transcript", "      出走可：%1"), {r.horses}));
+  }
+  lines.push_back("  " + v.note);
+  return lines;
+}
+
 Lines OldLines(const OldForm& form) {
   const OldView& v = form.view;
   Lines lines{Fill(Tr("Transcript", "[frmOld] エキシビジョン レース %1"), {OnOff(v.startEnabled)})};
@@ -237,6 +251,8 @@ std::vector<std::string> ViewLines(const Session& session, FormId form) {
       return FarmDataLines(session.farmData.view);
     case FormId::Program:
       return ProgramLines(session.program.view);
+    case FormId::Month:
+      return MonthLines(session.month.view);
     case FormId::History:
       return HistoryLines(session.history.view);
     case FormId::Old:

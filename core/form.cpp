@@ -7,9 +7,9 @@ namespace pg {
 
 const char* FormName(FormId id) {
   static constexpr std::array<const char*, static_cast<std::size_t>(FormId::Count)> kNames = {
-      "frmTitle",   "frmMain",     "frmMsg",       "frmRace",     "frmSelling",
-      "frmService", "frmName",     "frmHorseData", "frmFarmData", "frmProgram",
-      "frmOld",     "frmOldStart", "frmHistory",   "frmBackup",   "frmOverview",
+      "frmTitle",   "frmMain",      "frmMsg",      "frmRace",    "frmSelling", "frmService",
+      "frmName",    "frmHorseData", "frmFarmData", "frmProgram", "frmOld",     "frmOldStart",
+      "frmHistory", "frmBackup",    "frmOverview", "frmMonth",
   };
   return kNames[static_cast<std::size_t>(id)];
 }

@@ -24,6 +24,7 @@ enum class FormId : std::size_t {
   History,    // frmHistory, the farm's history chart
   Backup,     // frmBackup, the backups to restore
   Overview,   // frmOverview, every horse of the stable in one table
+  Month,      // frmMonth, the calendar a month at a time, with entry for this week
   Count,
 };
 

@@ -50,26 +50,33 @@ std::optional<std::string> AgeLimitRefusal(const HorseRecord& horse, std::int16_
 
 }  // namespace
 
-std::optional<std::string> EntryRefusal(const GameState& state, const HorseRecord& horse,
-                                        std::int16_t slot) {
-  const std::int16_t week = state.Farm.Week;
+std::optional<std::string> RaceRefusal(const GameState& state, const HorseRecord& horse,
+                                       std::int16_t slot, std::int16_t week) {
   // Two-year-olds race from July on.
   if (horse.Age == 2 && week < 24)
     return Tr("EntryRules", "２歳馬は７月からしかレースに出走させられません。");
   // A week read from a damaged save names no race; the remaining checks then have nothing
-  // to test but the slot.
-  const bool knownWeek = week >= 0 && week < kWeeksPerYear;
-  if (knownWeek) {
-    const ProgramEntry& race = state.Program[slot][week];
-    if (auto refusal = ClassRefusal(horse, race.RaceClass)) return refusal;
-    if (race.SexLimit == 0 && horse.Sex == 1) {
-      return Tr("EntryRules", "このレースには、牝馬しか出走させることができません。");
-    }
-    if (auto refusal = AgeLimitRefusal(horse, race.AgeLimit)) return refusal;
+  // to test.
+  if (week < 0 || week >= kWeeksPerYear) return std::nullopt;
+  const ProgramEntry& race = state.Program[slot][week];
+  if (auto refusal = ClassRefusal(horse, race.RaceClass)) return refusal;
+  if (race.SexLimit == 0 && horse.Sex == 1) {
+    return Tr("EntryRules", "このレースには、牝馬しか出走させることができません。");
   }
+  return AgeLimitRefusal(horse, race.AgeLimit);
+}
+
+std::optional<std::string> EntryRefusal(const GameState& state, const HorseRecord& horse,
+                                        std::int16_t slot) {
+  if (auto refusal = RaceRefusal(state, horse, slot, state.Farm.Week)) return refusal;
   if (state.RaceHorse[slot] != 0)
     return Tr("EntryRules", "レースに同時に２頭以上出走させることはできません。");
   return std::nullopt;
+}
+
+bool OpenToEnter(const GameState& state, std::int16_t row, std::int16_t slot) {
+  return state.RaceHorse[slot] == row ||
+         !EntryRefusal(state, state.Horses[static_cast<std::size_t>(row)], slot);
 }
 
 std::optional<std::string> SelectCommand(GameState& state, std::int16_t row, std::int16_t command) {

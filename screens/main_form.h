@@ -69,6 +69,10 @@ class MainForm : public Form, public StableRows {
   // The command selector: setting its selection runs the change handling, whether the
   // player or the program set it.
   void SetCommandSelection(std::int16_t index);
+  // Another window picks `command` for the horse of row `row` through this selector: the
+  // row is selected as its button would, then the selector set. Nothing happens while a
+  // week advances.
+  void SetRowCommand(std::int16_t row, std::int16_t command);
 
   // Controls.
   void ClickName(std::int16_t row);

@@ -168,6 +168,14 @@ void MainForm::SetCommandSelection(std::int16_t index) {
   HandleCommandSelection(index);
 }
 
+void MainForm::SetRowCommand(std::int16_t row, std::int16_t command) {
+  if (row < 1 || row > game_.state.HorseCount || AdvancingWeek()) return;
+  ClickName(row);
+  // Selecting the row may have let the player name a new horse; the selector is set only for
+  // a horse that takes commands, as it is enabled only then.
+  if (view.commandEnabled) SetCommandSelection(command);
+}
+
 void MainForm::HandleCommandSelection(std::int16_t index) {
   view.commandIndex = index;
   GameState& state = game_.state;

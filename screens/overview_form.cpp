@@ -24,13 +24,11 @@ std::string OneLine(const std::array<std::string, 3>& lines) {
 
 // The names of this week's races the horse could be entered in now, its own entry included.
 std::string OpenEntries(const GameState& state, std::int16_t row) {
-  const HorseRecord& horse = state.Horses[static_cast<std::size_t>(row)];
   const std::int16_t week = state.Farm.Week;
   if (week < 0 || week >= kWeeksPerYear) return {};
   std::string names;
   for (std::int16_t slot = 1; slot <= kRaceSlots; ++slot) {
-    const bool open = state.RaceHorse[slot] == row || !EntryRefusal(state, horse, slot);
-    if (!open) continue;
+    if (!OpenToEnter(state, row, slot)) continue;
     if (!names.empty()) names += " / ";
     names += ShownRaceName(state.Program[slot][static_cast<std::size_t>(week)].Name);
   }
@@ -82,11 +80,7 @@ void OverviewForm::FillRows() {
 }
 
 void OverviewForm::SetCommand(std::int16_t row, std::int16_t command) {
-  if (row < 1 || row > game_.state.HorseCount || main_.AdvancingWeek()) return;
-  main_.ClickName(row);
-  // Selecting the row may have let the player name a new horse; the selector is set only for
-  // a horse that takes commands, as the stable's would be enabled only then.
-  if (main_.view.commandEnabled) main_.SetCommandSelection(command);
+  main_.SetRowCommand(row, command);
   FillRows();
 }
 

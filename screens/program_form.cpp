@@ -7,7 +7,7 @@
 
 namespace pg {
 
-std::string ConditionText(const ProgramEntry& race) {
+std::string LimitsText(const ProgramEntry& race) {
   std::string text;
   switch (race.AgeLimit) {
     case 1:
@@ -26,7 +26,15 @@ std::string ConditionText(const ProgramEntry& race) {
       break;  // the calendar has no other limit; say nothing rather than guess
   }
   if (race.SexLimit == 0) text += Tr("Program", "牝馬戦・");
-  return text + Fill(Tr("Program", "%1ｍ"), {std::to_string(race.Distance * 100)});
+  return text;
+}
+
+std::string DistanceText(const ProgramEntry& race) {
+  return Fill(Tr("Program", "%1ｍ"), {std::to_string(race.Distance * 100)});
+}
+
+std::string ConditionText(const ProgramEntry& race) {
+  return LimitsText(race) + DistanceText(race);
 }
 
 void ProgramForm::Activate() {
@@ -59,6 +67,10 @@ void ProgramForm::ClickNext() {
 void ProgramForm::ClickPrev() {
   ShownWeek = ShownWeek == 0 ? kWeeksPerYear - 1 : ShownWeek - 1;
   DispProgram();
+}
+
+void ProgramForm::ClickMonth() {
+  game_.ShowModal(FormId::Month, FormId::Program);
 }
 
 void ProgramForm::ClickCancel() {

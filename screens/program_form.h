@@ -13,6 +13,9 @@ namespace pg {
 
 // The conditions of a race: "２歳馬限定・牝馬戦・1600ｍ" and the like.
 std::string ConditionText(const ProgramEntry& race);
+// Its two parts: the age and sex, each closed by "・" ("２歳馬限定・牝馬戦・"), and "1600ｍ".
+std::string LimitsText(const ProgramEntry& race);
+std::string DistanceText(const ProgramEntry& race);
 
 struct ProgramView {
   std::string year, month, week;                         // today: lblYear, lblMonth, lblWeek
@@ -34,6 +37,7 @@ class ProgramForm : public Form {
   void ClickNext();    // "次の週>>": December's last week wraps to January's first
   void ClickPrev();    // "<<前の週"
   void ClickCancel();  // "戻る", the only way out
+  void ClickMonth();   // "月ごとに見る": the month view, over this window
 
   std::int16_t ShownWeek = 0;
   ProgramView view;

@@ -4,9 +4,8 @@
 #include "race/race_result.h"
 
 namespace pg {
-namespace {
 
-std::string ClassName(std::int16_t raceClass) {
+std::string RaceClassName(std::int16_t raceClass) {
   switch (raceClass) {
     case 0:
       return Tr("RaceTerms", "Ｇ１（最上級）");
@@ -21,7 +20,7 @@ std::string ClassName(std::int16_t raceClass) {
   }
 }
 
-std::string WinsNeeded(std::int16_t raceClass) {
+std::string RaceWinsNeeded(std::int16_t raceClass) {
   switch (raceClass) {
     case 0:
       return Tr("RaceTerms", "５勝（うちＧ１２勝）以上");
@@ -36,7 +35,9 @@ std::string WinsNeeded(std::int16_t raceClass) {
   }
 }
 
-}  // namespace
+std::string FirstPrizeText(std::int16_t raceClass) {
+  return Fill(Tr("RaceTerms", "%1万円"), {MoneyText(PrizeFor(raceClass, 1))});
+}
 
 std::string RaceTerms(const ProgramEntry& race) {
   if (race.RaceClass < 0 || race.RaceClass > 4) return {};
@@ -46,7 +47,7 @@ std::string RaceTerms(const ProgramEntry& race) {
                   : Fill(Tr("RaceTerms", "１着%1万円・２着%2万円"),
                          {MoneyText(PrizeFor(race.RaceClass, 1)), MoneyText(second)});
   return Fill(Tr("RaceTerms", "%1・%2・%3"),
-              {ClassName(race.RaceClass), prizes, WinsNeeded(race.RaceClass)});
+              {RaceClassName(race.RaceClass), prizes, RaceWinsNeeded(race.RaceClass)});
 }
 
 }  // namespace pg

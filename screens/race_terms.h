@@ -13,4 +13,10 @@ namespace pg {
 // no known class, which pays nothing and asks nothing.
 std::string RaceTerms(const ProgramEntry& race);
 
+// The parts of the terms one by one, for a race class 0..4 (any other reads as 4): "Ｇ１",
+// "２勝以上", "20000万円".
+std::string RaceClassName(std::int16_t raceClass);
+std::string RaceWinsNeeded(std::int16_t raceClass);
+std::string FirstPrizeText(std::int16_t raceClass);
+
 }  // namespace pg

@@ -19,6 +19,7 @@ Session::Session(Platform& platform)
       history(game),
       backup(game),
       overview(game, main),
+      month(game, main),
       playUntil(game, main) {
   game.forms.Register(main);
   game.forms.Register(msg);
@@ -35,6 +36,7 @@ Session::Session(Platform& platform)
   game.forms.Register(history);
   game.forms.Register(backup);
   game.forms.Register(overview);
+  game.forms.Register(month);
 }
 
 }  // namespace pg

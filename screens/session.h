@@ -13,6 +13,7 @@
 #include "screens/history_form.h"
 #include "screens/horse_data_form.h"
 #include "screens/main_form.h"
+#include "screens/month_form.h"
 #include "screens/msg_form.h"
 #include "screens/name_form.h"
 #include "screens/overview_form.h"
@@ -44,6 +45,7 @@ class Session {
   HistoryForm history;
   BackupForm backup;
   OverviewForm overview;
+  MonthForm month;
   PlayUntil playUntil;
 };
 

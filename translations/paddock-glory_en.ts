@@ -2133,6 +2133,160 @@ Each new year adds the year that ended.</translation>
     </message>
 </context>
 <context>
+    <name>MonthForm</name>
+    <message>
+        <source>今年は終了</source>
+        <translation>Run this year</translation>
+    </message>
+    <message>
+        <source>（出走）</source>
+        <translation> (entered)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>%1月の番組表（今日：%2年%3月%4週）</source>
+        <translation>Month %1 (today: year %2, month %3, week %4)</translation>
+    </message>
+    <message>
+        <source>%1週</source>
+        <translation>Week %1</translation>
+    </message>
+    <message>
+        <source>レースを選ぶと、出走できる馬がわかります。</source>
+        <translation>Choose a race to see which of your horses may run in it.</translation>
+    </message>
+    <message>
+        <source>今週のレースです。馬を選んで出走させられます。</source>
+        <translation>This week&apos;s race: pick a horse and enter it.</translation>
+    </message>
+    <message>
+        <source>今年はもう終わったレースです。</source>
+        <translation>This race has been run this year.</translation>
+    </message>
+    <message>
+        <source>出走させられるのは今週のレースだけです。表の馬は今の年齢と勝利数で出走できます。</source>
+        <translation>Entries are made in the race&apos;s own week. The horses listed could run on their present age and wins.</translation>
+    </message>
+</context>
+<context>
+    <name>MonthWindow</name>
+    <message>
+        <source>週</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>レース名</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>格</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>距離</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>１着賞金</source>
+        <translation>Winner&apos;s prize</translation>
+    </message>
+    <message>
+        <source>条件</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>出走できる馬</source>
+        <translation>Who may run</translation>
+    </message>
+    <message>
+        <source>その月の何週目か</source>
+        <translation>The week of the month</translation>
+    </message>
+    <message>
+        <source>レースの名前</source>
+        <translation>The race&apos;s name</translation>
+    </message>
+    <message>
+        <source>レースの格（Ｇ１は太字）</source>
+        <translation>The race&apos;s class (G1s in bold)</translation>
+    </message>
+    <message>
+        <source>レースの距離</source>
+        <translation>The race&apos;s distance</translation>
+    </message>
+    <message>
+        <source>勝った馬の賞金</source>
+        <translation>The prize for the winner</translation>
+    </message>
+    <message>
+        <source>出走できる年齢と性別、必要な勝利数</source>
+        <translation>The ages and sex that may run, and the wins needed</translation>
+    </message>
+    <message>
+        <source>今週のレースは今出走させられる馬、先の週は今の年齢と勝利数で出られる馬</source>
+        <translation>This week: the horses you may enter now. Later weeks: those whose present age and wins would let them run.</translation>
+    </message>
+    <message>
+        <source>月ごとの番組表</source>
+        <translation>Calendar by Month</translation>
+    </message>
+    <message>
+        <source>ひと月の12レースです。今週のレースを選ぶと、下で馬を出走させられます。</source>
+        <translation>The month&apos;s twelve races. Choose one of this week&apos;s to enter a horse below.</translation>
+    </message>
+    <message>
+        <source>選んだレースについてできることです。</source>
+        <translation>What you can do with the chosen race.</translation>
+    </message>
+    <message>
+        <source>出走させる馬：</source>
+        <translation>Horse to enter:</translation>
+    </message>
+    <message>
+        <source>今週のレースに出走させる牧場の馬です。</source>
+        <translation>The horse of your farm to enter in this week&apos;s race.</translation>
+    </message>
+    <message>
+        <source>出走させる</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>選んだ馬を選んだレースに出走させます（厩舎の指示で選ぶのと同じ）。</source>
+        <translation>Enters the chosen horse in the chosen race (the same as choosing the race as its command in the stable).</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;前の月</source>
+        <translation>&lt;&lt; Prev Month</translation>
+    </message>
+    <message>
+        <source>前の月の番組を表示します。</source>
+        <translation>Shows the previous month&apos;s races.</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>出走を保存して番組表に戻ります。</source>
+        <translation>Saves the entries and goes back to the Race Calendar.</translation>
+    </message>
+    <message>
+        <source>次の月&gt;&gt;</source>
+        <translation>Next Month &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>次の月の番組を表示します。</source>
+        <translation>Shows the next month&apos;s races.</translation>
+    </message>
+    <message>
+        <source>表示している月と、今日の日付です。</source>
+        <translation>The month shown, and today&apos;s date.</translation>
+    </message>
+</context>
+<context>
     <name>MsgWindow</name>
     <message>
         <source>牧場を保存しています。少しお待ちください。</source>
@@ -2540,6 +2694,14 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>その週のレース１〜３です。</source>
         <translation>Races 1 to 3 of the week shown.</translation>
+    </message>
+    <message>
+        <source>ひと月の12レースを、賞金と条件、出られる馬と一緒に表示します。</source>
+        <translation>Shows a month&apos;s twelve races with their prizes, conditions and which of your horses may run.</translation>
+    </message>
+    <message>
+        <source>月ごとに見る</source>
+        <translation>By Month</translation>
     </message>
 </context>
 <context>
@@ -3014,6 +3176,10 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>%1・%2・%3</source>
         <translation>%1 · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1万円</source>
+        <translation>%1M</translation>
     </message>
 </context>
 <context>
@@ -3674,6 +3840,14 @@ Each new year adds the year that ended.</translation>
             <numerusform>%n G1 wins</numerusform>
         </translation>
     </message>
+    <message>
+        <source>[frmMonth] %1</source>
+        <translation>[frmMonth] %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4 １着%5 %6</source>
+        <translation>%1 %2 %3 %4 1st %5 %6</translation>
+    </message>
 </context>
 <context>
     <name>WeekNews</name>
@@ -3751,6 +3925,10 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>設定 — Paddock Glory Offline</source>
         <translation>Settings — Paddock Glory Offline</translation>
+    </message>
+    <message>
+        <source>月ごとの番組表 — Paddock Glory Offline</source>
+        <translation>Calendar by Month — Paddock Glory Offline</translation>
     </message>
     <message>
         <source>厩舎一覧 — Paddock Glory Offline</source>

@@ -27,6 +27,10 @@ TextSource WindowName(FormId id) {
       return QtText("WindowName", "通算成績 — Paddock Glory Offline");
     case FormId::Program:
       return QtText("WindowName", "番組表 — Paddock Glory Offline");
+    case FormId::Overview:
+      return QtText("WindowName", "厩舎一覧 — Paddock Glory Offline");
+    case FormId::Month:
+      return QtText("WindowName", "月ごとの番組表 — Paddock Glory Offline");
     case FormId::Old:
       return QtText("WindowName", "引退馬のレース — Paddock Glory Offline");
     case FormId::OldStart:
@@ -35,8 +39,6 @@ TextSource WindowName(FormId id) {
       return QtText("WindowName", "牧場の歩み — Paddock Glory Offline");
     case FormId::Backup:
       return QtText("WindowName", "バックアップから再開 — Paddock Glory Offline");
-    case FormId::Overview:
-      return QtText("WindowName", "厩舎一覧 — Paddock Glory Offline");
     case FormId::Count:
       break;
   }
@@ -61,6 +63,7 @@ GameWindows::GameWindows(Session& session, QtWindows& registry)
   registry.Provide(FormId::OldStart, [this]() -> GameWindow& { return oldStart(); });
   registry.Provide(FormId::Race, [this]() -> GameWindow& { return race(); });
   registry.Provide(FormId::Overview, [this]() -> GameWindow& { return overview(); });
+  registry.Provide(FormId::Month, [this]() -> GameWindow& { return month(); });
 }
 
 MainWindow& GameWindows::main() {
@@ -104,6 +107,9 @@ ProgramWindow& GameWindows::program() {
 }
 OverviewWindow& GameWindows::overview() {
   return Made(overview_, session_.overview, &main());
+}
+MonthWindow& GameWindows::month() {
+  return Made(month_, session_.month, &program());
 }
 OldWindow& GameWindows::old() {
   return Made(old_, session_.old);

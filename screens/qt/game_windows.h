@@ -16,6 +16,7 @@
 #include "screens/qt/history_window.h"
 #include "screens/qt/horse_data_window.h"
 #include "screens/qt/main_window.h"
+#include "screens/qt/month_window.h"
 #include "screens/qt/msg_window.h"
 #include "screens/qt/name_window.h"
 #include "screens/qt/overview_window.h"
@@ -47,6 +48,7 @@ class GameWindows {
   BackupWindow& backup();
   ProgramWindow& program();
   OverviewWindow& overview();
+  MonthWindow& month();
   OldWindow& old();
   OldStartWindow& oldStart();
   RaceWindow& race();
@@ -81,6 +83,7 @@ class GameWindows {
   std::optional<BackupWindow> backup_;
   std::optional<ProgramWindow> program_;
   std::optional<OverviewWindow> overview_;
+  std::optional<MonthWindow> month_;
   std::optional<OldWindow> old_;
   std::optional<OldStartWindow> oldStart_;
   std::optional<RaceWindow> race_;

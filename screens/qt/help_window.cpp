@@ -137,6 +137,8 @@ QString HelpTopic(FormId form) {
       return QStringLiteral("farm-record");
     case FormId::Program:
       return QStringLiteral("calendar");
+    case FormId::Month:
+      return QStringLiteral("month");
     case FormId::Old:
     case FormId::OldStart:
       return QStringLiteral("exhibition");

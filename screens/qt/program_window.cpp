@@ -45,6 +45,9 @@ void TipControls(QWidget& window) {
   SetTip(window, "CmdPrev", {QtText("ProgramWindow", "前の週の番組を表示します。"), "calendar"});
   SetTip(window, "cmdNext", {QtText("ProgramWindow", "次の週の番組を表示します。"), "calendar"});
   SetTip(window, "CmdCancel", {QtText("ProgramWindow", "番組表を閉じます。"), "calendar"});
+  SetTip(window, "cmdMonth",
+         {QtText("ProgramWindow", "ひと月の12レースを、賞金と条件、出られる馬と一緒に表示します。"),
+          "month"});
   TipCaptionsLikeTheirFigures(window);
 }
 
@@ -108,6 +111,12 @@ ProgramWindow::ProgramWindow(ProgramForm& form, QWidget* owner)
     });
     if (b.click == &ProgramForm::ClickCancel) SetEscapeButton(button);
   }
+  // The month view, an addition to this window: beside today's date, clear of the week's races.
+  auto* month = Worded(new QPushButton(this), QtText("ProgramWindow", "月ごとに見る"));
+  month->setObjectName(QStringLiteral("cmdMonth"));
+  month->setGeometry(TwipRect(2760, 90, 1335, 375));
+  connect(month, &QPushButton::clicked, this,
+          [this] { Forward([this] { program_.ClickMonth(); }); });
   TipControls(*this);
 }
 

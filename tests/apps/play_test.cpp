@@ -209,6 +209,7 @@ const Scenario kScenarios_[] = {
     {"exhibition", StoredHorses},
     {"first_weeks_english", [](const fs::path&) {}, "en", "--calls"},
     {"overview_and_play_until", [](const fs::path&) {}},
+    {"month_view", [](const fs::path&) {}},
 };
 
 class ScenarioTest : public ::testing::TestWithParam<Scenario> {};

@@ -503,6 +503,20 @@ class LanguageFitTest : public QObject {
       Child<QAction>(g.ui.main(), menu)->trigger();
     }
     Child<QAction>(g.ui.main(), "mnuOverview")->trigger();
+    // The calendar by month, from the calendar, with this week's first race chosen for entry.
+    g.windows.hands[FormId::Program] = [&](Form& shown) {
+      g.session.program.ClickMonth();
+      shown.SetVisible(false);
+      g.qtWindows.Hide(shown);
+    };
+    g.windows.hands[FormId::Month] = [&](Form& shown) {
+      g.session.month.SelectRace(0);
+      g.qtWindows.RefreshVisible();
+      Check(g.ui.month(), FormName(shown.Id()));
+      shown.SetVisible(false);
+      g.qtWindows.Hide(shown);
+    };
+    Child<QAction>(g.ui.main(), "mnuProgram")->trigger();
     // The stallion list, which the menu offers outside the covering month.
     g.session.main.MenuStallion();
     // Covering, with the odds of the foal, from the broodmare's row in May.
@@ -575,6 +589,7 @@ class LanguageFitTest : public QObject {
                               .arg(QLatin1String(window), checked_.join(QLatin1Char(',')))));
     }
     QVERIFY(checked_.contains(QStringLiteral("frmOverview")));
+    QVERIFY(checked_.contains(QStringLiteral("frmMonth")));
     checked_.clear();
     desk_.reset();
     UseLanguage(Language::Japanese);
@@ -614,6 +629,16 @@ class LanguageFitTest : public QObject {
       Child<QAction>(g.ui.main(), menu)->trigger();
     }
     Child<QAction>(g.ui.main(), "mnuOverview")->trigger();
+    g.windows.hands[FormId::Program] = [&](Form& shown) {
+      g.session.program.ClickMonth();
+      close(shown);
+    };
+    g.windows.hands[FormId::Month] = [&](Form& shown) {
+      g.session.month.SelectRace(1);
+      g.qtWindows.RefreshVisible();
+      close(shown);
+    };
+    Child<QAction>(g.ui.main(), "mnuProgram")->trigger();
     g.session.game.ShowModal(FormId::Name, FormId::Main);
     QTest::mouseClick(Child<QPushButton>(g.ui.main(), "cmdName3"), Qt::LeftButton);
     g.windows.hands[FormId::Service] = [&](Form& shown) {
@@ -647,7 +672,7 @@ class LanguageFitTest : public QObject {
         {"SellingWindow", &g.ui.selling()}, {"frmName", &g.ui.name()},
         {"OldWindow", &g.ui.old()},         {"OldStartWindow", &g.ui.oldStart()},
         {"RaceWindow", &g.ui.race()},       {"frmMsg", &g.ui.msg()},
-        {"frmOverview", &g.ui.overview()}};
+        {"frmOverview", &g.ui.overview()},  {"frmMonth", &g.ui.month()}};
     auto texts = [](QWidget& window) {
       QStringList all;
       for (const Shown& s : ShownTexts(window)) all << s.where + QStringLiteral(": ") + s.text;
