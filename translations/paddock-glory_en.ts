@@ -425,6 +425,8 @@ The present farm is kept as it was before the restore, so this can be undone.</t
     <message>
         <source>何もせずに閉じます。</source>
         <translation>Closes without changing anything.</translation>
+    </message>
+    <message>
         <source>バックアップ</source>
         <translation>Backups</translation>
     </message>
@@ -535,6 +537,63 @@ The present farm is kept as it was before the restore, so this can be undone.</t
     </message>
 </context>
 <context>
+    <name>FarmDataForm</name>
+    <message>
+        <source>賞金</source>
+        <translation>Prize money</translation>
+    </message>
+    <message>
+        <source>種牡馬としての売却</source>
+        <translation>Colts sold to stud</translation>
+    </message>
+    <message>
+        <source>飼育費</source>
+        <translation>Upkeep</translation>
+    </message>
+    <message>
+        <source>出走料</source>
+        <translation>Race fees</translation>
+    </message>
+    <message>
+        <source>調教料</source>
+        <translation>Training fees</translation>
+    </message>
+    <message>
+        <source>種付料</source>
+        <translation>Stud fees</translation>
+    </message>
+    <message>
+        <source>馬の購入</source>
+        <translation>Horses bought</translation>
+    </message>
+    <message>
+        <source>借入金の返済</source>
+        <translation>Loan repaid</translation>
+    </message>
+    <message>
+        <source>収支</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>借入金はすべて返済しました。</source>
+        <translation>The loan is repaid in full.</translation>
+    </message>
+    <message>
+        <source>借入金の残り：%1万円（あと%2回）
+次の返済：%3年%4月第%5週</source>
+        <translation>Loan still to pay: %1M, instalments left: %2
+Next instalment: year %3, month %4, week %5</translation>
+    </message>
+    <message>
+        <source>収支の記録が読めないため、収支を表示できません。ファイルはそのままにしてあります。</source>
+        <translation>The money record cannot be read, so the statement cannot be shown. The file is left as it is.</translation>
+    </message>
+    <message>
+        <source>飼育費：１頭につき週%1万円（いま%2頭で週%3万円）</source>
+        <translation>Upkeep: %1M a horse a week (%2 in the stable now: %3M a week)</translation>
+    </message>
+</context>
+<context>
     <name>FarmDataWindow</name>
     <message>
         <source>通算成績</source>
@@ -615,6 +674,42 @@ The present farm is kept as it was before the restore, so this can be undone.</t
     <message>
         <source>通算成績を閉じます。</source>
         <translation>Closes the Farm Record.</translation>
+    </message>
+    <message>
+        <source>今年と昨年、牧場のお金が何に入り、何に出ていったかです。</source>
+        <translation>Where the farm&apos;s money came from and where it went, this year and last year.</translation>
+    </message>
+    <message>
+        <source>収入は＋、支出は−で、万円で表します。年は週を進めて年が明けるまでです。</source>
+        <translation>Money in with a plus, money out with a minus, in millions of yen. A year runs until the week advance that starts the next.</translation>
+    </message>
+    <message>
+        <source>毎週、牧場のすべての馬（仔馬と繁殖牝馬も）にかかる費用です。</source>
+        <translation>What every horse of the farm costs each week, foals and broodmares included.</translation>
+    </message>
+    <message>
+        <source>６年目から15年目の年末に、毎年5000万円ずつ返済します。</source>
+        <translation>¥50M of the loan is repaid at the end of each year from year 6 to year 15.</translation>
+    </message>
+    <message>
+        <source>収支の記録について知らせます。</source>
+        <translation>Tells about the record of the farm&apos;s money.</translation>
+    </message>
+    <message>
+        <source>収支（万円）</source>
+        <translation>Money (millions of yen)</translation>
+    </message>
+    <message>
+        <source>今年と昨年の収支</source>
+        <translation>Money this year and last year</translation>
+    </message>
+    <message>
+        <source>今年</source>
+        <translation>This year</translation>
+    </message>
+    <message>
+        <source>昨年</source>
+        <translation>Last year</translation>
     </message>
 </context>
 <context>
@@ -933,6 +1028,10 @@ This file is left as it is until it is repaired or a backup is restored.</transl
         <translation>No records yet.
 Each new year adds the year that ended.</translation>
     </message>
+    <message>
+        <source>不明</source>
+        <translation>unknown</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
@@ -979,6 +1078,14 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>牧場の歩みを閉じます。</source>
         <translation>Closes the Farm History.</translation>
+    </message>
+    <message>
+        <source>グラフの数字を年ごとに並べた表です。矢印キーで年と項目を移れます。</source>
+        <translation>The chart&apos;s figures, a year to a row. The arrow keys move between years and columns.</translation>
+    </message>
+    <message>
+        <source>牧場の歩みの表（金額は万円）</source>
+        <translation>Farm history table (money in millions of yen)</translation>
     </message>
 </context>
 <context>
@@ -1248,12 +1355,14 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>牧場の資金です（万円）。馬１頭につき毎週10万円（最初の難しさで）の維持費と、調教・出走の費用で減り、賞金で増えます。週の終わりにマイナスなら破産です。</source>
         <translation>The farm&apos;s funds, in millions of yen. Upkeep of ¥0.10M a horse a week (at the first difficulty level) and training and race fees take from them; prizes add to them. Below zero at the end of a week is bankruptcy.</translation>
+    </message>
+    <message>
         <source>%1 %2／%3</source>
         <translation>%1 %2 of %3</translation>
     </message>
     <message>
         <source>今週の指示</source>
-        <translation>This week's command</translation>
+        <translation>This week&apos;s command</translation>
     </message>
     <message>
         <source>%1年%2月%3週</source>
@@ -1278,6 +1387,8 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>%1（選択中）</source>
         <translation>%1 (selected)</translation>
+    </message>
+    <message>
         <source>次の出来事まで進む</source>
         <translation>Play Until Something Happens</translation>
     </message>
@@ -1547,6 +1658,8 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>名前の候補を入れます。何度でも押せます。</source>
         <translation>Suggests a name; press again for another.</translation>
+    </message>
+    <message>
         <source>馬名（全角カタカナ９文字以下）</source>
         <translation>Horse name (at most nine katakana)</translation>
     </message>
@@ -1606,6 +1719,8 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>レースの距離を1000ｍから4000ｍの間で決めます。</source>
         <translation>Choose the race&apos;s distance, from 1000 m to 4000 m.</translation>
+    </message>
+    <message>
         <source>距離（100ｍ単位）</source>
         <translation>Distance (hundreds of metres)</translation>
     </message>
@@ -1651,6 +1766,8 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>右で選んだ馬をレースから外します。</source>
         <translation>Takes the horse chosen on the right out of the race.</translation>
+    </message>
+    <message>
         <source>引退馬</source>
         <translation>Retired horses</translation>
     </message>
@@ -2470,6 +2587,8 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>レースを最後まで飛ばして結果を出します。結果は変わりません。</source>
         <translation>Skips to the result; the result stays the same.</translation>
+    </message>
+    <message>
         <source>実況</source>
         <translation>Race commentary</translation>
     </message>
@@ -2499,6 +2618,8 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>何も買わずにセリ市を出ます。</source>
         <translation>Leaves the auction without buying.</translation>
+    </message>
+    <message>
         <source>セリ市の馬</source>
         <translation>Horses for sale</translation>
     </message>
@@ -2544,6 +2665,8 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>種付をせずに閉じます。</source>
         <translation>Closes without a covering.</translation>
+    </message>
+    <message>
         <source>種牡馬</source>
         <translation>Stallions</translation>
     </message>
@@ -3021,6 +3144,26 @@ Each new year adds the year that ended.</translation>
             <numerusform>%n G1 wins</numerusform>
         </translation>
     </message>
+    <message>
+        <source>-- %1週進めて停止：%2</source>
+        <translation>-- stopped after %1 weeks: %2</translation>
+    </message>
+    <message>
+        <source>[frmOverview] 厩舎一覧</source>
+        <translation>[frmOverview] Stable Overview</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4 ＳＰ %5 ＳＴ %6 体重：%7 %8戦%9勝</source>
+        <translation>%1 %2 %3 %4 SP %5 ST %6 Weight: %7 %8 starts %9 wins</translation>
+    </message>
+    <message>
+        <source>      調教師：%1</source>
+        <translation>      Trainer: %1</translation>
+    </message>
+    <message>
+        <source>      出走可：%1</source>
+        <translation>      May enter: %1</translation>
+    </message>
 </context>
 <context>
     <name>WeekNews</name>
@@ -3098,26 +3241,6 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>設定 — Paddock Glory Offline</source>
         <translation>Settings — Paddock Glory Offline</translation>
-    </message>
-    <message>
-        <source>-- %1週進めて停止：%2</source>
-        <translation>-- stopped after %1 weeks: %2</translation>
-    </message>
-    <message>
-        <source>[frmOverview] 厩舎一覧</source>
-        <translation>[frmOverview] Stable Overview</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3 %4 ＳＰ %5 ＳＴ %6 体重：%7 %8戦%9勝</source>
-        <translation>%1 %2 %3 %4 SP %5 ST %6 Weight: %7 %8 starts %9 wins</translation>
-    </message>
-    <message>
-        <source>      調教師：%1</source>
-        <translation>      Trainer: %1</translation>
-    </message>
-    <message>
-        <source>      出走可：%1</source>
-        <translation>      May enter: %1</translation>
     </message>
 </context>
 </TS>
