@@ -87,8 +87,9 @@ void TipControls(QWidget& window) {
 FarmDataWindow::FarmDataWindow(FarmDataForm& form, QWidget* owner)
     : GameWindow(form, owner, Qt::Dialog), farmData_(form) {
   // The money statement is added below the record, which keeps its place and size.
-  constexpr int kRecordHeight = 3735, kMoneyHeight = 3000;
-  setFixedSize(Px(7095), Px(kRecordHeight + kMoneyHeight));
+  constexpr int kWindowWidth = 7095, kRecordHeight = 3735, kMoneyHeight = 3840;
+  constexpr int kTableWidth = 4560, kStatementLinesLeft = 240 + kTableWidth + 180;
+  setFixedSize(Px(kWindowWidth), Px(kRecordHeight + kMoneyHeight));
 
   // The career lines fill the left half: a long game's record runs to four-digit figures.
   constexpr int kLinesLeft = 240, kLinesWidth = 3000;
@@ -146,23 +147,26 @@ FarmDataWindow::FarmDataWindow(FarmDataForm& form, QWidget* owner)
 
   auto* moneyTitle =
       Caption(QtText("FarmDataWindow", "収支（万円）"), this, QStringLiteral("lblMoney"));
-  moneyTitle->setGeometry(TwipRect(240, kRecordHeight, 3600, 300));
+  moneyTitle->setGeometry(TwipRect(240, kRecordHeight, kTableWidth, 300));
   money_ = new QTableWidget(static_cast<int>(kLedgerKinds) + 1, 2, this);
   money_->setObjectName(QStringLiteral("tblMoney"));
-  money_->setGeometry(TwipRect(240, kRecordHeight + 300, 3600, kMoneyHeight - 420));
+  money_->setGeometry(TwipRect(240, kRecordHeight + 300, kTableWidth, kMoneyHeight - 420));
+  money_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  money_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   money_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   money_->setSelectionMode(QAbstractItemView::SingleSelection);
   money_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   money_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   Spoken(money_, QtText("FarmDataWindow", "今年と昨年の収支"));
   ledgerNote_ = Label({}, this, QStringLiteral("lblLedgerNote"));
-  ledgerNote_->setGeometry(TwipRect(240, kRecordHeight + 300, 3600, kMoneyHeight - 420));
+  ledgerNote_->setGeometry(TwipRect(240, kRecordHeight + 300, kTableWidth, kMoneyHeight - 420));
   ledgerNote_->setWordWrap(true);
   ledgerNote_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   upkeep_ = Label({}, this, QStringLiteral("lblUpkeep"));
-  upkeep_->setGeometry(TwipRect(4080, kRecordHeight + 300, 2775, 900));
+  const int linesWidth = kWindowWidth - 240 - kStatementLinesLeft;
+  upkeep_->setGeometry(TwipRect(kStatementLinesLeft, kRecordHeight + 300, linesWidth, 1200));
   loan_ = Label({}, this, QStringLiteral("lblLoan"));
-  loan_->setGeometry(TwipRect(4080, kRecordHeight + 1320, 2775, 900));
+  loan_->setGeometry(TwipRect(kStatementLinesLeft, kRecordHeight + 1620, linesWidth, 1500));
   for (QLabel* line : {upkeep_, loan_}) {
     line->setWordWrap(true);
     line->setAlignment(Qt::AlignTop | Qt::AlignLeft);
