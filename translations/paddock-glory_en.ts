@@ -3242,5 +3242,9 @@ Each new year adds the year that ended.</translation>
         <source>設定 — Paddock Glory Offline</source>
         <translation>Settings — Paddock Glory Offline</translation>
     </message>
+    <message>
+        <source>厩舎一覧 — Paddock Glory Offline</source>
+        <translation>Stable Overview — Paddock Glory Offline</translation>
+    </message>
 </context>
 </TS>
