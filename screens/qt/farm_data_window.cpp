@@ -86,10 +86,13 @@ void TipControls(QWidget& window) {
 
 FarmDataWindow::FarmDataWindow(FarmDataForm& form, QWidget* owner)
     : GameWindow(form, owner, Qt::Dialog), farmData_(form) {
-  // The money statement is added below the record, which keeps its place and size.
-  constexpr int kWindowWidth = 7095, kRecordHeight = 3735, kMoneyHeight = 3840;
-  constexpr int kTableWidth = 4560, kStatementLinesLeft = 240 + kTableWidth + 180;
-  setFixedSize(Px(kWindowWidth), Px(kRecordHeight + kMoneyHeight));
+  // The money statement is added below the record, which keeps its place and size: a table of
+  // the kinds, then the upkeep and the loan each on a line of its own.
+  constexpr int kWindowWidth = 7095, kRecordHeight = 3735, kTableHeight = 3150;
+  constexpr int kStatementWidth = kWindowWidth - 480;
+  constexpr int kUpkeepTop = kRecordHeight + 360 + kTableHeight;
+  constexpr int kLoanTop = kUpkeepTop + 540, kLoanHeight = 660;
+  setFixedSize(Px(kWindowWidth), Px(kLoanTop + kLoanHeight + 180));
 
   // The career lines fill the left half: a long game's record runs to four-digit figures.
   constexpr int kLinesLeft = 240, kLinesWidth = 3000;
@@ -147,10 +150,12 @@ FarmDataWindow::FarmDataWindow(FarmDataForm& form, QWidget* owner)
 
   auto* moneyTitle =
       Caption(QtText("FarmDataWindow", "収支（万円）"), this, QStringLiteral("lblMoney"));
-  moneyTitle->setGeometry(TwipRect(240, kRecordHeight, kTableWidth, 300));
+  moneyTitle->setGeometry(TwipRect(240, kRecordHeight, kStatementWidth, 300));
   money_ = new QTableWidget(static_cast<int>(kLedgerKinds) + 1, 2, this);
   money_->setObjectName(QStringLiteral("tblMoney"));
-  money_->setGeometry(TwipRect(240, kRecordHeight + 300, kTableWidth, kMoneyHeight - 420));
+  money_->setGeometry(TwipRect(240, kRecordHeight + 300, kStatementWidth, kTableHeight));
+  // A signed amount broken after its sign would read as two figures.
+  money_->setWordWrap(false);
   money_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   money_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   money_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -159,14 +164,13 @@ FarmDataWindow::FarmDataWindow(FarmDataForm& form, QWidget* owner)
   money_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   Spoken(money_, QtText("FarmDataWindow", "今年と昨年の収支"));
   ledgerNote_ = Label({}, this, QStringLiteral("lblLedgerNote"));
-  ledgerNote_->setGeometry(TwipRect(240, kRecordHeight + 300, kTableWidth, kMoneyHeight - 420));
+  ledgerNote_->setGeometry(TwipRect(240, kRecordHeight + 300, kStatementWidth, kTableHeight));
   ledgerNote_->setWordWrap(true);
   ledgerNote_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   upkeep_ = Label({}, this, QStringLiteral("lblUpkeep"));
-  const int linesWidth = kWindowWidth - 240 - kStatementLinesLeft;
-  upkeep_->setGeometry(TwipRect(kStatementLinesLeft, kRecordHeight + 300, linesWidth, 1200));
+  upkeep_->setGeometry(TwipRect(240, kUpkeepTop, kStatementWidth, 480));
   loan_ = Label({}, this, QStringLiteral("lblLoan"));
-  loan_->setGeometry(TwipRect(kStatementLinesLeft, kRecordHeight + 1620, linesWidth, 1500));
+  loan_->setGeometry(TwipRect(240, kLoanTop, kStatementWidth, kLoanHeight));
   for (QLabel* line : {upkeep_, loan_}) {
     line->setWordWrap(true);
     line->setAlignment(Qt::AlignTop | Qt::AlignLeft);
