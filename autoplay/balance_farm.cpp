@@ -157,7 +157,8 @@ void BalanceFarm::KeepSaves(const std::filesystem::path& saveDir) {
   for (const auto& [from, to] : {std::pair(platform_.paths.FarmPath(), kept.FarmPath()),
                                  std::pair(platform_.paths.HorsePath(), kept.HorsePath()),
                                  std::pair(platform_.paths.OldPath(), kept.OldPath()),
-                                 std::pair(platform_.paths.HistoryPath(), kept.HistoryPath())}) {
+                                 std::pair(platform_.paths.HistoryPath(), kept.HistoryPath()),
+                                 std::pair(platform_.paths.LedgerPath(), kept.LedgerPath())}) {
     if (const std::optional<std::string> bytes = files_.ReadAll(from)) disk.ReplaceAll(to, *bytes);
   }
 }

@@ -10,6 +10,7 @@
 #include "core/farm_state.h"
 #include "core/genes.h"
 #include "core/horse_record.h"
+#include "core/money_ledger.h"
 #include "core/program_entry.h"
 #include "core/race_calendar.h"
 #include "core/record_format.h"
@@ -139,6 +140,13 @@ constexpr Field kHistoryFields[] = {
     Int16("Checklist", 0, 23), Int16("Stage", 1), Int16("Horses", 0, kMaxHorses),
 };
 
+constexpr Field kLedgerFields[] = {
+    Int16("Year", 0),
+    Text("Kind"),
+    Int32("Count", 0),
+    Int32("Amount", 0),
+};
+
 class FileChecker {
  public:
   FileChecker(FileInterface& files, DataCheckReport& report) : files_(files), report_(report) {}
@@ -209,6 +217,13 @@ void CheckFarmFiles(FileChecker& checker, FileInterface& files, const GamePaths&
     const HistoryContent history = ReadHistory(files, paths);
     if (const auto* error = std::get_if<DataFileError>(&history)) {
       report.problems.push_back({error->file, error->line, error->message});
+    }
+  }
+  // A ledger is never required: farms kept before it existed have none. Beyond its fields,
+  // each kind must be one the game books, once a year, in order.
+  if (checker.Check(paths.LedgerPath(), {kLedgerFields, 0, 0, true}, false)) {
+    if (const std::optional<DataFileError> damage = ReadLedger(files, paths).damage) {
+      report.problems.push_back({damage->file, damage->line, damage->message});
     }
   }
 }

@@ -14,7 +14,8 @@ namespace pg {
 namespace {
 
 // The files of a farm, Farm.txt last: its presence marks a copy as whole.
-constexpr const char* kFarmFiles[] = {"History.txt", "Old.txt", "Horse.txt", "Farm.txt"};
+constexpr const char* kFarmFiles[] = {"Ledger.txt", "History.txt", "Old.txt", "Horse.txt",
+                                      "Farm.txt"};
 // A replaced farm's folder: the prefix, then the date and time of the restore, and a number
 // from 2 on when a restore in the same second took that name. Older versions kept one farm,
 // under the prefix alone.
@@ -86,7 +87,7 @@ void RemoveBackup(FileInterface& files, const GamePaths& paths, const std::strin
   if (files.Kind(paths.BackupDir()) != FileKind::Folder || files.Kind(folder) != FileKind::Folder) {
     return;
   }
-  for (const char* file : {"Farm.txt", "Horse.txt", "Old.txt", "History.txt"}) {
+  for (const char* file : {"Farm.txt", "Horse.txt", "Old.txt", "History.txt", "Ledger.txt"}) {
     for (const std::filesystem::path& path :
          {folder / file, folder / (std::string(file) + ".tmp")}) {
       if (files.Kind(path) == FileKind::File) files.DeleteFile(path);
@@ -135,7 +136,7 @@ void MoveFarmAside(FileInterface& files, const GamePaths& paths, std::vector<Mov
   const std::string stamp = NowStamp();
   for (const std::filesystem::path& file :
        {paths.PendingSavePath(), paths.FarmPath(), paths.HorsePath(), paths.OldPath(),
-        paths.HistoryPath()}) {
+        paths.HistoryPath(), paths.LedgerPath()}) {
     if (!files.Exists(file)) continue;
     MakeFolder(files, paths.DamagedDir());
     const std::filesystem::path target = DamagedName(files, paths, file, stamp);

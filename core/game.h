@@ -9,6 +9,7 @@
 #include "core/farm_state.h"
 #include "core/form.h"
 #include "core/horse_record.h"
+#include "core/money_ledger.h"
 #include "core/platform.h"
 #include "core/program_entry.h"
 #include "core/runner_record.h"
@@ -30,6 +31,7 @@ struct GameState {
   bool WeekAdvanced = false;
   GameMode Mode = GameMode::Raising;
   std::int16_t Distance = 0;  // exhibition race distance, hundreds of metres
+  MoneyLedger Ledger;         // Ledger.txt, read with the farm at every activation
 };
 
 struct Game {

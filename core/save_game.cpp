@@ -1,5 +1,7 @@
 #include "core/save_game.h"
 
+#include <algorithm>
+
 #include "core/data_files.h"
 #include "core/farm_backup.h"
 #include "core/farm_history.h"
@@ -36,6 +38,7 @@ auto ReadSave(Game& game, Read&& read) {
 void EnterFarm(Game& game, FarmState farm) {
   game.state.Farm = farm;
   game.state.HorseCount = 0;
+  game.state.Ledger = ReadLedger(game.platform.files, game.platform.paths);
 }
 
 // The new farm and its forced first purchase: the farm is saved with an empty stable before
@@ -45,6 +48,8 @@ void StartNewFarm(Game& game, FarmState fresh) {
   FileInterface& files = game.platform.files;
   if (!files.Exists(game.platform.paths.saveDir)) files.MakeDir(game.platform.paths.saveDir);
   StartNewHistory(files, game.platform.paths);
+  StartNewLedger(files, game.platform.paths);
+  game.state.Ledger = {};
   SaveGame(game);
   game.Hide(FormId::Main);
   game.Notify(Tr("Messages", "まず、セリ市で最初の１頭を購入して下さい。"));
@@ -71,6 +76,12 @@ std::string SaveFailureText(const FileError& error, const GamePaths& paths) {
   }
   return Tr("Messages", "セーブできませんでした。") + "\n" + file.string() + "\n" + reason + "\n" +
          Tr("Messages", "もう一度セーブしますか？「いいえ」を選ぶとゲームを終了します。");
+}
+
+// A ledger that could not be read is left on disk as it is.
+std::optional<std::string> LedgerBytes(const MoneyLedger& ledger, const GamePaths& paths) {
+  if (ledger.damage) return std::nullopt;
+  return LedgerFileBytes(ledger.records, paths.LedgerPath().string());
 }
 
 }  // namespace
@@ -199,7 +210,8 @@ void SaveGame(Game& game, std::optional<std::string> history, std::optional<std:
       .horses = HorseFileBytes(std::span(game.state.Horses).subspan(1, game.state.HorseCount),
                                paths.HorsePath().string()),
       .history = std::move(history),
-      .old = std::move(old)};
+      .old = std::move(old),
+      .ledger = LedgerBytes(game.state.Ledger, paths)};
   // A save that cannot be written (a read-only folder, a full disk) costs nothing of the game
   // in memory: the player may free the disk and have the same save tried again, or end the
   // game, which leaves on disk the last whole save or a pending one the next start finishes.
@@ -230,7 +242,8 @@ void LoadPlayerData(Game& game) {
     // Without Farm.txt, a stable or a past is what is left of a farm, not a first run: the
     // start offered its backup, and what is left goes aside rather than under the new farm.
     MoveAside(game.platform.files, game.platform.paths,
-              {game.platform.paths.HorsePath(), game.platform.paths.HistoryPath()});
+              {game.platform.paths.HorsePath(), game.platform.paths.HistoryPath(),
+               game.platform.paths.LedgerPath()});
     FarmState fresh;
     fresh.LoanYear = game.state.Farm.LoanYear;  // a new farm leaves it as the run holds it
     StartNewFarm(game, fresh);
@@ -260,6 +273,7 @@ void CollectLoan(Game& game) {
                    farm.Year >= kFirstLoanYear && farm.Year <= kLastLoanYear;
   if (!due) return;
   farm.Money = Clamp32(std::int64_t{farm.Money} - kLoanInstalment);
+  Book(game.state.Ledger, farm.Year, LedgerKind::Loan, kLoanInstalment);
   farm.LoanYear = farm.Year;
   SaveGame(game);
   game.Notify(Tr("Messages", "マーシー銀行の久住です。貸し付け金の回収に参りました。"));
@@ -273,6 +287,17 @@ void CollectLoan(Game& game) {
                      {std::to_string(left)}));
     game.Notify(Tr("Messages", "それでは、また来年の年の瀬に参ります(ニヤリ)"));
   }
+}
+
+LoanStanding LoanStandingOf(const FarmState& farm) {
+  const int collectedNow = farm.LoanYear == farm.Year ? 1 : 0;
+  const int next = std::max<int>(kFirstLoanYear, farm.Year + collectedNow);
+  if (next > kLastLoanYear) return {};
+  const int left = kLastLoanYear - next + 1;
+  return {.instalmentsLeft = left,
+          .amountLeft = left * kLoanInstalment,
+          .nextYear = static_cast<std::int16_t>(next),
+          .nextWeek = kLastWeek};
 }
 
 void FatalDataError(Game& game) {

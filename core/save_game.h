@@ -55,6 +55,16 @@ void LoadHorseData(Game& game);
 // Collects the year's loan instalment of 5000 when it is due (week 47 of years 6..15).
 void CollectLoan(Game& game);
 
+// What is left of the loan: the instalments not yet collected, what they come to, and when the
+// next one is due (none once the last is paid).
+struct LoanStanding {
+  int instalmentsLeft = 0;
+  std::int32_t amountLeft = 0;
+  std::int16_t nextYear = 0;
+  std::int16_t nextWeek = 0;
+};
+LoanStanding LoanStandingOf(const FarmState& farm);
+
 // The one fatal check of the stable: tells the player and ends without saving.
 [[noreturn]] void FatalDataError(Game& game);
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kHistorySection = "History.txt";
 constexpr const char* kOldSection = "Old.txt";
+constexpr const char* kLedgerSection = "Ledger.txt";
 
 template <typename Parse>
 auto ParseFile(FileInterface& files, const std::filesystem::path& path, Parse&& parse) {
@@ -64,6 +65,7 @@ struct PendingContent {
   std::vector<HorseRecord> horses;
   std::optional<std::vector<YearRecord>> history;
   std::optional<std::vector<HorseRecord>> old;
+  std::optional<std::vector<LedgerRecord>> ledger;
 };
 
 PendingContent ParsePending(RecordReader& reader) {
@@ -84,6 +86,8 @@ PendingContent ParsePending(RecordReader& reader) {
       }
     } else if (section == kOldSection && !content.old) {
       content.old = ReadSection(reader, ReadStoredHorse);
+    } else if (section == kLedgerSection && !content.ledger) {
+      content.ledger = ReadSection(reader, ReadLedgerRecord);
     } else {
       reader.Fail(line, "unexpected section " + Excerpt(section));
     }
@@ -113,6 +117,7 @@ PendingSave SaveOf(const SavedFarm& saved, const GamePaths& paths) {
       .horses = HorseFileBytes(saved.horses, paths.HorsePath().string()),
       .history = HistoryFileBytes(saved.history, paths.HistoryPath().string()),
       .old = OldFileBytes(saved.old, paths.OldPath().string()),
+      .ledger = LedgerFileBytes(saved.ledger, paths.LedgerPath().string()),
   };
 }
 
@@ -124,6 +129,7 @@ std::string PendingSaveBytes(const PendingSave& save) {
   };
   section(kHistorySection, save.history);
   section(kOldSection, save.old);
+  section(kLedgerSection, save.ledger);
   return bytes;
 }
 
@@ -132,6 +138,7 @@ void ApplySave(FileInterface& files, const GamePaths& paths, const PendingSave& 
   files.ReplaceAll(paths.HorsePath(), save.horses);
   if (save.history) files.ReplaceAll(paths.HistoryPath(), *save.history);
   if (save.old) files.ReplaceAll(paths.OldPath(), *save.old);
+  if (save.ledger) files.ReplaceAll(paths.LedgerPath(), *save.ledger);
   files.DeleteFile(paths.PendingSavePath());
 }
 
@@ -152,10 +159,12 @@ PendingSave ReadPendingFile(FileInterface& files, const GamePaths& paths,
       .horses = HorseFileBytes(content.horses, paths.HorsePath().string()),
       .history = std::nullopt,
       .old = std::nullopt,
+      .ledger = std::nullopt,
   };
   if (content.history)
     save.history = HistoryFileBytes(*content.history, paths.HistoryPath().string());
   if (content.old) save.old = OldFileBytes(*content.old, paths.OldPath().string());
+  if (content.ledger) save.ledger = LedgerFileBytes(*content.ledger, paths.LedgerPath().string());
   return save;
 }
 
@@ -192,6 +201,7 @@ SavedFarm ReadFarmFolder(FileInterface& files, const std::filesystem::path& fold
   CheckRaceEntries(saved.horses, in.HorsePath());
   saved.old = ParseFile(files, in.OldPath(), ParseOldFile);
   saved.history = ParseFile(files, in.HistoryPath(), ParseHistoryFile);
+  saved.ledger = ReadLedger(files, in).records;
   return saved;
 }
 

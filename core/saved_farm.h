@@ -11,6 +11,7 @@
 #include "core/farm_history.h"
 #include "core/farm_state.h"
 #include "core/horse_record.h"
+#include "core/money_ledger.h"
 #include "core/platform.h"
 #include "core/record_format.h"
 
@@ -22,6 +23,9 @@ struct SavedFarm {
   std::vector<HorseRecord> horses;
   std::vector<HorseRecord> old;  // the stored horses, their 13 fields filled
   std::vector<YearRecord> history;
+  // Ledger.txt, which a farm kept before the ledger existed lacks: none then, and none when it
+  // cannot be read, so that a restore begins the farm's ledger afresh.
+  std::vector<LedgerRecord> ledger;
 };
 
 // A save to make whole, as the files' bytes: the farm and its stable always, the history and
@@ -31,6 +35,7 @@ struct PendingSave {
   std::string horses;
   std::optional<std::string> history;
   std::optional<std::string> old;
+  std::optional<std::string> ledger;
 };
 
 // The bytes of each file of a farm, for putting it in place whole.

@@ -13,6 +13,7 @@ void BookResults(GameState& state) {
     HorseRecord& horse = state.Horses[row];
     const std::int16_t prize = state.RacePrize[slot];
     AddClamped(farm.Money, prize);
+    if (prize != 0) Book(state.Ledger, PlayedYear(farm), LedgerKind::Prizes, prize);
     AddClamped(farm.TotalPrize, prize);
     AddClamped(horse.Prize, prize);
     AddClamped(horse.Races, 1);

@@ -29,9 +29,15 @@ void TakeRaceEntries(GameState& state) {
   }
 }
 
-void ChargeUpkeep(FarmState& farm, std::int16_t horseCount) {
-  const std::int64_t upkeep = static_cast<std::int64_t>(horseCount) * 10 * farm.Stage;
+std::int64_t UpkeepPerHorse(const FarmState& farm) {
+  return std::int64_t{10} * farm.Stage;
+}
+
+void ChargeUpkeep(GameState& state) {
+  FarmState& farm = state.Farm;
+  const std::int64_t upkeep = state.HorseCount * UpkeepPerHorse(farm);
   farm.Money = Clamp32(farm.Money - upkeep);
+  Book(state.Ledger, PlayedYear(farm), LedgerKind::Upkeep, upkeep, state.HorseCount);
 }
 
 }  // namespace pg

@@ -16,6 +16,7 @@ void AdvanceCalendar(GameState& state);
 void TakeRaceEntries(GameState& state);
 
 // Ten per horse of every kind, times the difficulty level; may leave the funds negative.
-void ChargeUpkeep(FarmState& farm, std::int16_t horseCount);
+std::int64_t UpkeepPerHorse(const FarmState& farm);
+void ChargeUpkeep(GameState& state);
 
 }  // namespace pg

@@ -17,9 +17,11 @@ constexpr std::int16_t kMaidenAwayWeeks = 200;
 constexpr std::int32_t kRaceFee = 50;
 constexpr std::int32_t kTrainingFee = 10;
 
-void Charge(FarmState& farm, std::int32_t feePerStage) {
-  farm.Money = Clamp32(static_cast<std::int64_t>(farm.Money) -
-                       static_cast<std::int64_t>(feePerStage) * farm.Stage);
+void Charge(GameState& state, std::int32_t feePerStage, LedgerKind kind) {
+  FarmState& farm = state.Farm;
+  const std::int64_t fee = static_cast<std::int64_t>(feePerStage) * farm.Stage;
+  farm.Money = Clamp32(static_cast<std::int64_t>(farm.Money) - fee);
+  Book(state.Ledger, PlayedYear(farm), kind, fee);
 }
 
 // floor(factor x E x growth), the products taken left to right.
@@ -37,7 +39,7 @@ void Train(Game& game, std::int16_t row, std::int16_t level, bool speed, double 
   AddClamped(horse.Weight, -2 * level);
   AddClamped(horse.Fatigue, 5 * level);
   RollInjury(game, row, level);
-  Charge(game.state.Farm, kTrainingFee);
+  Charge(game.state, kTrainingFee, LedgerKind::TrainingFees);
 }
 
 void ApplyCommand(Game& game, std::int16_t row, double efficiency) {
@@ -50,7 +52,7 @@ void ApplyCommand(Game& game, std::int16_t row, double efficiency) {
       AddClamped(horse.Weight, -8);
       AddClamped(horse.Fatigue, 60);
       horse.Command = 0;
-      Charge(game.state.Farm, kRaceFee);
+      Charge(game.state, kRaceFee, LedgerKind::RaceFees);
       break;
     case 4:
     case 5:

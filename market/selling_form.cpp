@@ -48,6 +48,7 @@ void SellingForm::ClickBuy() {
   }
   const std::int32_t price = lot.Price;
   farm.Money = Clamp32(std::int64_t{farm.Money} - price);
+  Book(state.Ledger, farm.Year, LedgerKind::Purchases, price);
   farm.NextId = Clamp16(std::int64_t{farm.NextId} + 1);
   state.Horses[0] = BoughtHorse(lot, farm.NextId, game_.platform.random);
   const std::int16_t row = InsertBoughtHorse(state, state.Horses[0]);

@@ -73,6 +73,7 @@ void ServiceForm::ClickService() {
   const std::int16_t foalRow = static_cast<std::int16_t>(state.HorseCount + 1);
   // Stud fees are charged whatever the funds; a negative balance is the week advance's matter.
   farm.Money = Clamp32(std::int64_t{farm.Money} - sire.Fee);
+  Book(state.Ledger, farm.Year, LedgerKind::StudFees, sire.Fee);
   dam.State = Clamp16(std::int64_t{farm.Year} + 3);
   PutInRow(state, foalRow, state.HorseCount,
            ConceiveFoal(sire.Genes, dam, farm.NextId, game_.platform.random));

@@ -1,8 +1,11 @@
 #include "screens/farm_data_form.h"
 
+#include "core/data_files.h"
 #include "core/numeric.h"
 #include "core/race_names.h"
+#include "core/save_game.h"
 #include "core/texts.h"
+#include "cycle/calendar_step.h"
 #include "race/race_result.h"
 
 namespace pg {
@@ -34,6 +37,50 @@ std::string WinRateText(std::int16_t wins, std::int16_t races) {
   return "." + std::to_string(Int(share * 1000));
 }
 
+namespace {
+
+constexpr std::array<const char*, kLedgerKinds> kLedgerCaptions = {
+    QT_TRANSLATE_NOOP("FarmDataForm", "賞金"),
+    QT_TRANSLATE_NOOP("FarmDataForm", "種牡馬としての売却"),
+    QT_TRANSLATE_NOOP("FarmDataForm", "飼育費"),
+    QT_TRANSLATE_NOOP("FarmDataForm", "出走料"),
+    QT_TRANSLATE_NOOP("FarmDataForm", "調教料"),
+    QT_TRANSLATE_NOOP("FarmDataForm", "種付料"),
+    QT_TRANSLATE_NOOP("FarmDataForm", "馬の購入"),
+    QT_TRANSLATE_NOOP("FarmDataForm", "借入金の返済"),
+};
+
+std::string SignedMoney(std::int64_t man) {
+  return man > 0 ? "+" + MoneyText(man) : MoneyText(man);
+}
+
+std::vector<MoneyLine> MoneyLines(std::span<const LedgerRecord> records, std::int16_t year) {
+  const LedgerYear now = LedgerYearOf(records, year);
+  const LedgerYear last = LedgerYearOf(records, static_cast<std::int16_t>(year - 1));
+  std::vector<MoneyLine> lines;
+  for (std::size_t k = 0; k < kLedgerKinds; ++k) {
+    const auto signedAmount = [&](const LedgerYear& sums) {
+      const std::int64_t amount = sums.amounts[k];
+      return SignedMoney(IsIncome(static_cast<LedgerKind>(k)) ? amount : -amount);
+    };
+    lines.push_back(
+        {Tr("FarmDataForm", kLedgerCaptions[k]), signedAmount(now), signedAmount(last)});
+  }
+  lines.push_back({Tr("FarmDataForm", "収支"), SignedMoney(now.Net()), SignedMoney(last.Net())});
+  return lines;
+}
+
+std::string LoanText(const FarmState& farm) {
+  const LoanStanding loan = LoanStandingOf(farm);
+  if (loan.instalmentsLeft == 0) return Tr("FarmDataForm", "借入金はすべて返済しました。");
+  return Fill(Tr("FarmDataForm", "借入金の残り：%1万円（あと%2回）\n次の返済：%3年%4月第%5週"),
+              {MoneyText(loan.amountLeft), std::to_string(loan.instalmentsLeft),
+               std::to_string(loan.nextYear), std::to_string(loan.nextWeek / 4 + 1),
+               std::to_string(loan.nextWeek % 4 + 1)});
+}
+
+}  // namespace
+
 void FarmDataForm::Activate() {
   const FarmState& farm = game_.state.Farm;
   view.year = std::to_string(farm.Year);
@@ -47,6 +94,22 @@ void FarmDataForm::Activate() {
     view.raceNames[static_cast<std::size_t>(race.bit)] =
         ShownRaceName(game_.state.Program[race.slot][race.week].Name);
   }
+  const MoneyLedger& ledger = game_.state.Ledger;
+  view.money.clear();
+  view.ledgerNote.clear();
+  if (ledger.damage) {
+    view.ledgerNote = Tr("FarmDataForm",
+                         "収支の記録が読めないため、収支を表示できません。"
+                         "ファイルはそのままにしてあります。") +
+                      "\n" + PlaceOf(*ledger.damage) + "\n" + ledger.damage->message;
+  } else {
+    view.money = MoneyLines(ledger.records, farm.Year);
+  }
+  const std::int64_t perHorse = UpkeepPerHorse(farm);
+  view.upkeep = Fill(Tr("FarmDataForm", "飼育費：１頭につき週%1万円（いま%2頭で週%3万円）"),
+                     {MoneyText(perHorse), std::to_string(game_.state.HorseCount),
+                      MoneyText(perHorse * game_.state.HorseCount)});
+  view.loan = LoanText(farm);
 }
 
 void FarmDataForm::ClickOk() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/form.h"
 #include "core/game.h"
@@ -28,6 +29,13 @@ ChecklistCell ChecklistCellOf(int k);
 // "----" before the first start.
 std::string WinRateText(std::int16_t wins, std::int16_t races);
 
+// One line of the money statement: what the money was for, then this year's and last year's
+// amounts, income above zero and costs below.
+struct MoneyLine {
+  std::string caption, thisYear, lastYear;
+  bool operator==(const MoneyLine&) const = default;
+};
+
 struct FarmDataView {
   std::string year, price, races;            // lblYear, lblPrice, lblRace
   std::array<std::string, 4> wins;           // lblWin(0..3): G1, 1st, 2nd, 3rd
@@ -35,6 +43,12 @@ struct FarmDataView {
   std::array<std::string, kG1Races> checks;  // lblCheck(0..22): "★" won, "☆" not yet
   // Each checklist race by its name in the calendar, on its tooltip.
   std::array<std::string, kG1Races> raceNames;
+
+  // The money statement beside the record: a line per kind of income and cost, then the net;
+  // the upkeep a horse costs, and the loan. Without lines when the ledger cannot be read, the
+  // note saying so.
+  std::vector<MoneyLine> money;
+  std::string upkeep, loan, ledgerNote;
 };
 
 class FarmDataForm : public Form {

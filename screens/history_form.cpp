@@ -88,6 +88,12 @@ void HistoryForm::Activate() {
 }
 
 void HistoryForm::Retranslate() {
+  view.table.clear();
+  for (const HistoryYear& year : view.years) {
+    view.table.push_back({std::to_string(year.year),
+                          year.prize ? MoneyText(*year.prize) : Tr("History", "不明"),
+                          MoneyText(year.funds), std::to_string(year.checklist)});
+  }
   if (error_) {
     view.note =
         Tr("History", "記録を読めません。") + "\n" + PlaceOf(*error_) + "\n" + error_->message;

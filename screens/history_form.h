@@ -2,6 +2,7 @@
 // frmHistory, 牧場の歩み: the farm's funds, prize money and G1 checklist year by year, read
 // from the history file each time the window opens.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -35,6 +36,9 @@ struct HistoryView {
   std::vector<HistoryYear> years;
   MoneyScale money;
   std::vector<std::int16_t> labelledYears;
+  // The chart's figures as a table a screen reader reads, a row per year: the year, the prize
+  // money won in it, the funds at its end and the G1 races marked.
+  std::vector<std::array<std::string, 4>> table;
   // Shown instead of the chart when there is nothing to draw: no year has ended yet, or the
   // file cannot be read.
   std::string note;

@@ -46,6 +46,7 @@ void MainForm::MenuRetire() {
     if (horse.Sex != 0) {
       if (const std::int32_t price = StallionPrice(horse.Results[0]); price > 0) {
         state.Farm.Money = RoundEven32(static_cast<double>(state.Farm.Money) + price);
+        Book(state.Ledger, state.Farm.Year, LedgerKind::Sales, price);
         game_.Notify(Tr("Messages", "種牡馬として買い手がつきました。"));
         game_.Notify(Fill(Tr("Messages", "%1万円で売却しました。"), {MoneyText(price)}));
       } else {

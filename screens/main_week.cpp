@@ -82,7 +82,7 @@ void MainForm::Nextweek() {
   historyBase_.reset();
   if (yearTurned) TakeHistoryBase();
   TakeRaceEntries(state);
-  ChargeUpkeep(state.Farm, state.HorseCount);
+  ChargeUpkeep(state);
   for (std::int16_t row = 1; row <= state.HorseCount; ++row) HorseStep(game_, row);
   SaveGame(game_, HistoryWithYearEnd());
 

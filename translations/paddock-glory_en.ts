@@ -537,6 +537,63 @@ The present farm is kept as it was before the restore, so this can be undone.</t
     </message>
 </context>
 <context>
+    <name>FarmDataForm</name>
+    <message>
+        <source>賞金</source>
+        <translation>Prize money</translation>
+    </message>
+    <message>
+        <source>種牡馬としての売却</source>
+        <translation>Colts sold to stud</translation>
+    </message>
+    <message>
+        <source>飼育費</source>
+        <translation>Upkeep</translation>
+    </message>
+    <message>
+        <source>出走料</source>
+        <translation>Race fees</translation>
+    </message>
+    <message>
+        <source>調教料</source>
+        <translation>Training fees</translation>
+    </message>
+    <message>
+        <source>種付料</source>
+        <translation>Stud fees</translation>
+    </message>
+    <message>
+        <source>馬の購入</source>
+        <translation>Horses bought</translation>
+    </message>
+    <message>
+        <source>借入金の返済</source>
+        <translation>Loan repaid</translation>
+    </message>
+    <message>
+        <source>収支</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>借入金はすべて返済しました。</source>
+        <translation>The loan is repaid in full.</translation>
+    </message>
+    <message>
+        <source>借入金の残り：%1万円（あと%2回）
+次の返済：%3年%4月第%5週</source>
+        <translation>Loan still to pay: %1M, instalments left: %2
+Next instalment: year %3, month %4, week %5</translation>
+    </message>
+    <message>
+        <source>収支の記録が読めないため、収支を表示できません。ファイルはそのままにしてあります。</source>
+        <translation>The money record cannot be read, so the statement cannot be shown. The file is left as it is.</translation>
+    </message>
+    <message>
+        <source>飼育費：１頭につき週%1万円（いま%2頭で週%3万円）</source>
+        <translation>Upkeep: %1M a horse a week (%2 in the stable now: %3M a week)</translation>
+    </message>
+</context>
+<context>
     <name>FarmDataWindow</name>
     <message>
         <source>通算成績</source>
@@ -617,6 +674,42 @@ The present farm is kept as it was before the restore, so this can be undone.</t
     <message>
         <source>通算成績を閉じます。</source>
         <translation>Closes the Farm Record.</translation>
+    </message>
+    <message>
+        <source>今年と昨年、牧場のお金が何に入り、何に出ていったかです。</source>
+        <translation>Where the farm&apos;s money came from and where it went, this year and last year.</translation>
+    </message>
+    <message>
+        <source>収入は＋、支出は−で、万円で表します。年は週を進めて年が明けるまでです。</source>
+        <translation>Money in with a plus, money out with a minus, in millions of yen. A year runs until the week advance that starts the next.</translation>
+    </message>
+    <message>
+        <source>毎週、牧場のすべての馬（仔馬と繁殖牝馬も）にかかる費用です。</source>
+        <translation>What every horse of the farm costs each week, foals and broodmares included.</translation>
+    </message>
+    <message>
+        <source>６年目から15年目の年末に、毎年5000万円ずつ返済します。</source>
+        <translation>¥50M of the loan is repaid at the end of each year from year 6 to year 15.</translation>
+    </message>
+    <message>
+        <source>収支の記録について知らせます。</source>
+        <translation>Tells about the record of the farm&apos;s money.</translation>
+    </message>
+    <message>
+        <source>収支（万円）</source>
+        <translation>Money (millions of yen)</translation>
+    </message>
+    <message>
+        <source>今年と昨年の収支</source>
+        <translation>Money this year and last year</translation>
+    </message>
+    <message>
+        <source>今年</source>
+        <translation>This year</translation>
+    </message>
+    <message>
+        <source>昨年</source>
+        <translation>Last year</translation>
     </message>
 </context>
 <context>
@@ -935,6 +1028,10 @@ This file is left as it is until it is repaired or a backup is restored.</transl
         <translation>No records yet.
 Each new year adds the year that ended.</translation>
     </message>
+    <message>
+        <source>不明</source>
+        <translation>unknown</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>
@@ -981,6 +1078,14 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>牧場の歩みを閉じます。</source>
         <translation>Closes the Farm History.</translation>
+    </message>
+    <message>
+        <source>グラフの数字を年ごとに並べた表です。矢印キーで年と項目を移れます。</source>
+        <translation>The chart&apos;s figures, a year to a row. The arrow keys move between years and columns.</translation>
+    </message>
+    <message>
+        <source>牧場の歩みの表（金額は万円）</source>
+        <translation>Farm history table (money in millions of yen)</translation>
     </message>
 </context>
 <context>
@@ -3847,6 +3952,24 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>%1 %2 %3 %4 １着%5 %6</source>
         <translation>%1 %2 %3 %4 1st %5 %6</translation>
+        <source>-- %1週進めて停止：%2</source>
+        <translation>-- stopped after %1 weeks: %2</translation>
+    </message>
+    <message>
+        <source>[frmOverview] 厩舎一覧</source>
+        <translation>[frmOverview] Stable Overview</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4 ＳＰ %5 ＳＴ %6 体重：%7 %8戦%9勝</source>
+        <translation>%1 %2 %3 %4 SP %5 ST %6 Weight: %7 %8 starts %9 wins</translation>
+    </message>
+    <message>
+        <source>      調教師：%1</source>
+        <translation>      Trainer: %1</translation>
+    </message>
+    <message>
+        <source>      出走可：%1</source>
+        <translation>      May enter: %1</translation>
     </message>
 </context>
 <context>

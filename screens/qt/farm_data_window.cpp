@@ -1,6 +1,7 @@
 #include "screens/qt/farm_data_window.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 
 #include "platform/qt/qt_texts.h"
@@ -63,6 +64,21 @@ void TipControls(QWidget& window) {
              "difficulty"});
   }
   SetTip(window, "cmdEnter", {QtText("FarmDataWindow", "通算成績を閉じます。"), "farm-record"});
+  SetTip(window, "lblMoney",
+         {QtText("FarmDataWindow", "今年と昨年、牧場のお金が何に入り、何に出ていったかです。"),
+          "farm-money"});
+  SetTip(window, "tblMoney",
+         {QtText("FarmDataWindow",
+                 "収入は＋、支出は−で、万円で表します。年は週を進めて年が明けるまでです。"),
+          "farm-money"});
+  SetTip(window, "lblUpkeep",
+         {QtText("FarmDataWindow", "毎週、牧場のすべての馬（仔馬と繁殖牝馬も）にかかる費用です。"),
+          "farm-money"});
+  SetTip(window, "lblLoan",
+         {QtText("FarmDataWindow", "６年目から15年目の年末に、毎年5000万円ずつ返済します。"),
+          "farm-money"});
+  SetTip(window, "lblLedgerNote",
+         {QtText("FarmDataWindow", "収支の記録について知らせます。"), "farm-money"});
   TipCaptionsLikeTheirFigures(window);
 }
 
@@ -70,7 +86,13 @@ void TipControls(QWidget& window) {
 
 FarmDataWindow::FarmDataWindow(FarmDataForm& form, QWidget* owner)
     : GameWindow(form, owner, Qt::Dialog), farmData_(form) {
-  setFixedSize(Px(7095), Px(3735));
+  // The money statement is added below the record, which keeps its place and size: a table of
+  // the kinds, then the upkeep and the loan each on a line of its own.
+  constexpr int kWindowWidth = 7095, kRecordHeight = 3735, kTableHeight = 3150;
+  constexpr int kStatementWidth = kWindowWidth - 480;
+  constexpr int kUpkeepTop = kRecordHeight + 360 + kTableHeight;
+  constexpr int kLoanTop = kUpkeepTop + 540, kLoanHeight = 660;
+  setFixedSize(Px(kWindowWidth), Px(kLoanTop + kLoanHeight + 180));
 
   // The career lines fill the left half: a long game's record runs to four-digit figures.
   constexpr int kLinesLeft = 240, kLinesWidth = 3000;
@@ -125,6 +147,34 @@ FarmDataWindow::FarmDataWindow(FarmDataForm& form, QWidget* owner)
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] { Forward([this] { farmData_.ClickOk(); }); });
   SetEscapeButton(ok);
+
+  auto* moneyTitle =
+      Caption(QtText("FarmDataWindow", "収支（万円）"), this, QStringLiteral("lblMoney"));
+  moneyTitle->setGeometry(TwipRect(240, kRecordHeight, kStatementWidth, 300));
+  money_ = new QTableWidget(static_cast<int>(kLedgerKinds) + 1, 2, this);
+  money_->setObjectName(QStringLiteral("tblMoney"));
+  money_->setGeometry(TwipRect(240, kRecordHeight + 300, kStatementWidth, kTableHeight));
+  // A signed amount broken after its sign would read as two figures.
+  money_->setWordWrap(false);
+  money_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  money_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  money_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  money_->setSelectionMode(QAbstractItemView::SingleSelection);
+  money_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  money_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  Spoken(money_, QtText("FarmDataWindow", "今年と昨年の収支"));
+  ledgerNote_ = Label({}, this, QStringLiteral("lblLedgerNote"));
+  ledgerNote_->setGeometry(TwipRect(240, kRecordHeight + 300, kStatementWidth, kTableHeight));
+  ledgerNote_->setWordWrap(true);
+  ledgerNote_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  upkeep_ = Label({}, this, QStringLiteral("lblUpkeep"));
+  upkeep_->setGeometry(TwipRect(240, kUpkeepTop, kStatementWidth, 480));
+  loan_ = Label({}, this, QStringLiteral("lblLoan"));
+  loan_->setGeometry(TwipRect(240, kLoanTop, kStatementWidth, kLoanHeight));
+  for (QLabel* line : {upkeep_, loan_}) {
+    line->setWordWrap(true);
+    line->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  }
   TipControls(*this);
 }
 
@@ -142,6 +192,30 @@ void FarmDataWindow::Refresh() {
     SetTipDetail(*checks_[k], name);
     SetTipDetail(*findChild<QWidget*>(QStringLiteral("lblRaceName%1").arg(k)), name);
   }
+  money_->setVisible(view.ledgerNote.empty());
+  ledgerNote_->setVisible(!view.ledgerNote.empty());
+  ledgerNote_->setText(QString::fromStdString(view.ledgerNote));
+  const QStringList columns = {QtTr("FarmDataWindow", "今年"), QtTr("FarmDataWindow", "昨年")};
+  if (money_->horizontalHeaderItem(0) == nullptr ||
+      money_->horizontalHeaderItem(0)->text() != columns[0])
+    money_->setHorizontalHeaderLabels(columns);
+  for (int row = 0; row < static_cast<int>(view.money.size()) && row < money_->rowCount(); ++row) {
+    const MoneyLine& line = view.money[static_cast<std::size_t>(row)];
+    QTableWidgetItem* header = money_->verticalHeaderItem(row);
+    if (header == nullptr) money_->setVerticalHeaderItem(row, header = new QTableWidgetItem);
+    header->setText(QString::fromStdString(line.caption));
+    for (const auto& [column, text] :
+         {std::pair(0, &line.thisYear), std::pair(1, &line.lastYear)}) {
+      QTableWidgetItem* cell = money_->item(row, column);
+      if (cell == nullptr) {
+        money_->setItem(row, column, cell = new QTableWidgetItem);
+        cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      }
+      cell->setText(QString::fromStdString(*text));
+    }
+  }
+  upkeep_->setText(QString::fromStdString(view.upkeep));
+  loan_->setText(QString::fromStdString(view.loan));
 }
 
 }  // namespace pg

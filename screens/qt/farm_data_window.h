@@ -2,6 +2,7 @@
 // The farm career dialog frmFarmData: the totals on the left, the G1 checklist on the right.
 
 #include <QLabel>
+#include <QTableWidget>
 #include <array>
 
 #include "platform/qt/game_window.h"
@@ -22,6 +23,9 @@ class FarmDataWindow : public GameWindow {
   QLabel *year_{}, *price_{}, *races_{}, *rate_{};
   std::array<QLabel*, 4> wins_{};
   std::array<QLabel*, kG1Races> checks_{};
+  // The money statement below the record.
+  QTableWidget* money_{};
+  QLabel *upkeep_{}, *loan_{}, *ledgerNote_{};
 };
 
 }  // namespace pg

@@ -3,6 +3,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineSeries>
 #include <QPushButton>
@@ -30,6 +31,10 @@ void TipControls(QWidget& window) {
                  "棒は年間に獲得した賞金、線は年末の資金（左の目盛、万円）と、その年までに勝ったＧ"
                  "１の数（右の目盛）です。"),
           "farm-history"});
+  SetTip(window, "tblFigures",
+         {QtText("HistoryWindow",
+                 "グラフの数字を年ごとに並べた表です。矢印キーで年と項目を移れます。"),
+          "farm-history-table"});
   SetTip(window, "lblNote", {QtText("HistoryWindow", "記録について知らせます。"), "farm-history"});
   SetTip(window, "cmdEnter", {QtText("HistoryWindow", "牧場の歩みを閉じます。"), "farm-history"});
 }
@@ -38,7 +43,7 @@ void TipControls(QWidget& window) {
 
 HistoryWindow::HistoryWindow(HistoryForm& form, QWidget* owner)
     : GameWindow(form, owner, Qt::Dialog), history_(form) {
-  setFixedSize(720, 480);
+  setFixedSize(720, 640);
   auto* layout = new QVBoxLayout(this);
 
   auto* title = Worded(new QLabel(this), QtText("HistoryWindow", "牧場の歩み"));
@@ -52,6 +57,16 @@ HistoryWindow::HistoryWindow(HistoryForm& form, QWidget* owner)
   // The chart is only looked at; the keys go to the window.
   chartView_->setFocusPolicy(Qt::NoFocus);
   layout->addWidget(chartView_, 1);
+
+  figures_ = new QTableWidget(0, 4, this);
+  figures_->setObjectName(QStringLiteral("tblFigures"));
+  figures_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  figures_->setSelectionMode(QAbstractItemView::SingleSelection);
+  figures_->verticalHeader()->setVisible(false);
+  figures_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  figures_->setFixedHeight(150);
+  Spoken(figures_, QtText("HistoryWindow", "牧場の歩みの表（金額は万円）"));
+  layout->addWidget(figures_);
 
   note_ = new QLabel(this);
   note_->setObjectName(QStringLiteral("lblNote"));
@@ -86,7 +101,26 @@ void HistoryWindow::Refresh() {
   note_->setText(QString::fromStdString(view.note));
   note_->setVisible(!view.note.empty());
   chartView_->setVisible(view.note.empty());
+  figures_->setVisible(view.note.empty());
   BuildChart();
+  FillFigures();
+}
+
+void HistoryWindow::FillFigures() {
+  const HistoryView& view = history_.view;
+  figures_->setHorizontalHeaderLabels(
+      {QtTr("HistoryWindow", "年"), QtTr("HistoryWindow", "年間獲得賞金"),
+       QtTr("HistoryWindow", "年末の資金"), QtTr("HistoryWindow", "獲得したＧ１")});
+  figures_->setRowCount(static_cast<int>(view.table.size()));
+  for (int row = 0; row < figures_->rowCount(); ++row) {
+    const auto& cells = view.table[static_cast<std::size_t>(row)];
+    for (int column = 0; column < figures_->columnCount(); ++column) {
+      auto* cell =
+          new QTableWidgetItem(QString::fromStdString(cells[static_cast<std::size_t>(column)]));
+      cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      figures_->setItem(row, column, cell);
+    }
+  }
 }
 
 void HistoryWindow::BuildChart() {

@@ -4,6 +4,7 @@
 
 #include <QChartView>
 #include <QLabel>
+#include <QTableWidget>
 #include <vector>
 
 #include "platform/qt/game_window.h"
@@ -17,6 +18,7 @@ class HistoryWindow : public GameWindow {
   void Refresh() override;
 
   QChart* chart() const { return chartView_->chart(); }
+  QTableWidget* figures() const { return figures_; }
 
  protected:
   void CloseRequested() override { history_.ClickOk(); }
@@ -26,10 +28,13 @@ class HistoryWindow : public GameWindow {
 
  private:
   void BuildChart();
+  void FillFigures();
 
   HistoryForm& history_;
   QChartView* chartView_{};
   QLabel* note_{};
+  // The chart's figures, for reading rather than looking.
+  QTableWidget* figures_{};
   // What the chart was last built from: Refresh runs at every round of events.
   std::vector<HistoryYear> shownYears_;
   std::string shownNote_;

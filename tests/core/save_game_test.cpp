@@ -324,9 +324,10 @@ class CrashingFiles : public DiskFiles {
   int step_ = 0;
 };
 
-// A save writes the pending pair, then Farm.txt, then Horse.txt: two crash points each.
+// A save writes the pending file, then Farm.txt, Horse.txt and Ledger.txt: two crash points
+// each.
 TEST(InterruptedSaveTest, EveryCrashPointLeavesALoadableFarmAndAWholePair) {
-  for (int crashAt = 0; crashAt <= 6; ++crashAt) {
+  for (int crashAt = 0; crashAt <= 8; ++crashAt) {
     TempDir dir;
     std::filesystem::create_directories(dir.path() / "Save");
     CoreGame before(dir.path());
@@ -349,7 +350,7 @@ TEST(InterruptedSaveTest, EveryCrashPointLeavesALoadableFarmAndAWholePair) {
     } catch (const CrashingFiles::Crash&) {
       crashed = true;
     }
-    EXPECT_EQ(crashed, crashAt < 6) << crashAt;
+    EXPECT_EQ(crashed, crashAt < 8) << crashAt;
 
     CoreGame loaded(dir.path());
     LoadPlayerData(loaded.game);

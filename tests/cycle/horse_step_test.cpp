@@ -319,16 +319,19 @@ TEST_F(HorseStepTest, FeesAndUpkeepNeverWrapAtAHighDifficulty) {
   FarmState& farm = game.state.Farm;
   farm.Money = 40;
   farm.Stage = 3;
-  ChargeUpkeep(farm, 2);
+  game.state.HorseCount = 2;
+  ChargeUpkeep(game.state);
   EXPECT_EQ(farm.Money, -20);
 
   farm.Stage = 32767;
   farm.Money = 0;
-  ChargeUpkeep(farm, 12);
+  game.state.HorseCount = 12;
+  ChargeUpkeep(game.state);
   EXPECT_EQ(farm.Money, -12 * 10 * 32767);
   farm.Money = -2147480000;
-  ChargeUpkeep(farm, 12);
+  ChargeUpkeep(game.state);
   EXPECT_EQ(farm.Money, INT32_MIN);
+  game.state.HorseCount = 0;
   HorseRecord& horse = AddRacehorse(1);
   horse.Command = 1;
   Step();

@@ -37,6 +37,39 @@ TEST(WinRateTextTest, DropsTheLeadingZeroAndWhatIsBelowAThousandth) {
   }
 }
 
+// The statement below the record: this year's and last year's money by kind from the ledger,
+// income above zero and costs below, the net last; the upkeep a horse costs; the loan.
+TEST_F(CareerDialogsTest, FarmRecordStatesTheYearsMoneyAndTheLoan) {
+  FarmState& farm = game.state.Farm;
+  farm.Year = 7;
+  farm.Week = 10;
+  farm.LoanYear = 6;
+  farm.Stage = 2;
+  game.state.HorseCount = 3;
+  Book(game.state.Ledger, 6, LedgerKind::Loan, 5000);
+  Book(game.state.Ledger, 6, LedgerKind::Prizes, 900, 2);
+  Book(game.state.Ledger, 7, LedgerKind::Upkeep, 600, 30);
+  Book(game.state.Ledger, 7, LedgerKind::Sales, 1500);
+  farmData.Activate();
+  const std::vector<MoneyLine> expected = {
+      {"賞金", "0", "+900"},           {"種牡馬としての売却", "+1500", "0"},
+      {"飼育費", "-600", "0"},         {"出走料", "0", "0"},
+      {"調教料", "0", "0"},            {"種付料", "0", "0"},
+      {"馬の購入", "0", "0"},          {"借入金の返済", "0", "-5000"},
+      {"収支", "+900", "-4100"},
+  };
+  EXPECT_EQ(farmData.view.money, expected);
+  EXPECT_EQ(farmData.view.upkeep, "飼育費：１頭につき週20万円（いま3頭で週60万円）");
+  EXPECT_EQ(farmData.view.loan, "借入金の残り：45000万円（あと9回）\n次の返済：7年12月第4週");
+  EXPECT_TRUE(farmData.view.ledgerNote.empty());
+
+  game.state.Ledger.damage = DataFileError("Save/Ledger.txt", 2, "unknown kind");
+  farmData.Activate();
+  EXPECT_TRUE(farmData.view.money.empty());
+  EXPECT_NE(farmData.view.ledgerNote.find("Save/Ledger.txt"), std::string::npos);
+  EXPECT_NE(farmData.view.ledgerNote.find("unknown kind"), std::string::npos);
+}
+
 TEST_F(CareerDialogsTest, FarmCareerMarksExactlyTheWonG1Races) {
   struct Case {
     std::int32_t flags;

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QValueAxis>
@@ -466,6 +467,17 @@ class StableWindowsTest : public QObject {
       auto* years = static_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).at(0));
       QCOMPARE(years->categoriesLabels(), (QStringList{"1", "2", "3"}));
       QCOMPARE(years->titleText(), QStringLiteral("年"));
+      // The table a screen reader reads holds the chart's figures, a year to a row.
+      const QTableWidget* table = window.figures();
+      QVERIFY(table->isVisible());
+      QCOMPARE(table->rowCount(), 3);
+      for (int row = 0; row < table->rowCount(); ++row) {
+        const auto cell = [&](int column) { return table->item(row, column)->text(); };
+        QCOMPARE(cell(0), years->categoriesLabels().at(row));
+        QCOMPARE(cell(1).toDouble(), prizes->at(row));
+        QCOMPARE(cell(2).toDouble(), funds.at(row).y());
+        QCOMPARE(cell(3).toDouble(), checklist.at(row).y());
+      }
       struct AxisSeen {
         QAbstractSeries* series;
         QString title;
@@ -492,6 +504,7 @@ class StableWindowsTest : public QObject {
     g.windows.hands[FormId::History] = [&](Form&) {
       HistoryWindow& window = g.ui.history();
       QVERIFY(!Child<QChartView>(window, "chart")->isVisible());
+      QVERIFY(!window.figures()->isVisible());
       QVERIFY(Text(window, "lblNote").startsWith(QStringLiteral("まだ記録がありません。")));
       QTest::keyClick(&window, Qt::Key_Return);
     };
