@@ -139,6 +139,12 @@ constexpr Field kHistoryFields[] = {
     Int16("Checklist", 0, 23), Int16("Stage", 1), Int16("Horses", 0, kMaxHorses),
 };
 
+constexpr Field kStartsFields[] = {
+    Int16("HorseId", 1),          Int16("Year", 1),     Int16("Week", 0, kWeeksPerYear - 1),
+    Int16("Slot", 1, kRaceSlots), Text("Race"),         Int16("Distance", 0),
+    Int16("RaceClass", 0, 4),     Int16("Place", 1, 8), Int32("Prize", 0),
+};
+
 class FileChecker {
  public:
   FileChecker(FileInterface& files, DataCheckReport& report) : files_(files), report_(report) {}
@@ -211,6 +217,8 @@ void CheckFarmFiles(FileChecker& checker, FileInterface& files, const GamePaths&
       report.problems.push_back({error->file, error->line, error->message});
     }
   }
+  // Kept from the farm's first booked start on, so a farm or a backup may be without it.
+  checker.Check(paths.StartsPath(), {kStartsFields, 0, 0, true}, /*required=*/false);
 }
 
 }  // namespace

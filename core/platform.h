@@ -76,6 +76,7 @@ struct GamePaths {
   // file of the unreadable farm has been moved aside.
   std::filesystem::path RestoringPath() const { return Save("Restoring.txt"); }
   std::filesystem::path HistoryPath() const { return Save("History.txt"); }
+  std::filesystem::path StartsPath() const { return Save("Starts.txt"); }
   // One folder per kept copy of the farm, and the files moved aside when they could not be read.
   std::filesystem::path BackupDir() const { return Save("Backup"); }
   std::filesystem::path DamagedDir() const { return Save("Damaged"); }

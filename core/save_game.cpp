@@ -199,7 +199,8 @@ void SaveGame(Game& game, std::optional<std::string> history, std::optional<std:
       .horses = HorseFileBytes(std::span(game.state.Horses).subspan(1, game.state.HorseCount),
                                paths.HorsePath().string()),
       .history = std::move(history),
-      .old = std::move(old)};
+      .old = std::move(old),
+      .starts = game.startsToSave};
   // A save that cannot be written (a read-only folder, a full disk) costs nothing of the game
   // in memory: the player may free the disk and have the same save tried again, or end the
   // game, which leaves on disk the last whole save or a pending one the next start finishes.

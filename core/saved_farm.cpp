@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kHistorySection = "History.txt";
 constexpr const char* kOldSection = "Old.txt";
+constexpr const char* kStartsSection = "Starts.txt";
 
 template <typename Parse>
 auto ParseFile(FileInterface& files, const std::filesystem::path& path, Parse&& parse) {
@@ -64,6 +65,7 @@ struct PendingContent {
   std::vector<HorseRecord> horses;
   std::optional<std::vector<YearRecord>> history;
   std::optional<std::vector<HorseRecord>> old;
+  std::optional<std::vector<StartRecord>> starts;
 };
 
 PendingContent ParsePending(RecordReader& reader) {
@@ -84,6 +86,8 @@ PendingContent ParsePending(RecordReader& reader) {
       }
     } else if (section == kOldSection && !content.old) {
       content.old = ReadSection(reader, ReadStoredHorse);
+    } else if (section == kStartsSection && !content.starts) {
+      content.starts = ReadSection(reader, ReadStartRecord);
     } else {
       reader.Fail(line, "unexpected section " + Excerpt(section));
     }
@@ -113,6 +117,9 @@ PendingSave SaveOf(const SavedFarm& saved, const GamePaths& paths) {
       .horses = HorseFileBytes(saved.horses, paths.HorsePath().string()),
       .history = HistoryFileBytes(saved.history, paths.HistoryPath().string()),
       .old = OldFileBytes(saved.old, paths.OldPath().string()),
+      .starts = saved.starts
+                    ? std::optional(StartsFileBytes(*saved.starts, paths.StartsPath().string()))
+                    : std::nullopt,
   };
 }
 
@@ -124,6 +131,7 @@ std::string PendingSaveBytes(const PendingSave& save) {
   };
   section(kHistorySection, save.history);
   section(kOldSection, save.old);
+  section(kStartsSection, save.starts);
   return bytes;
 }
 
@@ -132,6 +140,7 @@ void ApplySave(FileInterface& files, const GamePaths& paths, const PendingSave& 
   files.ReplaceAll(paths.HorsePath(), save.horses);
   if (save.history) files.ReplaceAll(paths.HistoryPath(), *save.history);
   if (save.old) files.ReplaceAll(paths.OldPath(), *save.old);
+  if (save.starts) files.ReplaceAll(paths.StartsPath(), *save.starts);
   files.DeleteFile(paths.PendingSavePath());
 }
 
@@ -152,10 +161,12 @@ PendingSave ReadPendingFile(FileInterface& files, const GamePaths& paths,
       .horses = HorseFileBytes(content.horses, paths.HorsePath().string()),
       .history = std::nullopt,
       .old = std::nullopt,
+      .starts = std::nullopt,
   };
   if (content.history)
     save.history = HistoryFileBytes(*content.history, paths.HistoryPath().string());
   if (content.old) save.old = OldFileBytes(*content.old, paths.OldPath().string());
+  if (content.starts) save.starts = StartsFileBytes(*content.starts, paths.StartsPath().string());
   return save;
 }
 
@@ -192,6 +203,7 @@ SavedFarm ReadFarmFolder(FileInterface& files, const std::filesystem::path& fold
   CheckRaceEntries(saved.horses, in.HorsePath());
   saved.old = ParseFile(files, in.OldPath(), ParseOldFile);
   saved.history = ParseFile(files, in.HistoryPath(), ParseHistoryFile);
+  ParseIfExists(files, in.StartsPath(), ParseStartsFile, saved.starts);
   return saved;
 }
 

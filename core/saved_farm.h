@@ -12,6 +12,7 @@
 #include "core/farm_state.h"
 #include "core/horse_record.h"
 #include "core/platform.h"
+#include "core/race_starts.h"
 #include "core/record_format.h"
 
 namespace pg {
@@ -22,15 +23,17 @@ struct SavedFarm {
   std::vector<HorseRecord> horses;
   std::vector<HorseRecord> old;  // the stored horses, their 13 fields filled
   std::vector<YearRecord> history;
+  std::optional<std::vector<StartRecord>> starts;  // none in a backup made before the file began
 };
 
 // A save to make whole, as the files' bytes: the farm and its stable always, the history and
-// the stored horses when they change with them.
+// the stored horses and the starts when they change with them.
 struct PendingSave {
   std::string farm;
   std::string horses;
   std::optional<std::string> history;
   std::optional<std::string> old;
+  std::optional<std::string> starts;
 };
 
 // The bytes of each file of a farm, for putting it in place whole.
@@ -67,7 +70,8 @@ std::optional<FarmState> SavedFarmRecord(FileInterface& files, const GamePaths& 
 std::vector<HorseRecord> SavedStable(FileInterface& files, const GamePaths& paths,
                                      const FarmState& farm);
 
-// Reads the farm kept in `folder` (a backup): all four files must be there. Throws
+// Reads the farm kept in `folder` (a backup): all four files must be there, and Starts.txt is
+// read when it is. Throws
 // DataFileError for the first that cannot be read as the game would load it.
 SavedFarm ReadFarmFolder(FileInterface& files, const std::filesystem::path& folder);
 

@@ -4,9 +4,7 @@
 #include "race/race_result.h"
 
 namespace pg {
-namespace {
-
-std::string ClassName(std::int16_t raceClass) {
+std::string RaceClassName(std::int16_t raceClass) {
   switch (raceClass) {
     case 0:
       return Tr("RaceTerms", "Ｇ１（最上級）");
@@ -20,6 +18,8 @@ std::string ClassName(std::int16_t raceClass) {
       return Tr("RaceTerms", "未勝利戦");
   }
 }
+
+namespace {
 
 std::string WinsNeeded(std::int16_t raceClass) {
   switch (raceClass) {
@@ -46,7 +46,7 @@ std::string RaceTerms(const ProgramEntry& race) {
                   : Fill(Tr("RaceTerms", "１着%1万円・２着%2万円"),
                          {MoneyText(PrizeFor(race.RaceClass, 1)), MoneyText(second)});
   return Fill(Tr("RaceTerms", "%1・%2・%3"),
-              {ClassName(race.RaceClass), prizes, WinsNeeded(race.RaceClass)});
+              {RaceClassName(race.RaceClass), prizes, WinsNeeded(race.RaceClass)});
 }
 
 }  // namespace pg

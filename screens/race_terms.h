@@ -13,4 +13,7 @@ namespace pg {
 // no known class, which pays nothing and asks nothing.
 std::string RaceTerms(const ProgramEntry& race);
 
+// A race class as the player reads it: "Ｇ１", "オープン", "条件戦", ...
+std::string RaceClassName(std::int16_t raceClass);
+
 }  // namespace pg
