@@ -144,6 +144,8 @@ QString HelpTopic(FormId form) {
       return QStringLiteral("farm-history");
     case FormId::Backup:
       return QStringLiteral("backups");
+    case FormId::Overview:
+      return QStringLiteral("commands");
     case FormId::Count:
       break;
   }

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "platform/qt/qt_texts.h"
+#include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
 
 namespace pg {
@@ -236,19 +237,22 @@ OverviewWindow::OverviewWindow(OverviewForm& form, QWidget* owner)
   table_->setFont(GameFont(9));
   table_->horizontalHeader()->setFont(GameFont(9, true));
   table_->setMinimumSize(1120, 400);
+  SetTip(
+      *table_,
+      {QtText("OverviewWindow",
+              "矢印キーで馬を選び、F2 か Enter で指示を開きます。頭文字の入力でも指示を選べます。"),
+       "commands"});
+  SetTip(*week_,
+         {QtText("OverviewWindow", "この表の指示で１週進めます（厩舎の「次週に進む」と同じ）。"),
+          "week"});
+  SetTip(*back_, {QtText("OverviewWindow", "選んだ指示を保存して厩舎に戻ります。"), "stable"});
   Retranslate();
 }
 
 void OverviewWindow::Retranslate() {
   table_->setAccessibleName(QtTr("OverviewWindow", "厩舎一覧"));
-  table_->setToolTip(
-      QtTr("OverviewWindow",
-           "矢印キーで馬を選び、F2 か Enter で指示を開きます。頭文字の入力でも指示を選べます。"));
   week_->setAccessibleName(week_->text());
-  week_->setToolTip(
-      QtTr("OverviewWindow", "この表の指示で１週進めます（厩舎の「次週に進む」と同じ）。"));
   back_->setAccessibleName(back_->text());
-  back_->setToolTip(QtTr("OverviewWindow", "選んだ指示を保存して厩舎に戻ります。"));
 }
 
 void OverviewWindow::Refresh() {
