@@ -44,7 +44,7 @@ struct Game {
   std::array<std::uint32_t, static_cast<std::size_t>(FormId::Count)> modalsShown{};
   // Starts.txt with the starts the week just booked, written with every save until the week
   // ends, so that the farm's totals and its starts change together.
-  std::optional<std::string> startsToSave;
+  std::optional<std::string> startsToSave{};
 
   // Shorthands for the platform services the rules call most.
   float RandomUnit() { return platform.random.RandomUnit(); }

@@ -423,10 +423,12 @@ The present farm is kept as it was before the restore, so this can be undone.</t
         <translation>Resumes from the chosen backup. The farm as it is now is kept as &quot;Before last restore&quot;.</translation>
     </message>
     <message>
-        <source>何もせずに閉じます。</source>
-        <translation>Closes without changing anything.</translation>
         <source>バックアップ</source>
         <translation>Backups</translation>
+    </message>
+    <message>
+        <source>何もせずに閉じます。</source>
+        <translation>Closes without changing anything.</translation>
     </message>
 </context>
 <context>
@@ -987,6 +989,66 @@ Each new year adds the year that ended.</translation>
         <source>成績を閉じます。</source>
         <translation>Closes the Record.</translation>
     </message>
+    <message>
+        <source>生まれ持った素質（セリ市や種付で見たもの）と成長型です。一生変わりません。</source>
+        <translation>The grades the horse was born with, as the auction or the stud window showed them, and its growth type. They never change.</translation>
+    </message>
+    <message>
+        <source>年齢と、成長の途中か、成長が終わって衰えていく時期かです。</source>
+        <translation>Its age, and whether it is still growing or past its growth and declining.</translation>
+    </message>
+    <message>
+        <source>理想の体重との差と、疲れのたまり具合です。</source>
+        <translation>How far its weight is from the ideal, and how tired it is.</translation>
+    </message>
+    <message>
+        <source>この馬の出走の一覧です。一行が一回の出走です。</source>
+        <translation>Every start of this horse, one line each.</translation>
+    </message>
+    <message>
+        <source>出走の一覧に出ていないことの説明です。</source>
+        <translation>What the race history leaves out.</translation>
+    </message>
+    <message>
+        <source>素質&#x3000;ＳＰ：%1&#x3000;ＳＴ：%2&#x3000;気性：%3&#x3000;根性：%4&#x3000;健康：%5&#x3000;%6</source>
+        <translation>Grades  SP: %1  ST: %2  Mood: %3  Grit: %4  Fit: %5  %6</translation>
+    </message>
+    <message>
+        <source>年齢：%1&#x3000;%2</source>
+        <translation>Age: %1  %2</translation>
+    </message>
+    <message>
+        <source>体重：理想より%1&#x3000;疲れ：%2</source>
+        <translation>Weight: %1 from ideal  Fatigue: %2</translation>
+    </message>
+    <message>
+        <source>出走の一覧</source>
+        <translation>Race history</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>レース</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>距離</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>格</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>着順</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>賞金（万円）</source>
+        <translation>Prize (¥M)</translation>
+    </message>
 </context>
 <context>
     <name>HorsePanel</name>
@@ -1049,6 +1111,71 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>勝ったうちのＧ１レースの数です。</source>
         <translation>How many of the wins were in G1 races.</translation>
+    </message>
+</context>
+<context>
+    <name>HorseSheet</name>
+    <message>
+        <source>生まれる前</source>
+        <translation>Not yet born</translation>
+    </message>
+    <message>
+        <source>仔馬（２歳でデビュー）</source>
+        <translation>Foal (races from two)</translation>
+    </message>
+    <message>
+        <source>競走馬・成長期</source>
+        <translation>Racehorse, still growing</translation>
+    </message>
+    <message>
+        <source>競走馬・成長が終わり衰える時期</source>
+        <translation>Racehorse, past its growth and declining</translation>
+    </message>
+    <message>
+        <source>繁殖牝馬</source>
+        <translation>Broodmare</translation>
+    </message>
+    <message>
+        <source>疲れ切っている</source>
+        <translation>Exhausted</translation>
+    </message>
+    <message>
+        <source>疲れている（調教でケガの恐れ）</source>
+        <translation>Tired (risk of injury in training)</translation>
+    </message>
+    <message>
+        <source>やや疲れ（調教でケガの恐れ）</source>
+        <translation>A little tired (risk of injury in training)</translation>
+    </message>
+    <message>
+        <source>元気</source>
+        <translation>Fresh</translation>
+    </message>
+    <message>
+        <source>%1年%2月第%3週</source>
+        <translation>Year %1 M%2 W%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1歳</source>
+        <translation>
+            <numerusform>%1 year old</numerusform>
+            <numerusform>%1 years old</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>出走の記録 %1 が読めないため、出走の一覧を出せません。このファイルは、直すかバックアップから戻すまで書き換えません。</source>
+        <translation>The race history %1 cannot be read, so no starts can be listed. The game leaves the file alone until you repair it or restore a backup.</translation>
+    </message>
+    <message numerus="yes">
+        <source>記録を始める前の%1戦は、上の成績にだけ数えています。</source>
+        <translation>
+            <numerusform>%1 start run before the history began counts only in the totals.</numerusform>
+            <numerusform>%1 starts run before the history began count only in the totals.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>まだ出走していません。</source>
+        <translation>No starts yet.</translation>
     </message>
 </context>
 <context>
@@ -1246,14 +1373,12 @@ Each new year adds the year that ended.</translation>
         <translation>This week&apos;s races. Choose &quot;Run in Race 1&quot; and so on as a horse&apos;s command to enter it.</translation>
     </message>
     <message>
-        <source>牧場の資金です（万円）。馬１頭につき毎週10万円（最初の難しさで）の維持費と、調教・出走の費用で減り、賞金で増えます。週の終わりにマイナスなら破産です。</source>
-        <translation>The farm&apos;s funds, in millions of yen. Upkeep of ¥0.10M a horse a week (at the first difficulty level) and training and race fees take from them; prizes add to them. Below zero at the end of a week is bankruptcy.</translation>
         <source>%1 %2／%3</source>
         <translation>%1 %2 of %3</translation>
     </message>
     <message>
         <source>今週の指示</source>
-        <translation>This week's command</translation>
+        <translation>This week&apos;s command</translation>
     </message>
     <message>
         <source>%1年%2月%3週</source>
@@ -1276,8 +1401,6 @@ Each new year adds the year that ended.</translation>
         <translation>%1, %2, %3, %4</translation>
     </message>
     <message>
-        <source>%1（選択中）</source>
-        <translation>%1 (selected)</translation>
         <source>次の出来事まで進む</source>
         <translation>Play Until Something Happens</translation>
     </message>
@@ -1292,6 +1415,14 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>進める週数：</source>
         <translation>Weeks to play:</translation>
+    </message>
+    <message>
+        <source>牧場の資金です（万円）。馬１頭につき毎週10万円（最初の難しさで）の維持費と、調教・出走の費用で減り、賞金で増えます。週の終わりにマイナスなら破産です。</source>
+        <translation>The farm&apos;s funds, in millions of yen. Upkeep of ¥0.10M a horse a week (at the first difficulty level) and training and race fees take from them; prizes add to them. Below zero at the end of a week is bankruptcy.</translation>
+    </message>
+    <message>
+        <source>%1（選択中）</source>
+        <translation>%1 (selected)</translation>
     </message>
 </context>
 <context>
@@ -1545,10 +1676,12 @@ Each new year adds the year that ended.</translation>
         <translation>Gives the horse this name.</translation>
     </message>
     <message>
-        <source>名前の候補を入れます。何度でも押せます。</source>
-        <translation>Suggests a name; press again for another.</translation>
         <source>馬名（全角カタカナ９文字以下）</source>
         <translation>Horse name (at most nine katakana)</translation>
+    </message>
+    <message>
+        <source>名前の候補を入れます。何度でも押せます。</source>
+        <translation>Suggests a name; press again for another.</translation>
     </message>
 </context>
 <context>
@@ -1604,10 +1737,12 @@ Each new year adds the year that ended.</translation>
         <translation>Back to the entries.</translation>
     </message>
     <message>
-        <source>レースの距離を1000ｍから4000ｍの間で決めます。</source>
-        <translation>Choose the race&apos;s distance, from 1000 m to 4000 m.</translation>
         <source>距離（100ｍ単位）</source>
         <translation>Distance (hundreds of metres)</translation>
+    </message>
+    <message>
+        <source>レースの距離を1000ｍから4000ｍの間で決めます。</source>
+        <translation>Choose the race&apos;s distance, from 1000 m to 4000 m.</translation>
     </message>
 </context>
 <context>
@@ -1649,14 +1784,16 @@ Each new year adds the year that ended.</translation>
         <translation>Back to the title.</translation>
     </message>
     <message>
-        <source>右で選んだ馬をレースから外します。</source>
-        <translation>Takes the horse chosen on the right out of the race.</translation>
         <source>引退馬</source>
         <translation>Retired horses</translation>
     </message>
     <message>
         <source>出走馬</source>
         <translation>Entrants</translation>
+    </message>
+    <message>
+        <source>右で選んだ馬をレースから外します。</source>
+        <translation>Takes the horse chosen on the right out of the race.</translation>
     </message>
 </context>
 <context>
@@ -2468,10 +2605,12 @@ Each new year adds the year that ended.</translation>
         <translation>Changes the speed you watch at; the result stays the same.</translation>
     </message>
     <message>
-        <source>レースを最後まで飛ばして結果を出します。結果は変わりません。</source>
-        <translation>Skips to the result; the result stays the same.</translation>
         <source>実況</source>
         <translation>Race commentary</translation>
+    </message>
+    <message>
+        <source>レースを最後まで飛ばして結果を出します。結果は変わりません。</source>
+        <translation>Skips to the result; the result stays the same.</translation>
     </message>
 </context>
 <context>
@@ -2497,10 +2636,12 @@ Each new year adds the year that ended.</translation>
         <translation>Buys the chosen horse. The farm holds twelve horses at most.</translation>
     </message>
     <message>
-        <source>何も買わずにセリ市を出ます。</source>
-        <translation>Leaves the auction without buying.</translation>
         <source>セリ市の馬</source>
         <translation>Horses for sale</translation>
+    </message>
+    <message>
+        <source>何も買わずにセリ市を出ます。</source>
+        <translation>Leaves the auction without buying.</translation>
     </message>
 </context>
 <context>
@@ -2542,10 +2683,12 @@ Each new year adds the year that ended.</translation>
         <translation>Covers the mare with the chosen stallion. The foal is born next spring.</translation>
     </message>
     <message>
-        <source>種付をせずに閉じます。</source>
-        <translation>Closes without a covering.</translation>
         <source>種牡馬</source>
         <translation>Stallions</translation>
+    </message>
+    <message>
+        <source>種付をせずに閉じます。</source>
+        <translation>Closes without a covering.</translation>
     </message>
 </context>
 <context>
@@ -3021,6 +3164,26 @@ Each new year adds the year that ended.</translation>
             <numerusform>%n G1 wins</numerusform>
         </translation>
     </message>
+    <message>
+        <source>-- %1週進めて停止：%2</source>
+        <translation>-- stopped after %1 weeks: %2</translation>
+    </message>
+    <message>
+        <source>[frmOverview] 厩舎一覧</source>
+        <translation>[frmOverview] Stable Overview</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4 ＳＰ %5 ＳＴ %6 体重：%7 %8戦%9勝</source>
+        <translation>%1 %2 %3 %4 SP %5 ST %6 Weight: %7 %8 starts %9 wins</translation>
+    </message>
+    <message>
+        <source>      調教師：%1</source>
+        <translation>      Trainer: %1</translation>
+    </message>
+    <message>
+        <source>      出走可：%1</source>
+        <translation>      May enter: %1</translation>
+    </message>
 </context>
 <context>
     <name>WeekNews</name>
@@ -3100,24 +3263,8 @@ Each new year adds the year that ended.</translation>
         <translation>Settings — Paddock Glory Offline</translation>
     </message>
     <message>
-        <source>-- %1週進めて停止：%2</source>
-        <translation>-- stopped after %1 weeks: %2</translation>
-    </message>
-    <message>
-        <source>[frmOverview] 厩舎一覧</source>
-        <translation>[frmOverview] Stable Overview</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3 %4 ＳＰ %5 ＳＴ %6 体重：%7 %8戦%9勝</source>
-        <translation>%1 %2 %3 %4 SP %5 ST %6 Weight: %7 %8 starts %9 wins</translation>
-    </message>
-    <message>
-        <source>      調教師：%1</source>
-        <translation>      Trainer: %1</translation>
-    </message>
-    <message>
-        <source>      出走可：%1</source>
-        <translation>      May enter: %1</translation>
+        <source>厩舎一覧 — Paddock Glory Offline</source>
+        <translation>Stable Overview — Paddock Glory Offline</translation>
     </message>
 </context>
 </TS>
