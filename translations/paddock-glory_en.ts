@@ -1153,7 +1153,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>%1年%2月第%3週</source>
-        <translation>Year %1 M%2 W%3</translation>
+        <translation>Y%1 M%2 W%3</translation>
     </message>
     <message numerus="yes">
         <source>%1歳</source>

@@ -14,7 +14,7 @@ namespace {
 // The specified window; the sheet stands to its right.
 constexpr int kPanelSide = 3015;  // twips
 constexpr int kSheetLeft = 208;   // pixels
-constexpr int kSheetWidth = 540;
+constexpr int kSheetWidth = 600;
 constexpr int kWindowHeight = 330;
 constexpr int kStartColumns = 6;
 
