@@ -147,6 +147,12 @@ constexpr Field kLedgerFields[] = {
     Int32("Amount", 0),
 };
 
+constexpr Field kStartsFields[] = {
+    Int16("HorseId", 1),          Int16("Year", 1),     Int16("Week", 0, kWeeksPerYear - 1),
+    Int16("Slot", 1, kRaceSlots), Text("Race"),         Int16("Distance", 0),
+    Int16("RaceClass", 0, 4),     Int16("Place", 1, 8), Int32("Prize", 0),
+};
+
 class FileChecker {
  public:
   FileChecker(FileInterface& files, DataCheckReport& report) : files_(files), report_(report) {}
@@ -226,6 +232,10 @@ void CheckFarmFiles(FileChecker& checker, FileInterface& files, const GamePaths&
       report.problems.push_back({damage->file, damage->line, damage->message});
     }
   }
+};
+
+// Kept from the farm's first booked start on, so a farm or a backup may be without it.
+checker.Check(paths.StartsPath(), {kStartsFields, 0, 0, true}, /*required=*/false);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/data_files.h"
+#include "core/race_starts.h"
 
 namespace pg {
 namespace {
@@ -87,7 +88,8 @@ void RemoveBackup(FileInterface& files, const GamePaths& paths, const std::strin
   if (files.Kind(paths.BackupDir()) != FileKind::Folder || files.Kind(folder) != FileKind::Folder) {
     return;
   }
-  for (const char* file : {"Farm.txt", "Horse.txt", "Old.txt", "History.txt", "Ledger.txt"}) {
+  for (const char* file :
+       {"Farm.txt", "Horse.txt", "Old.txt", "History.txt", "Ledger.txt", "Starts.txt"}) {
     for (const std::filesystem::path& path :
          {folder / file, folder / (std::string(file) + ".tmp")}) {
       if (files.Kind(path) == FileKind::File) files.DeleteFile(path);
@@ -243,6 +245,12 @@ void WriteBackup(FileInterface& files, const GamePaths& paths, const std::string
     const bool required = std::string_view(name) == "Farm.txt";
     contents.push_back(required || files.Exists(source) ? ReadWholeFile(files, source) : "");
   }
+  // The starts go with the copy when they read whole: one that cannot be read stays where it is
+  // for the player to repair, and must not cost the farm its backup.
+  const bool startsKept =
+      files.Exists(paths.StartsPath()) &&
+      std::holds_alternative<std::vector<StartRecord>>(ReadStarts(files, paths));
+  const std::string starts = startsKept ? ReadWholeFile(files, paths.StartsPath()) : "";
   MakeFolder(files, paths.BackupDir());
   const FileKind kind = files.Kind(target);
   if (kind == FileKind::Missing) {
@@ -252,6 +260,12 @@ void WriteBackup(FileInterface& files, const GamePaths& paths, const std::string
     throw FileError("not a folder the game made: " + target.string());
   }
   if (files.Kind(target / "Farm.txt") == FileKind::File) files.DeleteFile(target / "Farm.txt");
+  const std::filesystem::path startsCopy = target / paths.StartsPath().filename();
+  if (startsKept) {
+    files.ReplaceAll(startsCopy, starts);
+  } else if (files.Exists(startsCopy)) {
+    files.DeleteFile(startsCopy);
+  }
   for (std::size_t i = 0; i < std::size(kFarmFiles); ++i) {
     files.ReplaceAll(target / kFarmFiles[i], contents[i]);
   }

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "core/farm_state.h"
 #include "core/form.h"
@@ -42,6 +44,9 @@ struct Game {
   // window. A run of weeks watches them to stop where one needed the player.
   std::uint32_t messagesShown = 0;
   std::array<std::uint32_t, static_cast<std::size_t>(FormId::Count)> modalsShown{};
+  // Starts.txt with the starts the week just booked, written with every save until the week
+  // ends, so that the farm's totals and its starts change together.
+  std::optional<std::string> startsToSave{};
 
   // Shorthands for the platform services the rules call most.
   float RandomUnit() { return platform.random.RandomUnit(); }

@@ -78,6 +78,7 @@ struct GamePaths {
   std::filesystem::path HistoryPath() const { return Save("History.txt"); }
   // What the farm's money did, year by year and kind by kind.
   std::filesystem::path LedgerPath() const { return Save("Ledger.txt"); }
+  std::filesystem::path StartsPath() const { return Save("Starts.txt"); }
   // One folder per kept copy of the farm, and the files moved aside when they could not be read.
   std::filesystem::path BackupDir() const { return Save("Backup"); }
   std::filesystem::path DamagedDir() const { return Save("Damaged"); }

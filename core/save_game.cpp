@@ -211,7 +211,8 @@ void SaveGame(Game& game, std::optional<std::string> history, std::optional<std:
                                paths.HorsePath().string()),
       .history = std::move(history),
       .old = std::move(old),
-      .ledger = LedgerBytes(game.state.Ledger, paths)};
+      .ledger = LedgerBytes(game.state.Ledger, paths),
+      .starts = game.startsToSave};
   // A save that cannot be written (a read-only folder, a full disk) costs nothing of the game
   // in memory: the player may free the disk and have the same save tried again, or end the
   // game, which leaves on disk the last whole save or a pending one the next start finishes.

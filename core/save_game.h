@@ -33,7 +33,8 @@ void WriteHorseRecord(RecordWriter& writer, const HorseRecord& horse);
 HorseRecord ReadHorseRecord(RecordReader& reader);
 
 // Lets pending events run for 100 ms, then rewrites Farm.txt and Horse.txt whole, each
-// replaced atomically, with History.txt and Old.txt when their new bytes are given. Every text
+// replaced atomically, with History.txt and Old.txt when their new bytes are given, and
+// Starts.txt while the week's booking holds it (Game::startsToSave). Every text
 // is made before any file is touched, and a save cut short is finished at the next load. A save
 // the disk refuses is offered again to the player, who may instead end the game.
 void SaveGame(Game& game, std::optional<std::string> history = std::nullopt,

@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kHistorySection = "History.txt";
 constexpr const char* kOldSection = "Old.txt";
 constexpr const char* kLedgerSection = "Ledger.txt";
+constexpr const char* kStartsSection = "Starts.txt";
 
 template <typename Parse>
 auto ParseFile(FileInterface& files, const std::filesystem::path& path, Parse&& parse) {
@@ -66,6 +67,7 @@ struct PendingContent {
   std::optional<std::vector<YearRecord>> history;
   std::optional<std::vector<HorseRecord>> old;
   std::optional<std::vector<LedgerRecord>> ledger;
+  std::optional<std::vector<StartRecord>> starts;
 };
 
 PendingContent ParsePending(RecordReader& reader) {
@@ -88,6 +90,8 @@ PendingContent ParsePending(RecordReader& reader) {
       content.old = ReadSection(reader, ReadStoredHorse);
     } else if (section == kLedgerSection && !content.ledger) {
       content.ledger = ReadSection(reader, ReadLedgerRecord);
+    } else if (section == kStartsSection && !content.starts) {
+      content.starts = ReadSection(reader, ReadStartRecord);
     } else {
       reader.Fail(line, "unexpected section " + Excerpt(section));
     }
@@ -118,6 +122,9 @@ PendingSave SaveOf(const SavedFarm& saved, const GamePaths& paths) {
       .history = HistoryFileBytes(saved.history, paths.HistoryPath().string()),
       .old = OldFileBytes(saved.old, paths.OldPath().string()),
       .ledger = LedgerFileBytes(saved.ledger, paths.LedgerPath().string()),
+      .starts = saved.starts
+                    ? std::optional(StartsFileBytes(*saved.starts, paths.StartsPath().string()))
+                    : std::nullopt,
   };
 }
 
@@ -130,6 +137,7 @@ std::string PendingSaveBytes(const PendingSave& save) {
   section(kHistorySection, save.history);
   section(kOldSection, save.old);
   section(kLedgerSection, save.ledger);
+  section(kStartsSection, save.starts);
   return bytes;
 }
 
@@ -139,6 +147,7 @@ void ApplySave(FileInterface& files, const GamePaths& paths, const PendingSave& 
   if (save.history) files.ReplaceAll(paths.HistoryPath(), *save.history);
   if (save.old) files.ReplaceAll(paths.OldPath(), *save.old);
   if (save.ledger) files.ReplaceAll(paths.LedgerPath(), *save.ledger);
+  if (save.starts) files.ReplaceAll(paths.StartsPath(), *save.starts);
   files.DeleteFile(paths.PendingSavePath());
 }
 
@@ -160,11 +169,13 @@ PendingSave ReadPendingFile(FileInterface& files, const GamePaths& paths,
       .history = std::nullopt,
       .old = std::nullopt,
       .ledger = std::nullopt,
+      .starts = std::nullopt,
   };
   if (content.history)
     save.history = HistoryFileBytes(*content.history, paths.HistoryPath().string());
   if (content.old) save.old = OldFileBytes(*content.old, paths.OldPath().string());
   if (content.ledger) save.ledger = LedgerFileBytes(*content.ledger, paths.LedgerPath().string());
+  if (content.starts) save.starts = StartsFileBytes(*content.starts, paths.StartsPath().string());
   return save;
 }
 
@@ -202,6 +213,7 @@ SavedFarm ReadFarmFolder(FileInterface& files, const std::filesystem::path& fold
   saved.old = ParseFile(files, in.OldPath(), ParseOldFile);
   saved.history = ParseFile(files, in.HistoryPath(), ParseHistoryFile);
   saved.ledger = ReadLedger(files, in).records;
+  ParseIfExists(files, in.StartsPath(), ParseStartsFile, saved.starts);
   return saved;
 }
 

@@ -13,6 +13,7 @@
 #include "core/horse_record.h"
 #include "core/money_ledger.h"
 #include "core/platform.h"
+#include "core/race_starts.h"
 #include "core/record_format.h"
 
 namespace pg {
@@ -26,16 +27,18 @@ struct SavedFarm {
   // Ledger.txt, which a farm kept before the ledger existed lacks: none then, and none when it
   // cannot be read, so that a restore begins the farm's ledger afresh.
   std::vector<LedgerRecord> ledger;
+  std::optional<std::vector<StartRecord>> starts;  // none in a backup made before the file began
 };
 
 // A save to make whole, as the files' bytes: the farm and its stable always, the history and
-// the stored horses when they change with them.
+// the stored horses and the starts when they change with them.
 struct PendingSave {
   std::string farm;
   std::string horses;
   std::optional<std::string> history;
   std::optional<std::string> old;
   std::optional<std::string> ledger;
+  std::optional<std::string> starts;
 };
 
 // The bytes of each file of a farm, for putting it in place whole.
@@ -72,7 +75,8 @@ std::optional<FarmState> SavedFarmRecord(FileInterface& files, const GamePaths& 
 std::vector<HorseRecord> SavedStable(FileInterface& files, const GamePaths& paths,
                                      const FarmState& farm);
 
-// Reads the farm kept in `folder` (a backup): all four files must be there. Throws
+// Reads the farm kept in `folder` (a backup): all four files must be there, and Starts.txt is
+// read when it is. Throws
 // DataFileError for the first that cannot be read as the game would load it.
 SavedFarm ReadFarmFolder(FileInterface& files, const std::filesystem::path& folder);
 

@@ -1,6 +1,7 @@
 #include "cycle/booking.h"
 
 #include "core/numeric.h"
+#include "core/race_starts.h"
 #include "core/texts.h"
 
 namespace pg {
@@ -32,6 +33,12 @@ void BookResults(GameState& state) {
     state.RaceRank[slot] = 0;
     state.RacePrize[slot] = 0;
   }
+}
+
+void BookStarts(Game& game) {
+  const std::vector<StartRecord> starts = WeekStarts(game.state);
+  if (starts.empty()) return;
+  game.startsToSave = StartsWith(game.platform.files, game.platform.paths, starts);
 }
 
 void SweepG1(Game& game) {

@@ -11,6 +11,7 @@ void HorseDataForm::Activate() {
   // read past the table.
   const std::int16_t row = game_.state.Farm.NowHorse;
   horse_ = row >= 0 && row <= kMaxHorses ? game_.state.Horses[row] : HorseRecord{};
+  starts_ = ReadStarts(game_.platform.files, game_.platform.paths);
   Retranslate();
 }
 
@@ -23,6 +24,7 @@ void HorseDataForm::Retranslate() {
   view.races = std::to_string(horse.Races);
   for (std::size_t k = 0; k < view.wins.size(); ++k)
     view.wins[k] = std::to_string(horse.Results[k]);
+  sheet = SheetOf(horse, starts_);
 }
 
 void HorseDataForm::ClickOk() {

@@ -68,6 +68,7 @@ void MainForm::Nextweek() {
     MainForm& form;
     ~EndOfWeek() {
       form.advancingWeek_ = false;
+      form.game_.startsToSave.reset();
       form.keys_.Open(form.game_.platform.clock.NowMs());
     }
   } endOfWeek{*this};
@@ -95,6 +96,7 @@ void MainForm::Nextweek() {
 
   SweepG1(game_);
   const std::vector<WeekPlacing> placings = WeekPlacings(state);
+  BookStarts(game_);
   BookResults(state);
   CollectLoan(game_);
 

@@ -1094,6 +1094,66 @@ Each new year adds the year that ended.</translation>
         <source>成績を閉じます。</source>
         <translation>Closes the Record.</translation>
     </message>
+    <message>
+        <source>生まれ持った素質（セリ市や種付で見たもの）と成長型です。一生変わりません。</source>
+        <translation>The grades the horse was born with, as the auction or the stud window showed them, and its growth type. They never change.</translation>
+    </message>
+    <message>
+        <source>年齢と、成長の途中か、成長が終わって衰えていく時期かです。</source>
+        <translation>Its age, and whether it is still growing or past its growth and declining.</translation>
+    </message>
+    <message>
+        <source>理想の体重との差と、疲れのたまり具合です。</source>
+        <translation>How far its weight is from the ideal, and how tired it is.</translation>
+    </message>
+    <message>
+        <source>この馬の出走の一覧です。一行が一回の出走です。</source>
+        <translation>Every start of this horse, one line each.</translation>
+    </message>
+    <message>
+        <source>出走の一覧に出ていないことの説明です。</source>
+        <translation>What the race history leaves out.</translation>
+    </message>
+    <message>
+        <source>素質&#x3000;ＳＰ：%1&#x3000;ＳＴ：%2&#x3000;気性：%3&#x3000;根性：%4&#x3000;健康：%5&#x3000;%6</source>
+        <translation>Grades  SP: %1  ST: %2  Mood: %3  Grit: %4  Fit: %5  %6</translation>
+    </message>
+    <message>
+        <source>年齢：%1&#x3000;%2</source>
+        <translation>Age: %1  %2</translation>
+    </message>
+    <message>
+        <source>体重：理想より%1&#x3000;疲れ：%2</source>
+        <translation>Weight: %1 from ideal  Fatigue: %2</translation>
+    </message>
+    <message>
+        <source>出走の一覧</source>
+        <translation>Race history</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>レース</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>距離</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>格</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>着順</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>賞金（万円）</source>
+        <translation>Prize (¥M)</translation>
+    </message>
 </context>
 <context>
     <name>HorseName</name>
@@ -1767,6 +1827,71 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>勝ったうちのＧ１レースの数です。</source>
         <translation>How many of the wins were in G1 races.</translation>
+    </message>
+</context>
+<context>
+    <name>HorseSheet</name>
+    <message>
+        <source>生まれる前</source>
+        <translation>Not yet born</translation>
+    </message>
+    <message>
+        <source>仔馬（２歳でデビュー）</source>
+        <translation>Foal (races from two)</translation>
+    </message>
+    <message>
+        <source>競走馬・成長期</source>
+        <translation>Racehorse, still growing</translation>
+    </message>
+    <message>
+        <source>競走馬・成長が終わり衰える時期</source>
+        <translation>Racehorse, past its growth and declining</translation>
+    </message>
+    <message>
+        <source>繁殖牝馬</source>
+        <translation>Broodmare</translation>
+    </message>
+    <message>
+        <source>疲れ切っている</source>
+        <translation>Exhausted</translation>
+    </message>
+    <message>
+        <source>疲れている（調教でケガの恐れ）</source>
+        <translation>Tired (risk of injury in training)</translation>
+    </message>
+    <message>
+        <source>やや疲れ（調教でケガの恐れ）</source>
+        <translation>A little tired (risk of injury in training)</translation>
+    </message>
+    <message>
+        <source>元気</source>
+        <translation>Fresh</translation>
+    </message>
+    <message>
+        <source>%1年%2月第%3週</source>
+        <translation>Y%1 M%2 W%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1歳</source>
+        <translation>
+            <numerusform>%1 year old</numerusform>
+            <numerusform>%1 years old</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>出走の記録 %1 が読めないため、出走の一覧を出せません。このファイルは、直すかバックアップから戻すまで書き換えません。</source>
+        <translation>The race history %1 cannot be read, so no starts can be listed. The game leaves the file alone until you repair it or restore a backup.</translation>
+    </message>
+    <message numerus="yes">
+        <source>記録を始める前の%1戦は、上の成績にだけ数えています。</source>
+        <translation>
+            <numerusform>%1 start run before the history began counts only in the totals.</numerusform>
+            <numerusform>%1 starts run before the history began count only in the totals.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>まだ出走していません。</source>
+        <translation>No starts yet.</translation>
     </message>
 </context>
 <context>
@@ -3952,24 +4077,6 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>%1 %2 %3 %4 １着%5 %6</source>
         <translation>%1 %2 %3 %4 1st %5 %6</translation>
-        <source>-- %1週進めて停止：%2</source>
-        <translation>-- stopped after %1 weeks: %2</translation>
-    </message>
-    <message>
-        <source>[frmOverview] 厩舎一覧</source>
-        <translation>[frmOverview] Stable Overview</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3 %4 ＳＰ %5 ＳＴ %6 体重：%7 %8戦%9勝</source>
-        <translation>%1 %2 %3 %4 SP %5 ST %6 Weight: %7 %8 starts %9 wins</translation>
-    </message>
-    <message>
-        <source>      調教師：%1</source>
-        <translation>      Trainer: %1</translation>
-    </message>
-    <message>
-        <source>      出走可：%1</source>
-        <translation>      May enter: %1</translation>
     </message>
 </context>
 <context>

@@ -21,9 +21,12 @@
 #include <string>
 #include <vector>
 
+#include "core/data_files.h"
 #include "core/farm_recovery.h"
 #include "core/old_file.h"
+#include "core/race_starts.h"
 #include "core/save_game.h"
+#include "platform/disk_files.h"
 #include "platform/scripted_platform.h"
 #include "screens/session.h"
 #include "testing/stored_horses.h"
@@ -257,6 +260,48 @@ TEST(PlayLanguageTest, AnEnglishGameSavesWhatTheJapaneseGameSaves) {
     ++compared;
   }
   EXPECT_GE(compared, 3);  // Farm.txt, Horse.txt and History.txt at least
+}
+
+// Starts.txt holds every start a played farm booked, as each horse's record counts them; and
+// keeping it changes no other save file: a farm whose starts file cannot be read from the start
+// (so nothing is ever added to it) saves the same bytes.
+TEST(PlayStartsTest, EveryBookedResultIsAStartAndTheOtherSavesAreUnchanged) {
+  const fs::path script = kScenarios / "first_year.txt";
+  GameDir kept, unkept;
+  fs::create_directories(unkept.path() / "Save");
+  std::ofstream(unkept.path() / "Save/Starts.txt", std::ios::binary) << "x\r\n";
+  ASSERT_EQ(Play(kept.path(), script).exitCode, 0);
+  const PlayResult played = Play(unkept.path(), script);
+  ASSERT_EQ(played.exitCode, 0) << played.errors;
+  for (const char* name : {"Farm.txt", "Horse.txt", "History.txt", "Old.txt"}) {
+    std::ostringstream a, b;
+    a << std::ifstream(kept.path() / "Save" / name, std::ios::binary).rdbuf();
+    b << std::ifstream(unkept.path() / "Save" / name, std::ios::binary).rdbuf();
+    EXPECT_EQ(a.str(), b.str()) << name;
+  }
+
+  DiskFiles files;
+  const GamePaths paths{testing::BundledDataDir(), kept.path() / "Save"};
+  const auto starts = std::get<std::vector<StartRecord>>(ReadStarts(files, paths));
+  RecordReader reader(paths.HorsePath().string(), ReadWholeFile(files, paths.HorsePath()));
+  int races = 0;
+  for (const HorseRecord& horse : ParseHorseFile(reader)) {
+    SCOPED_TRACE(horse.Id);
+    const std::vector<StartRecord> own = StartsOf(starts, horse.Id);
+    std::array<std::int16_t, 4> places{};
+    std::int32_t prize = 0;
+    for (const StartRecord& start : own) {
+      if (start.Place <= 3) ++places[static_cast<std::size_t>(start.Place)];
+      if (start.Place == 1 && start.RaceClass <= 1) ++places[0];
+      prize += start.Prize;
+    }
+    EXPECT_EQ(static_cast<int>(own.size()), horse.Races);
+    EXPECT_EQ(places, horse.Results);
+    EXPECT_EQ(prize, horse.Prize);
+    races += horse.Races;
+  }
+  EXPECT_GT(races, 0);
+  EXPECT_EQ(static_cast<int>(starts.size()), races);
 }
 
 // A horse with one of everything, in the year of the last loan instalment but one, the week

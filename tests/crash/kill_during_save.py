@@ -140,7 +140,8 @@ def kill_and_load(args, work, references, kill, game_seed, delay):
         shutil.rmtree(keep, ignore_errors=True)
         shutil.copytree(folder / "Save", keep)
         return f"{where}: History.txt is no history the run wrote whole; kept in {keep}", None
-    disagreement = history_disagreement(folder / "Save")
+    disagreement = history_disagreement(folder / "Save") or starts_disagreement(
+        folder / "Save", args.fixture / "Save")
     if disagreement:
         return f"{where}: {disagreement}", None
     damaged = damaged_backups(args.sim, folder)
@@ -158,6 +159,18 @@ def history_disagreement(save: Path):
     records = (save / HISTORY).read_bytes().split(b"\r\n")
     last = int([r for r in records if r.strip()][-1].split(b",")[0])
     return None if last == year - 1 else f"the farm of year {year} has the history up to {last}"
+
+
+def starts_disagreement(save: Path, fixture_save: Path):
+    """Why the starts and the races the farm booked disagree, or None: each race is one start."""
+    def races(folder: Path):
+        return int((folder / "Farm.txt").read_bytes().split(b",")[7])
+
+    path = save / "Starts.txt"
+    lines = path.read_bytes().split(b"\r\n") if path.exists() else []
+    starts = len([line for line in lines if line.strip()])
+    booked = races(save) - races(fixture_save)
+    return None if starts == booked else f"Starts.txt holds {starts} starts for {booked} races"
 
 
 def damaged_backups(sim: Path, folder: Path):

@@ -8,6 +8,7 @@
 
 #include "core/farm_backup.h"
 #include "core/farm_history.h"
+#include "core/race_starts.h"
 #include "core/save_game.h"
 #include "race/runner_rows.h"
 #include "screens/session.h"
@@ -151,6 +152,34 @@ TEST_F(WeekAdvanceTest, EntriesInSlotsOneAndThreeRunThreeFirstAndAreBookedAndSav
   const auto [savedFarm, savedHorses] = Saved();
   EXPECT_EQ(savedFarm, farm);
   EXPECT_EQ(savedHorses, std::vector<HorseRecord>(horses.begin() + 1, horses.begin() + 4));
+}
+
+// Each booked result is one start of the file, of the race of the week just left, added after
+// the starts already there.
+TEST_F(WeekAdvanceTest, TheWeeksStartsAreItsBookedResults) {
+  const StartRecord earlier{9, 1, 3, 2, "ムカシ", 1600, 3, 4, 0};
+  scripted.files.ReplaceAll(scripted.platform().paths.StartsPath(),
+                            StartsFileBytes(std::vector{earlier}, "Starts.txt"));
+  AddHorse(1, 1);
+  AddHorse(2, 4);
+  AddHorse(3, 3);
+  race.rank = {0, 0, 0, 2};
+  race.prize = {0, 20000, 0, 500};
+
+  AdvanceWeek();
+
+  const auto race = [this](int slot) { return state().Program[slot][30]; };
+  const std::vector<StartRecord> expected = {
+      earlier,
+      {1, 2, 30, 1, race(1).Name, static_cast<std::int16_t>(race(1).Distance * 100),
+       race(1).RaceClass, 1, 20000},
+      {3, 2, 30, 3, race(3).Name, static_cast<std::int16_t>(race(3).Distance * 100),
+       race(3).RaceClass, 2, 500},
+  };
+  EXPECT_EQ(
+      std::get<std::vector<StartRecord>>(ReadStarts(scripted.files, scripted.platform().paths)),
+      expected);
+  EXPECT_FALSE(session.game.startsToSave) << "the week's starts are no longer held";
 }
 
 TEST_F(WeekAdvanceTest, AHorseThatMovedRowsRunsInItsSlotAndIsCreditedInItsNewRow) {

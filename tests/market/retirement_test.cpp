@@ -9,6 +9,7 @@
 
 #include "core/data_files.h"
 #include "core/old_file.h"
+#include "core/race_starts.h"
 #include "core/save_game.h"
 #include "platform/scripted_platform.h"
 #include "screens/session.h"
@@ -137,11 +138,17 @@ TEST_F(RetirementTest, StoresTheHorseOnlyOnYesAlsoWhenTheMareStays) {
     HorseRecord mare = Horse("ハナ", state::kRacehorse);
     mare.Prize = 4321;
     Stable({Horse("アオ", state::kRacehorse), mare}, 2);
+    // Her starts stay under her number, whether or not her record is stored.
+    const std::vector<StartRecord> starts{{mare.Id, 2, 5, 1, "ハナレース", 2000, 2, 1, 3000}};
+    const GamePaths& paths = scripted.platform().paths;
+    scripted.files.ReplaceAll(paths.StartsPath(), StartsFileBytes(starts, "Starts.txt"));
     Messages().clear();
     Retire(c.answers);
     EXPECT_EQ(StoredCount(), c.stored);
+    EXPECT_EQ(std::get<std::vector<StartRecord>>(ReadStarts(scripted.files, paths)), starts);
     if (c.stored == 1) {
       EXPECT_EQ((*LoadStoredHorses(session.game))[0].Prize, 4321);
+      EXPECT_EQ((*LoadStoredHorses(session.game))[0].Id, mare.Id);
     }
     EXPECT_EQ(Messages()[2], "AskYesNo: ハナ号のデータを保存しますか？ -> " +
                                  std::string(c.stored ? "Yes" : "No"));

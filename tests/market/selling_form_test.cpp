@@ -65,6 +65,18 @@ TEST_F(SellingFormTest, BuyingPaysInsertsBeforeTheFoalsSavesThenPausesAndCloses)
   EXPECT_NE(selling().Lots()[5], lot) << "the pause box's closing drew new lots";
 }
 
+// The bought horse's Record shows the grades and growth type its lot showed at the auction.
+TEST_F(SellingFormTest, TheSheetShowsTheGradesTheAuctionShowed) {
+  state().Farm.Money = 20000;
+  Open();
+  selling().SelectLine(3);
+  const GradePanel shown = selling().view.panel;
+  selling().ClickBuy();
+  session.game.Show(FormId::HorseData);
+  EXPECT_EQ(session.horseData.sheet.grades, shown);
+  EXPECT_NE(shown.growth, GradePanel{}.growth);
+}
+
 TEST_F(SellingFormTest, FundsMustCoverThePrice) {
   for (const int shortBy : {1, 0}) {
     Open();

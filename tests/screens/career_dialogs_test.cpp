@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/race_starts.h"
 #include "platform/scripted_platform.h"
 #include "screens/farm_data_form.h"
 #include "screens/horse_data_form.h"
 #include "screens/program_form.h"
+#include "testing/temp_dir.h"
 
 namespace pg {
 namespace {
@@ -138,6 +140,59 @@ TEST_F(CareerDialogsTest, HorseCareerShowsStarsOnlyForARacehorse) {
     EXPECT_EQ(horseData.view.sp, "☆☆☆☆☆☆☆☆☆☆");
     EXPECT_EQ(horseData.view.st, "☆☆☆☆☆☆☆☆☆☆");
   }
+}
+
+// The sheet lists the selected horse's starts from the file and says what the list leaves out:
+// starts run before the file began, or a file that cannot be read, which it names.
+TEST(HorseSheetTest, ListsTheHorsesStartsAndSaysWhatTheListLeavesOut) {
+  testing::TempDir dir;
+  ScriptedPlatform scripted{GamePaths{{}, dir.path()}};
+  Game game{scripted.platform(), {}, {}};
+  HorseDataForm horseData{game};
+  game.forms.Register(horseData);
+  HorseRecord& horse = game.state.Horses[1] = {.Id = 7,
+                                               .Name = "ハヤテ",
+                                               .Weight = -4,
+                                               .Age = 3,
+                                               .Races = 3,
+                                               .Fatigue = 90,
+                                               .GrowthLeft = 2,
+                                               .State = state::kRacehorse};
+  game.state.Farm.NowHorse = 1;
+  const std::string starts =
+      StartsFileBytes(std::vector<StartRecord>{{7, 2, 5, 1, "皐月賞", 2000, 0, 1, 20000},
+                                               {8, 2, 5, 2, "ベツ", 1200, 4, 2, 100},
+                                               {7, 3, 47, 3, "未勝利", 1200, 4, 6, 0}},
+                      "Starts.txt");
+  const StartLine first{"2年2月第2週", "皐月賞", "2000m", "Ｇ１（最上級）", "1", "20000"};
+  const StartLine last{"3年12月第4週", "未勝利", "1200m", "未勝利戦", "6", "0"};
+  struct Case {
+    std::optional<std::string> file;
+    std::int16_t races;
+    std::vector<StartLine> lines;
+    std::string note;
+  };
+  const std::string damaged = "出走の記録 " + (dir.path() / "Starts.txt").string() +
+                              " が読めないため、出走の一覧を出せません。"
+                              "このファイルは、直すかバックアップから戻すまで書き換えません。";
+  for (const Case& c : {
+           Case{starts, 3, {first, last}, "記録を始める前の1戦は、上の成績にだけ数えています。"},
+           Case{starts, 2, {first, last}, ""},
+           Case{std::nullopt, 0, {}, "まだ出走していません。"},
+           Case{starts + "7,3,x\r\n", 3, {}, damaged},
+       }) {
+    SCOPED_TRACE(c.note);
+    std::filesystem::remove(dir.path() / "Starts.txt");
+    if (c.file) scripted.files.ReplaceAll(dir.path() / "Starts.txt", *c.file);
+    horse.Races = c.races;
+    horseData.Activate();
+    EXPECT_EQ(horseData.sheet.starts, c.lines);
+    EXPECT_EQ(horseData.sheet.note, c.note);
+  }
+  EXPECT_EQ(horseData.sheet.age, "3歳");
+  EXPECT_EQ(horseData.sheet.stage, "競走馬・成長期");
+  EXPECT_EQ(horseData.sheet.weight, "-4kg");
+  EXPECT_EQ(horseData.sheet.fatigue, "疲れている（調教でケガの恐れ）");
 }
 
 TEST(ConditionTextTest, AgeSexAndDistance) {
