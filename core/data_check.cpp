@@ -232,10 +232,8 @@ void CheckFarmFiles(FileChecker& checker, FileInterface& files, const GamePaths&
       report.problems.push_back({damage->file, damage->line, damage->message});
     }
   }
-};
-
-// Kept from the farm's first booked start on, so a farm or a backup may be without it.
-checker.Check(paths.StartsPath(), {kStartsFields, 0, 0, true}, /*required=*/false);
+  // Kept from the farm's first booked start on, so a farm or a backup may be without it.
+  checker.Check(paths.StartsPath(), {kStartsFields, 0, 0, true}, /*required=*/false);
 }
 
 }  // namespace
