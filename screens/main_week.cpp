@@ -2,6 +2,7 @@
 #include "core/farm_history.h"
 #include "core/latin_names.h"
 #include "core/race_names.h"
+#include "core/race_starts.h"
 #include "core/save_game.h"
 #include "core/texts.h"
 #include "cycle/booking.h"
@@ -31,16 +32,14 @@ bool AnyRaceEntered(const GameState& state) {
 }
 
 // Read before the booking clears the week's entries.
+// The placings of the races just run, which are those of the week the calendar has just left,
+// a G1 win included.
 std::vector<WeekPlacing> WeekPlacings(const GameState& state) {
   std::vector<WeekPlacing> placings;
-  const std::int16_t week = state.Farm.Week;
-  if (week < 0 || week >= kWeeksPerYear) return placings;
-  for (std::size_t slot = 1; slot <= kRaceSlots; ++slot) {
-    const std::int16_t row = state.RaceHorse[slot];
-    const std::int16_t rank = state.RaceRank[slot];
-    if (row < 1 || row > kMaxHorses || rank < 1) continue;
-    placings.push_back({ShownRaceName(state.Program[slot][static_cast<std::size_t>(week)].Name),
-                        ShownName(state.Horses[static_cast<std::size_t>(row)].Name), rank});
+  for (const StartRecord& start : WeekStarts(state)) {
+    const std::int16_t row = state.RaceHorse[static_cast<std::size_t>(start.Slot)];
+    placings.push_back({ShownRaceName(start.Race),
+                        ShownName(state.Horses[static_cast<std::size_t>(row)].Name), start.Place});
   }
   return placings;
 }

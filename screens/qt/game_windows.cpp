@@ -39,8 +39,6 @@ TextSource WindowName(FormId id) {
       return QtText("WindowName", "牧場の歩み — Paddock Glory Offline");
     case FormId::Backup:
       return QtText("WindowName", "バックアップから再開 — Paddock Glory Offline");
-    case FormId::Overview:
-      return QtText("WindowName", "厩舎一覧 — Paddock Glory Offline");
     case FormId::Count:
       break;
   }

@@ -198,6 +198,13 @@ class AccessibilityTest : public QObject {
     const QString news = Read(next, QAccessible::Description);
     QVERIFY2(news.startsWith(QStringLiteral("2年9月1週、資産")), qPrintable(news));
     QCOMPARE(news.count(QStringLiteral("着。")), 2);
+    // The races run are those of the week just left, not of the week now shown.
+    int namedRaces = 0;
+    for (std::size_t slot = 1; slot <= kRaceSlots; ++slot) {
+      namedRaces +=
+          news.contains(QString::fromStdString(g.session.game.state.Program[slot][31].Name));
+    }
+    QCOMPARE(namedRaces, 2);
     const MainView& view = g.session.main.view;
     if (view.commentShown) {
       QVERIFY2(news.contains(QString::fromStdString(view.comment[0])), qPrintable(news));
