@@ -88,13 +88,15 @@ void RemoveBackup(FileInterface& files, const GamePaths& paths, const std::strin
   if (files.Kind(paths.BackupDir()) != FileKind::Folder || files.Kind(folder) != FileKind::Folder) {
     return;
   }
-  for (const char* file :
-       {"Farm.txt", "Horse.txt", "Old.txt", "History.txt", "Ledger.txt", "Starts.txt"}) {
-    for (const std::filesystem::path& path :
-         {folder / file, folder / (std::string(file) + ".tmp")}) {
+  const auto removeWritten = [&](const std::string& file) {
+    for (const std::filesystem::path& path : {folder / file, folder / (file + ".tmp")}) {
       if (files.Kind(path) == FileKind::File) files.DeleteFile(path);
     }
-  }
+  };
+  // Farm.txt first, so that a removal cut short leaves no copy that looks whole.
+  for (auto file = std::rbegin(kFarmFiles); file != std::rend(kFarmFiles); ++file)
+    removeWritten(*file);
+  removeWritten(paths.StartsPath().filename().string());
   if (files.List(folder).empty()) files.DeleteFile(folder);
 }
 
