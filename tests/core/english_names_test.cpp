@@ -18,16 +18,17 @@
 namespace pg {
 namespace {
 
-// Every character one the save holds in a horse's name: full-width katakana or ー, CP932
-// encodable. (ヴ would be too, but the readings write v as b.)
+// Whether every character is one the save holds in a horse's name: full-width katakana or ー,
+// CP932 encodable. (ヴ would be too, but the readings write v as b.)
 ::testing::AssertionResult IsStorableKatakana(const std::string& text) {
   if (text.empty()) return ::testing::AssertionFailure() << "no katakana";
   for (const QChar c : QString::fromStdString(text)) {
     const char16_t unit = c.unicode();
     const bool katakana = (unit >= u'ァ' && unit <= u'ヶ' && unit != u'ヴ') || unit == u'ー';
     if (!katakana) {
-      return ::testing::AssertionFailure() << text << " holds " << QString(c).toStdString()
-                                           << " (U+" << std::hex << static_cast<int>(unit) << ")";
+      return ::testing::AssertionFailure()
+             << text << " holds " << QString(c).toStdString() << " (U+"
+             << QString::number(unit, 16).toUpper().toStdString() << ")";
     }
   }
   if (!IsCp932Encodable(text)) return ::testing::AssertionFailure() << text << " is not CP932";
