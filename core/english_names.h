@@ -47,8 +47,9 @@ struct KatakanaReading {
 // Star" シルバースター. A word is read from our own table of words common in horses' names,
 // case aside, or as a plural or a compound of table words ("Stars", "Moonlight"); any other word
 // is read from its spelling. A single letter is read as its name ("J.J." ジェイジェイ), the
-// article "A" as ア. Spaces, hyphens and full stops part words; an apostrophe after a single
-// letter parts them too ("O'Brien" オブライエン), elsewhere it is dropped ("Cat's" キャッツ).
+// article "A" as ア. Spaces, hyphens, full stops and anything else but a letter part words; an
+// apostrophe parts them after a single letter ("O'Brien" オブライエン), elsewhere it is dropped
+// ("Cat's" キャッツ). Empty, and not fitting, for a text without a letter.
 // Every character of the reading is full-width katakana or ー that CP932 holds, never ヴ.
 KatakanaReading KatakanaForLatin(std::string_view latin);
 
