@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "autoplay/script_views.h"
-#include "core/latin_names.h"
 #include "core/race_calendar.h"
 #include "core/race_names.h"
 #include "core/texts.h"
@@ -53,7 +52,8 @@ void ScriptPlayer::RaceResults::ShowResult(const RaceForm& form) {
     const std::int16_t gate = race.Placing[static_cast<std::size_t>(place)];
     const RunnerRecord& runner = form.Runners()[static_cast<std::size_t>(gate)];
     print_("  " + std::to_string(place) + " gate " + std::to_string(gate) + " " +
-           ShownName(runner.Name) + (runner.Own != 0 && !form.Exhibition() ? " (own)" : ""));
+           form.ShownNames()[static_cast<std::size_t>(gate)] +
+           (runner.Own != 0 && !form.Exhibition() ? " (own)" : ""));
   }
 }
 

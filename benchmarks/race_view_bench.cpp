@@ -28,12 +28,14 @@ void FullRedraw(benchmark::State& state) {
   QImage msg(pg::kViewWidth, pg::kMsgHeight, QImage::Format_RGB32);
   pg::ImageCanvas canvas(race, radar, msg);
   pg::RunnerTable runners = MidRaceField();
+  pg::RunnerNames names;
+  for (int gate = 1; gate <= pg::kRunners; ++gate) names[gate] = runners[gate].Name;
   std::int32_t step = 300;
   for (auto _ : state) {
     const std::int32_t base = runners[1].Remaining;
     canvas.Draw(pg::Picture::Radar, {pg::ClearOp{pg::kLaneGreen}});
     canvas.Draw(pg::Picture::Radar, pg::RadarOps(runners, base));
-    canvas.Draw(pg::Picture::Race, pg::RaceViewOps(base, 20, runners, step));
+    canvas.Draw(pg::Picture::Race, pg::RaceViewOps(base, 20, runners, names, step));
     benchmark::DoNotOptimize(race.constBits());
     // The field moves on as in a race, so each redraw scrolls.
     for (int gate = 1; gate <= pg::kRunners; ++gate) runners[gate].Remaining -= 1800 + gate * 10;

@@ -15,6 +15,7 @@
 #include "core/race_calendar.h"
 #include "core/record_format.h"
 #include "core/runner_record.h"
+#include "core/typed_names.h"
 
 namespace pg {
 namespace {
@@ -153,6 +154,8 @@ constexpr Field kStartsFields[] = {
     Int16("RaceClass", 0, 4),     Int16("Place", 1, 8), Int32("Prize", 0),
 };
 
+constexpr Field kNamesFields[] = {Int16("HorseId", 0), Text("Latin"), Text("Katakana")};
+
 class FileChecker {
  public:
   FileChecker(FileInterface& files, DataCheckReport& report) : files_(files), report_(report) {}
@@ -234,6 +237,13 @@ void CheckFarmFiles(FileChecker& checker, FileInterface& files, const GamePaths&
   }
   // Kept from the farm's first booked start on, so a farm or a backup may be without it.
   checker.Check(paths.StartsPath(), {kStartsFields, 0, 0, true}, /*required=*/false);
+  // Kept once a horse is named in English. Beyond its fields, each name must be Latin letters
+  // given once per horse.
+  if (checker.Check(paths.NamesPath(), {kNamesFields, 0, 0, true}, /*required=*/false)) {
+    if (const std::optional<DataFileError> damage = ReadTypedNames(files, paths).damage) {
+      report.problems.push_back({damage->file, damage->line, damage->message});
+    }
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "core/data_files.h"
 #include "core/race_starts.h"
+#include "core/typed_names.h"
 
 namespace pg {
 namespace {
@@ -17,6 +18,23 @@ namespace {
 // The files of a farm, Farm.txt last: its presence marks a copy as whole.
 constexpr const char* kFarmFiles[] = {"Ledger.txt", "History.txt", "Old.txt", "Horse.txt",
                                       "Farm.txt"};
+
+// The files a farm may be without, copied when they read whole: one that cannot be read stays
+// where it is for the player to repair, and must not cost the farm its backup.
+struct SideFile {
+  std::filesystem::path (GamePaths::*path)() const;
+  bool (*readsWhole)(FileInterface&, const GamePaths&);
+};
+constexpr SideFile kSideFiles[] = {
+    {&GamePaths::StartsPath,
+     [](FileInterface& files, const GamePaths& paths) {
+       return std::holds_alternative<std::vector<StartRecord>>(ReadStarts(files, paths));
+     }},
+    {&GamePaths::NamesPath,
+     [](FileInterface& files, const GamePaths& paths) {
+       return !ReadTypedNames(files, paths).damage;
+     }},
+};
 // A replaced farm's folder: the prefix, then the date and time of the restore, and a number
 // from 2 on when a restore in the same second took that name. Older versions kept one farm,
 // under the prefix alone.
@@ -96,7 +114,7 @@ void RemoveBackup(FileInterface& files, const GamePaths& paths, const std::strin
   // Farm.txt first, so that a removal cut short leaves no copy that looks whole.
   for (auto file = std::rbegin(kFarmFiles); file != std::rend(kFarmFiles); ++file)
     removeWritten(*file);
-  removeWritten(paths.StartsPath().filename().string());
+  for (const SideFile& side : kSideFiles) removeWritten((paths.*side.path)().filename().string());
   if (files.List(folder).empty()) files.DeleteFile(folder);
 }
 
@@ -247,12 +265,12 @@ void WriteBackup(FileInterface& files, const GamePaths& paths, const std::string
     const bool required = std::string_view(name) == "Farm.txt";
     contents.push_back(required || files.Exists(source) ? ReadWholeFile(files, source) : "");
   }
-  // The starts go with the copy when they read whole: one that cannot be read stays where it is
-  // for the player to repair, and must not cost the farm its backup.
-  const bool startsKept =
-      files.Exists(paths.StartsPath()) &&
-      std::holds_alternative<std::vector<StartRecord>>(ReadStarts(files, paths));
-  const std::string starts = startsKept ? ReadWholeFile(files, paths.StartsPath()) : "";
+  std::vector<std::optional<std::string>> sides;
+  for (const SideFile& side : kSideFiles) {
+    const std::filesystem::path source = (paths.*side.path)();
+    const bool kept = files.Exists(source) && side.readsWhole(files, paths);
+    sides.push_back(kept ? std::optional(ReadWholeFile(files, source)) : std::nullopt);
+  }
   MakeFolder(files, paths.BackupDir());
   const FileKind kind = files.Kind(target);
   if (kind == FileKind::Missing) {
@@ -262,11 +280,13 @@ void WriteBackup(FileInterface& files, const GamePaths& paths, const std::string
     throw FileError("not a folder the game made: " + target.string());
   }
   if (files.Kind(target / "Farm.txt") == FileKind::File) files.DeleteFile(target / "Farm.txt");
-  const std::filesystem::path startsCopy = target / paths.StartsPath().filename();
-  if (startsKept) {
-    files.ReplaceAll(startsCopy, starts);
-  } else if (files.Exists(startsCopy)) {
-    files.DeleteFile(startsCopy);
+  for (std::size_t i = 0; i < std::size(kSideFiles); ++i) {
+    const std::filesystem::path copy = target / (paths.*kSideFiles[i].path)().filename();
+    if (sides[i]) {
+      files.ReplaceAll(copy, *sides[i]);
+    } else if (files.Exists(copy)) {
+      files.DeleteFile(copy);
+    }
   }
   for (std::size_t i = 0; i < std::size(kFarmFiles); ++i) {
     files.ReplaceAll(target / kFarmFiles[i], contents[i]);

@@ -42,7 +42,7 @@ std::vector<Backup> ListBackups(FileInterface& files, const GamePaths& paths);
 // The newest yearly backup that reads as a valid farm.
 std::optional<Backup> NewestValidBackup(FileInterface& files, const GamePaths& paths);
 
-// Copies the four files of the saved farm, and Starts.txt when it reads whole, into
+// Copies the four files of the saved farm, and Starts.txt and Names.txt when they read whole, into
 // Save/Backup/`folder`, each through the atomic
 // replace and Farm.txt last, so that a folder without Farm.txt is a copy cut short; then reads
 // the copy back. Throws FileError (also for a `folder` that is a link or a file), or

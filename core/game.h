@@ -15,6 +15,7 @@
 #include "core/platform.h"
 #include "core/program_entry.h"
 #include "core/runner_record.h"
+#include "core/typed_names.h"
 
 namespace pg {
 
@@ -34,6 +35,7 @@ struct GameState {
   GameMode Mode = GameMode::Raising;
   std::int16_t Distance = 0;  // exhibition race distance, hundreds of metres
   MoneyLedger Ledger;         // Ledger.txt, read with the farm at every activation
+  TypedNames Names;           // Names.txt, read with the farm likewise
 };
 
 struct Game {

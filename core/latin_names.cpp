@@ -189,4 +189,11 @@ std::string ShownName(const std::string& name) {
   return LatinName(name);
 }
 
+std::string ShownName(const std::string& name, const TypedNames& typed) {
+  if (CurrentLanguage() == Language::English) {
+    if (std::optional<std::string> latin = typed.LatinFor(name)) return *std::move(latin);
+  }
+  return ShownName(name);
+}
+
 }  // namespace pg

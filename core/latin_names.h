@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/typed_names.h"
+
 namespace pg {
 
 // "ハヤテオー" is "Hayateō", "シラナミダッシュ" "Shiranamidasshu". A long vowel has a
@@ -16,12 +18,11 @@ namespace pg {
 // is kept as it is.
 std::string LatinName(std::string_view katakana);
 
-}  // namespace pg
-
-namespace pg {
-
 // A horse's name as the player reads it: the katakana in Japanese; in English the table's
 // spelling, else the transliteration, where the unnamed foal's mark reads as its translation.
 std::string ShownName(const std::string& name);
+// The same for a name the farm's own horses may bear: in English, the name the player typed for
+// it when Save/Names.txt keeps one.
+std::string ShownName(const std::string& name, const TypedNames& typed);
 
 }  // namespace pg

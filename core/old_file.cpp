@@ -60,10 +60,11 @@ std::optional<std::string> OldFileWithHorse(Game& game, const HorseRecord& horse
       ParseOldFile(reader);
     }
   } catch (const DataFileError& error) {
-    game.Notify(
-        Fill(Tr("Messages", "%1号のデータは保存できませんでした。"), {ShownName(horse.Name)}) +
-        "\n" + Tr("Messages", "引退馬のファイルに誤りがあるため、そのままにしてあります。") + "\n" +
-        BadFileText(error));
+    game.Notify(Fill(Tr("Messages", "%1号のデータは保存できませんでした。"),
+                     {ShownName(horse.Name, game.state.Names)}) +
+                "\n" +
+                Tr("Messages", "引退馬のファイルに誤りがあるため、そのままにしてあります。") +
+                "\n" + BadFileText(error));
     return std::nullopt;
   }
   // A last line without its line end would run into the new record's first field.

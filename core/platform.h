@@ -79,6 +79,7 @@ struct GamePaths {
   // What the farm's money did, year by year and kind by kind.
   std::filesystem::path LedgerPath() const { return Save("Ledger.txt"); }
   std::filesystem::path StartsPath() const { return Save("Starts.txt"); }
+  std::filesystem::path NamesPath() const { return Save("Names.txt"); }
   // One folder per kept copy of the farm, and the files moved aside when they could not be read.
   std::filesystem::path BackupDir() const { return Save("Backup"); }
   std::filesystem::path DamagedDir() const { return Save("Damaged"); }

@@ -21,5 +21,7 @@ struct RunnerRecord {
 };
 
 using RunnerTable = std::array<RunnerRecord, kRunners + 1>;
+// The runners' names as the player reads them, by row like the table.
+using RunnerNames = std::array<std::string, kRunners + 1>;
 
 }  // namespace pg

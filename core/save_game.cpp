@@ -39,6 +39,7 @@ void EnterFarm(Game& game, FarmState farm) {
   game.state.Farm = farm;
   game.state.HorseCount = 0;
   game.state.Ledger = ReadLedger(game.platform.files, game.platform.paths);
+  game.state.Names = ReadTypedNames(game.platform.files, game.platform.paths);
 }
 
 // The new farm and its forced first purchase: the farm is saved with an empty stable before
@@ -212,7 +213,8 @@ void SaveGame(Game& game, std::optional<std::string> history, std::optional<std:
       .history = std::move(history),
       .old = std::move(old),
       .ledger = LedgerBytes(game.state.Ledger, paths),
-      .starts = game.startsToSave};
+      .starts = game.startsToSave,
+      .names = TypedNamesBytes(game.state.Names, paths)};
   // A save that cannot be written (a read-only folder, a full disk) costs nothing of the game
   // in memory: the player may free the disk and have the same save tried again, or end the
   // game, which leaves on disk the last whole save or a pending one the next start finishes.

@@ -14,6 +14,7 @@ constexpr const char* kHistorySection = "History.txt";
 constexpr const char* kOldSection = "Old.txt";
 constexpr const char* kLedgerSection = "Ledger.txt";
 constexpr const char* kStartsSection = "Starts.txt";
+constexpr const char* kNamesSection = "Names.txt";
 
 template <typename Parse>
 auto ParseFile(FileInterface& files, const std::filesystem::path& path, Parse&& parse) {
@@ -68,6 +69,7 @@ struct PendingContent {
   std::optional<std::vector<HorseRecord>> old;
   std::optional<std::vector<LedgerRecord>> ledger;
   std::optional<std::vector<StartRecord>> starts;
+  std::optional<std::vector<TypedName>> names;
 };
 
 PendingContent ParsePending(RecordReader& reader) {
@@ -92,6 +94,8 @@ PendingContent ParsePending(RecordReader& reader) {
       content.ledger = ReadSection(reader, ReadLedgerRecord);
     } else if (section == kStartsSection && !content.starts) {
       content.starts = ReadSection(reader, ReadStartRecord);
+    } else if (section == kNamesSection && !content.names) {
+      content.names = ReadSection(reader, ReadTypedName);
     } else {
       reader.Fail(line, "unexpected section " + Excerpt(section));
     }
@@ -125,6 +129,8 @@ PendingSave SaveOf(const SavedFarm& saved, const GamePaths& paths) {
       .starts = saved.starts
                     ? std::optional(StartsFileBytes(*saved.starts, paths.StartsPath().string()))
                     : std::nullopt,
+      .names = saved.names ? std::optional(NamesFileBytes(*saved.names, paths.NamesPath().string()))
+                           : std::nullopt,
   };
 }
 
@@ -138,6 +144,7 @@ std::string PendingSaveBytes(const PendingSave& save) {
   section(kOldSection, save.old);
   section(kLedgerSection, save.ledger);
   section(kStartsSection, save.starts);
+  section(kNamesSection, save.names);
   return bytes;
 }
 
@@ -148,6 +155,7 @@ void ApplySave(FileInterface& files, const GamePaths& paths, const PendingSave& 
   if (save.old) files.ReplaceAll(paths.OldPath(), *save.old);
   if (save.ledger) files.ReplaceAll(paths.LedgerPath(), *save.ledger);
   if (save.starts) files.ReplaceAll(paths.StartsPath(), *save.starts);
+  if (save.names) files.ReplaceAll(paths.NamesPath(), *save.names);
   files.DeleteFile(paths.PendingSavePath());
 }
 
@@ -170,12 +178,14 @@ PendingSave ReadPendingFile(FileInterface& files, const GamePaths& paths,
       .old = std::nullopt,
       .ledger = std::nullopt,
       .starts = std::nullopt,
+      .names = std::nullopt,
   };
   if (content.history)
     save.history = HistoryFileBytes(*content.history, paths.HistoryPath().string());
   if (content.old) save.old = OldFileBytes(*content.old, paths.OldPath().string());
   if (content.ledger) save.ledger = LedgerFileBytes(*content.ledger, paths.LedgerPath().string());
   if (content.starts) save.starts = StartsFileBytes(*content.starts, paths.StartsPath().string());
+  if (content.names) save.names = NamesFileBytes(*content.names, paths.NamesPath().string());
   return save;
 }
 
@@ -214,6 +224,7 @@ SavedFarm ReadFarmFolder(FileInterface& files, const std::filesystem::path& fold
   saved.history = ParseFile(files, in.HistoryPath(), ParseHistoryFile);
   saved.ledger = ReadLedger(files, in).records;
   ParseIfExists(files, in.StartsPath(), ParseStartsFile, saved.starts);
+  ParseIfExists(files, in.NamesPath(), ParseNamesFile, saved.names);
   return saved;
 }
 

@@ -15,6 +15,7 @@
 #include "core/platform.h"
 #include "core/race_starts.h"
 #include "core/record_format.h"
+#include "core/typed_names.h"
 
 namespace pg {
 
@@ -28,6 +29,7 @@ struct SavedFarm {
   // cannot be read, so that a restore begins the farm's ledger afresh.
   std::vector<LedgerRecord> ledger;
   std::optional<std::vector<StartRecord>> starts;  // none in a backup made before the file began
+  std::optional<std::vector<TypedName>> names;     // none where no name was typed in English
 };
 
 // A save to make whole, as the files' bytes: the farm and its stable always, the history and
@@ -39,6 +41,7 @@ struct PendingSave {
   std::optional<std::string> old;
   std::optional<std::string> ledger;
   std::optional<std::string> starts;
+  std::optional<std::string> names;
 };
 
 // The bytes of each file of a farm, for putting it in place whole.
@@ -75,8 +78,8 @@ std::optional<FarmState> SavedFarmRecord(FileInterface& files, const GamePaths& 
 std::vector<HorseRecord> SavedStable(FileInterface& files, const GamePaths& paths,
                                      const FarmState& farm);
 
-// Reads the farm kept in `folder` (a backup): all four files must be there, and Starts.txt is
-// read when it is. Throws
+// Reads the farm kept in `folder` (a backup): all four files must be there, and Starts.txt and
+// Names.txt are read when they are. Throws
 // DataFileError for the first that cannot be read as the game would load it.
 SavedFarm ReadFarmFolder(FileInterface& files, const std::filesystem::path& folder);
 

@@ -166,7 +166,8 @@ void RollInjury(Game& game, std::int16_t row, std::int16_t level) {
   horse.Fatigue = 0;
   horse.Command = 0;
   horse.AwayReason = away::kInjured;
-  game.Notify(Fill(Tr("Messages", "%1号に故障が発生!!"), {ShownName(horse.Name)}));
+  game.Notify(
+      Fill(Tr("Messages", "%1号に故障が発生!!"), {ShownName(horse.Name, game.state.Names)}));
 }
 
 }  // namespace pg

@@ -17,9 +17,9 @@ std::string UncappedStars(std::int16_t value) {
   return text;
 }
 
-HorsePanelView PanelFor(const HorseRecord& horse) {
+HorsePanelView PanelFor(const HorseRecord& horse, const TypedNames& typed) {
   HorsePanelView panel;
-  panel.name = ShownName(horse.Name);
+  panel.name = ShownName(horse.Name, typed);
   panel.sp = UncappedStars(horse.SP);
   panel.st = UncappedStars(horse.ST);
   panel.price = MoneyText(horse.Prize);

@@ -7,6 +7,7 @@
 
 #include "core/horse_record.h"
 #include "core/texts.h"
+#include "core/typed_names.h"
 
 namespace pg {
 
@@ -24,6 +25,6 @@ struct HorsePanelView {
 // may pass a thousand, and the panel then shows every star they earned.
 std::string UncappedStars(std::int16_t value);
 
-HorsePanelView PanelFor(const HorseRecord& horse);
+HorsePanelView PanelFor(const HorseRecord& horse, const TypedNames& typed);
 
 }  // namespace pg

@@ -8,6 +8,7 @@
 #include "core/old_file.h"
 #include "core/saved_farm.h"
 #include "core/texts.h"
+#include "core/typed_names.h"
 #include "race/runner_rows.h"
 
 namespace pg {
@@ -22,6 +23,8 @@ void OldForm::Activate() {
     return;
   }
   game_.Hide(FormId::Title);
+  // The names an English player typed for them; the title has not read the farm.
+  game_.state.Names = ReadTypedNames(game_.platform.files, game_.platform.paths);
   // A missing file keeps what was read before: the list never empties under the player.
   if (auto stored = LoadStoredHorses(game_)) {
     StoredHorses = std::move(*stored);
@@ -33,22 +36,24 @@ void OldForm::Activate() {
 
 void OldForm::WordStoredLines() {
   view.storedLines.clear();
-  for (const HorseRecord& horse : StoredHorses) view.storedLines.push_back(ShownName(horse.Name));
+  for (const HorseRecord& horse : StoredHorses)
+    view.storedLines.push_back(ShownName(horse.Name, game_.state.Names));
 }
 
 void OldForm::WordEntrantLines() {
-  for (int i = 1; i <= EntrantCount; ++i) view.entrantLines[i - 1] = ShownName(Entrants[i].Name);
+  for (int i = 1; i <= EntrantCount; ++i)
+    view.entrantLines[i - 1] = ShownName(Entrants[i].Name, game_.state.Names);
 }
 
 void OldForm::ShowPanel(const HorseRecord& horse) {
   panelHorse_ = horse;
-  view.panel = PanelFor(horse);
+  view.panel = PanelFor(horse, game_.state.Names);
 }
 
 void OldForm::Retranslate() {
   WordStoredLines();
   WordEntrantLines();
-  view.panel = panelHorse_ ? PanelFor(*panelHorse_) : HorsePanelView{};
+  view.panel = panelHorse_ ? PanelFor(*panelHorse_, game_.state.Names) : HorsePanelView{};
 }
 
 void OldForm::ClickStored(int line) {
@@ -79,7 +84,7 @@ void OldForm::ClickEnter() {
   ++EntrantCount;
   Entrants[EntrantCount] = chosen;
   if (static_cast<int>(view.entrantLines.size()) < EntrantCount) view.entrantLines.emplace_back();
-  view.entrantLines[EntrantCount - 1] = ShownName(chosen.Name);
+  view.entrantLines[EntrantCount - 1] = ShownName(chosen.Name, game_.state.Names);
   if (EntrantCount == kRunners) view.startEnabled = true;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QtGlobal>
 
-#include "core/latin_names.h"
 #include "core/numeric.h"
 #include "core/texts.h"
 
@@ -61,13 +60,13 @@ StripLines Commentary::Window(int j) const {
 }
 
 void Commentary::WriteIntroduction(int raceNo, const std::string& raceName, int raceDistance,
-                                   const RunnerTable& runners) {
+                                   const RunnerNames& names) {
   Set(6, RaceTitle(raceNo, raceName));
   Set(7, Fill(Tr("Announcer", "芝　%1ｍで行われます"), {Number(raceDistance * 100)}));
   Set(8, Tr("Announcer", "出走馬および枠順は"));
   for (int gate = 1; gate <= kRunners; ++gate) {
     Set(8 + gate, Tr("Announcer", kGatePrefix[static_cast<std::size_t>(gate)]) +
-                      ShownName(runners[static_cast<std::size_t>(gate)].Name));
+                      names[static_cast<std::size_t>(gate)]);
   }
   Set(17, Tr("Announcer", "以上のようになっております"));
 }
@@ -226,7 +225,7 @@ void Commentary::WriteStretch(int line, const Standing& field, int variant) {
 
 std::vector<std::string> Commentary::WriteResult(
     int raceNo, const std::string& raceName, const std::array<std::int16_t, kRunners + 1>& placing,
-    const RunnerTable& runners) {
+    const RunnerNames& names) {
   Set(6, RaceTitle(raceNo, raceName));
   for (int place = 1; place <= kRunners; ++place) {
     const int gate = placing[static_cast<std::size_t>(place)];
@@ -234,8 +233,7 @@ std::vector<std::string> Commentary::WriteResult(
     Set(6 + place,
         Tr("Announcer", kPlacePrefix[static_cast<std::size_t>(place)]) +
             Fill(Tr("Announcer", "%1番　%2"),
-                 {Number(gate), known ? ShownName(runners[static_cast<std::size_t>(gate)].Name)
-                                      : std::string()}));
+                 {Number(gate), known ? names[static_cast<std::size_t>(gate)] : std::string()}));
   }
   Set(15, Tr("Announcer", "以上のように確定しました"));
   std::vector<std::string> printed(lines_.begin() + 6, lines_.begin() + 16);

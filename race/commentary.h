@@ -34,9 +34,9 @@ class Commentary {
   // The window ending at line j: lines j-2, j-1 and j.
   StripLines Window(int j) const;
 
-  // Lines 6..17: the race, its distance and the field by gate.
+  // Lines 6..17: the race, its distance and the field by gate, named as the player reads them.
   void WriteIntroduction(int raceNo, const std::string& raceName, int raceDistance,
-                         const RunnerTable& runners);
+                         const RunnerNames& names);
   // After the gate-in: a fresh table with the start lines.
   void WriteStart();
   // A runner (seen in gate order) that missed the break; `first` for the race's first.
@@ -57,7 +57,7 @@ class Commentary {
   // afterwards. placing[k] is the gate of the runner placed k-th.
   std::vector<std::string> WriteResult(int raceNo, const std::string& raceName,
                                        const std::array<std::int16_t, kRunners + 1>& placing,
-                                       const RunnerTable& runners);
+                                       const RunnerNames& names);
 
  private:
   void Set(int n, std::string text) { lines_.at(static_cast<std::size_t>(n)) = std::move(text); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/data_files.h"
+#include "core/latin_names.h"
 #include "core/numeric.h"
 #include "core/race_calendar.h"
 #include "core/race_names.h"
@@ -141,6 +142,8 @@ void RaceForm::SetUpRace(std::int16_t raceNo) {
   for (int row = 1; row <= kRunners; ++row) runners[row].Remaining = start;
   DrawGates(runners, game_.platform.random);
   race_.Tracked = TrackedRow(runners);
+  for (int row = 0; row <= kRunners; ++row)
+    shownNames_[row] = ShownName(runners[row].Name, state.Names);
 }
 
 void RaceForm::WriteResult() {

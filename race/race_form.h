@@ -72,6 +72,8 @@ class RaceForm : public Form {
   const RacePace& Pace() const { return pace_; }
 
   const RunnerTable& Runners() const { return game_.state.Runners; }
+  // The runners' names as the player reads them, taken when the field is drawn.
+  const RunnerNames& ShownNames() const { return shownNames_; }
   const RaceState& State() const { return race_; }
   bool Exhibition() const { return static_cast<int>(game_.state.Mode) % 2 != 0; }
 
@@ -97,6 +99,7 @@ class RaceForm : public Form {
   RacePace pace_;
   RaceSpeedSetting* speedSetting_ = nullptr;
   RaceState race_;
+  RunnerNames shownNames_;
   RaceShow silent_;
   RaceShow* show_ = &silent_;
   bool running_ = false;

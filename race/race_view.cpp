@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/latin_names.h"
 #include "core/numeric.h"
 #include "core/texts.h"
 
@@ -114,23 +113,24 @@ int RunnerFrame(int gate, std::int32_t stepCount, std::int16_t delay) {
 }
 
 void DrawRunners(DrawList& out, std::int32_t base, const RunnerTable& runners,
-                 std::int32_t stepCount) {
+                 const RunnerNames& names, std::int32_t stepCount) {
   for (int gate = kRunners; gate >= 1; --gate) {
     const RunnerRecord& runner = runners[static_cast<std::size_t>(gate)];
     const int offset = ViewOffset(base, runner.Remaining, kViewMmPerPixel);
     out.push_back(BlitOp{RunnerFrame(gate, stepCount, runner.Delay), kHorseFrameWidth, kCell,
                          kCameraX + offset, gate * kCell, Raster::Copy});
     AddText(out, kLabelOffset + offset, gate * kCell + 5,
-            Fill(Tr("RaceWindow", "%1番　%2"), {std::to_string(gate), ShownName(runner.Name)}));
+            Fill(Tr("RaceWindow", "%1番　%2"),
+                 {std::to_string(gate), names[static_cast<std::size_t>(gate)]}));
   }
 }
 
 DrawList RaceViewOps(std::int32_t base, std::int16_t raceDistance, const RunnerTable& runners,
-                     std::int32_t stepCount) {
+                     const RunnerNames& names, std::int32_t stepCount) {
   DrawList out;
   out.reserve(300);
   DrawGround(out, base);
-  DrawRunners(out, base, runners, stepCount);
+  DrawRunners(out, base, runners, names, stepCount);
   DrawFinishAndStartLines(out, base, raceDistance);
   return out;
 }

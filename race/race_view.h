@@ -98,10 +98,10 @@ void DrawBack(DrawList& out, std::int32_t base, std::int16_t raceDistance);
 void DrawFinishAndStartLines(DrawList& out, std::int32_t base, std::int16_t raceDistance);
 // The eight runners in their lanes, each with its gate number and name beside it.
 void DrawRunners(DrawList& out, std::int32_t base, const RunnerTable& runners,
-                 std::int32_t stepCount);
+                 const RunnerNames& names, std::int32_t stepCount);
 // The whole race view for one step: ground, runners, then the lines over them.
 DrawList RaceViewOps(std::int32_t base, std::int16_t raceDistance, const RunnerTable& runners,
-                     std::int32_t stepCount);
+                     const RunnerNames& names, std::int32_t stepCount);
 
 // The radar strip: one dot per runner, 250 mm a pixel, centred on the reference position.
 DrawList RadarOps(const RunnerTable& runners, std::int32_t reference);

@@ -1,6 +1,5 @@
 #include "race/race_view_show.h"
 
-#include "core/latin_names.h"
 #include "core/race_names.h"
 #include "core/texts.h"
 #include "race/race_form.h"
@@ -22,8 +21,8 @@ Standing StandingOf(const RaceForm& race) {
   Standing field;
   const RaceState& state = race.State();
   for (int k = 1; k <= kRunners; ++k) {
-    field.names[static_cast<std::size_t>(k)] =
-        ShownName(Row(race, state.Order[static_cast<std::size_t>(k)].Runner).Name);
+    field.names[static_cast<std::size_t>(k)] = race.ShownNames()[static_cast<std::size_t>(
+        state.Order[static_cast<std::size_t>(k)].Runner)];
   }
   field.gaps = state.Gap;
   return field;
@@ -87,7 +86,7 @@ void RaceViewShow::Fanfare(const RaceForm&) {
 void RaceViewShow::WriteIntroduction(const RaceForm& race) {
   const RaceState& state = race.State();
   commentary_.WriteIntroduction(state.RaceNo, ShownRaceName(state.RaceName), state.RaceDistance,
-                                race.Runners());
+                                race.ShownNames());
 }
 
 void RaceViewShow::DispMsg(const RaceForm&, std::int16_t line) {
@@ -114,7 +113,7 @@ void RaceViewShow::GateIn(const RaceForm&) {
 }
 
 void RaceViewShow::LateStartAnnounced(const RaceForm& race, std::int16_t row, bool first) {
-  commentary_.AnnounceLateStart(ShownName(Row(race, row).Name), first);
+  commentary_.AnnounceLateStart(race.ShownNames()[static_cast<std::size_t>(row)], first);
 }
 
 void RaceViewShow::CloseUpWipe(const RaceForm& race) {
@@ -149,7 +148,8 @@ void RaceViewShow::DispHorse(const RaceForm& race, std::int32_t base) {
   } else if (!wiped_) {
     CloseUpWipe(race);
   }
-  canvas_.Draw(Picture::Race, RaceViewOps(base, state.RaceDistance, runners, state.StepCount));
+  canvas_.Draw(Picture::Race,
+               RaceViewOps(base, state.RaceDistance, runners, race.ShownNames(), state.StepCount));
   canvas_.Present(Picture::Race);
 }
 
@@ -192,7 +192,7 @@ void RaceViewShow::ShowResult(const RaceForm& race) {
   DrawList ops;
   DrawBack(ops, 0, state.RaceDistance);
   const std::vector<std::string> list = commentary_.WriteResult(
-      state.RaceNo, ShownRaceName(state.RaceName), state.Placing, race.Runners());
+      state.RaceNo, ShownRaceName(state.RaceName), state.Placing, race.ShownNames());
   const DrawList printed = ResultListOps(list);
   ops.insert(ops.end(), printed.begin(), printed.end());
   canvas_.Draw(Picture::Race, ops);

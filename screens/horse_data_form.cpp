@@ -17,7 +17,7 @@ void HorseDataForm::Activate() {
 
 void HorseDataForm::Retranslate() {
   const HorseRecord& horse = horse_;
-  view.name = ShownName(horse.Name);
+  view.name = ShownName(horse.Name, game_.state.Names);
   view.sp = StarText(horse.SP, horse.State);
   view.st = StarText(horse.ST, horse.State);
   view.price = MoneyText(horse.Prize);

@@ -52,7 +52,7 @@ void MainForm::DispHorseData(std::int16_t row) {
   if (row < 1 || row > kMaxHorses) return;
   const HorseRecord& horse = game_.state.Horses[static_cast<std::size_t>(row)];
   StableRowView& rowView = view.rows[static_cast<std::size_t>(row)];
-  rowView.name = ShownName(horse.Name);
+  rowView.name = ShownName(horse.Name, game_.state.Names);
   rowView.sex = RowSexText(horse);
   rowView.age = RowAgeText(horse);
   rowView.command = RowCommandText(horse);
@@ -68,7 +68,7 @@ void MainForm::DispMainData(std::int16_t row) {
 
   stripRow_ = row;
   view.selectedRow = row;
-  view.horseName = ShownName(horse().Name);
+  view.horseName = ShownName(horse().Name, game_.state.Names);
   SetCommandSelection(horse().Command);
   DispStrip(horse());
 
@@ -96,7 +96,7 @@ void MainForm::DispMainData(std::int16_t row) {
 }
 
 void MainForm::DispStrip(const HorseRecord& horse) {
-  view.horseName = ShownName(horse.Name);
+  view.horseName = ShownName(horse.Name, game_.state.Names);
   view.sp = StarText(horse.SP, horse.State);
   view.st = StarText(horse.ST, horse.State);
   view.weight = horse.State == state::kRacehorse ? WeightText(horse.Weight) : "---";

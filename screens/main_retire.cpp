@@ -29,7 +29,7 @@ void MainForm::MenuRetire() {
     game_.Notify(Tr("Messages", "引退させる馬がいません。"));
     return;
   }
-  const std::string name = ShownName(state.Horses[selected].Name);
+  const std::string name = ShownName(state.Horses[selected].Name, state.Names);
   if (!game_.AskOkCancel(Fill(Tr("Messages", "%1号を引退させますか？"), {name}))) return;
   if (!game_.AskOkCancel(Tr("Messages", "本当に引退させますか？"))) return;
 

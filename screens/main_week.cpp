@@ -39,7 +39,8 @@ std::vector<WeekPlacing> WeekPlacings(const GameState& state) {
   for (const StartRecord& start : WeekStarts(state)) {
     const std::int16_t row = state.RaceHorse[static_cast<std::size_t>(start.Slot)];
     placings.push_back({ShownRaceName(start.Race),
-                        ShownName(state.Horses[static_cast<std::size_t>(row)].Name), start.Place});
+                        ShownName(state.Horses[static_cast<std::size_t>(row)].Name, state.Names),
+                        start.Place});
   }
   return placings;
 }

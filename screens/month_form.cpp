@@ -32,7 +32,7 @@ std::string Runners(const GameState& state, std::int16_t slot, std::int16_t week
                       : horse.State == state::kRacehorse && !RaceRefusal(state, horse, slot, week);
     if (!may) continue;
     if (!names.empty()) names += " / ";
-    names += ShownName(horse.Name);
+    names += ShownName(horse.Name, state.Names);
     if (week == today && state.RaceHorse[slot] == row) names += Tr("MonthForm", "（出走）");
   }
   return names.empty() ? Tr("MonthForm", "なし") : names;
@@ -81,7 +81,7 @@ void MonthForm::FillRaces() {
   view.horses.clear();
   for (std::int16_t row = 1; row <= state.HorseCount && row <= kMaxHorses; ++row) {
     const HorseRecord& horse = state.Horses[static_cast<std::size_t>(row)];
-    if (TakesCommand(horse)) view.horses.push_back({row, ShownName(horse.Name)});
+    if (TakesCommand(horse)) view.horses.push_back({row, ShownName(horse.Name, state.Names)});
   }
   if (view.selected >= static_cast<int>(view.races.size())) view.selected = -1;
   const MonthRace* chosen =

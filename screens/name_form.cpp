@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/data_files.h"
+#include "core/language.h"
 #include "core/latin_names.h"
 #include "core/old_file.h"
 #include "core/save_game.h"
@@ -51,6 +52,11 @@ std::optional<std::string> FirstUnencodable(std::string_view name) {
   return std::nullopt;
 }
 
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
 bool IsValidHorseName(std::string_view name) {
@@ -68,10 +74,21 @@ NameForm::NameForm(Game& game)
 void NameForm::Activate() {
   const std::int16_t row = game_.state.Farm.NowHorse;
   if (row < 0 || row > kMaxHorses) return;
-  // A foal's unnamed mark reads in the running language; a name to change stays its katakana.
+  offered_.reset();
+  // A foal's unnamed mark reads in the running language; a name to change stays its katakana in
+  // Japanese and reads as the English game shows it in English.
   const std::string& name = game_.state.Horses[static_cast<std::size_t>(row)].Name;
-  view.text = Utf16(name == kUnnamed ? ShownName(name) : name).left(kNameMaxLength).toStdString();
-  mark_ = name == kUnnamed ? view.text : std::string();
+  if (name == kUnnamed) {
+    view.text = ShownName(name);
+    mark_ = view.text;
+  } else if (CurrentLanguage() == Language::English) {
+    view.text = ShownName(name, game_.state.Names);
+    mark_.clear();
+    offered_ = Offered{.text = view.text, .katakana = name};
+  } else {
+    view.text = Utf16(name).left(kNameMaxLength).toStdString();
+    mark_.clear();
+  }
 }
 
 void NameForm::Retranslate() {
@@ -80,6 +97,14 @@ void NameForm::Retranslate() {
 }
 
 void NameForm::SetText(std::string_view text) {
+  if (CurrentLanguage() == Language::English) {
+    // A word processor's apostrophe is the one a name is registered with.
+    const QString typed = Utf16(text).replace(u'\u2019', u'\'');
+    if (IsAscii(typed.toStdString())) {
+      view.text = typed.left(kLatinNameMaxLength).toStdString();
+      return;
+    }
+  }
   const KanaTyping typing = TypeKatakana(text);
   const QString shown = Utf16(typing.text);
   const QString converted = shown.left(shown.size() - typing.pendingLetters);
@@ -90,8 +115,13 @@ void NameForm::SetText(std::string_view text) {
 
 void NameForm::ClickName() {
   const std::int16_t row = game_.state.Farm.NowHorse;
-  // The untouched unnamed mark is refused as it reads: in English, converting "(Unnamed)"
-  // would fill the box with kana nobody typed.
+  // In English a name in Latin letters is read as English; one typed in kana, as in Japanese.
+  if (CurrentLanguage() == Language::English &&
+      ((offered_ && view.text == offered_->text) || IsAscii(view.text))) {
+    NameInLatin(row);
+    return;
+  }
+  // The untouched unnamed mark is refused as it reads.
   const bool untouchedMark = !mark_.empty() && view.text == mark_;
   if (!untouchedMark) view.text = GiveKatakana(view.text);
   if (untouchedMark || !IsValidHorseName(view.text) || row < 0 || row > kMaxHorses) {
@@ -104,13 +134,53 @@ void NameForm::ClickName() {
     game_.Notify(Fill(Tr("Messages", "「%1」はセーブデータに保存できない文字です。"), {*unheld}));
     return;
   }
-  game_.state.Horses[static_cast<std::size_t>(row)].Name = view.text;
+  // A name changed in katakana is no longer the one typed in Latin letters for the horse.
+  if (view.text != game_.state.Horses[static_cast<std::size_t>(row)].Name) {
+    game_.state.Names.Name(game_.state.Horses[static_cast<std::size_t>(row)].Id, std::nullopt,
+                           view.text);
+  }
+  Store(row, view.text);
+}
+
+void NameForm::NameInLatin(std::int16_t row) {
+  const bool untouchedMark = !mark_.empty() && view.text == mark_;
+  if (untouchedMark || row < 0 || row > kMaxHorses) {
+    game_.Notify(Tr("Messages", "全角カタカナ９文字以下で命名して下さい。"));
+    return;
+  }
+  HorseRecord& horse = game_.state.Horses[static_cast<std::size_t>(row)];
+  if (offered_ && view.text == offered_->text) {
+    // おまかせ's names are the bundled words, which the English game spells by its own table:
+    // nothing typed is kept for them.
+    if (offered_->suggested) game_.state.Names.Name(horse.Id, std::nullopt, offered_->katakana);
+    Store(row, offered_->katakana);
+    return;
+  }
+  const std::string latin = QString::fromStdString(view.text).trimmed().toStdString();
+  if (!IsLatinHorseName(latin)) {
+    game_.Notify(Tr("Messages", "全角カタカナ９文字以下で命名して下さい。"));
+    return;
+  }
+  const KatakanaReading reading = KatakanaForLatin(latin);
+  if (!reading.fits) {
+    game_.Notify(Fill(Tr("Messages", "「%1」はカタカナで「%2」となり、９文字を超えます。"),
+                      {latin, reading.katakana}));
+    return;
+  }
+  view.text = latin;
+  game_.state.Names.Name(horse.Id, latin, reading.katakana);
+  Store(row, reading.katakana);
+}
+
+void NameForm::Store(std::int16_t row, const std::string& katakana) {
+  game_.state.Horses[static_cast<std::size_t>(row)].Name = katakana;
   SaveGame(game_);
   game_.Hide(FormId::Name);
 }
 
 void NameForm::ClickSuggest() {
-  std::set<std::string> taken{view.text};
+  // The name in the box is taken too, so that each click proposes another.
+  std::set<std::string> taken{offered_ && offered_->suggested ? offered_->katakana : view.text};
   const GameState& state = game_.state;
   for (std::int16_t row = 1; row <= state.HorseCount && row <= kMaxHorses; ++row) {
     taken.insert(state.Horses[static_cast<std::size_t>(row)].Name);
@@ -121,7 +191,13 @@ void NameForm::ClickSuggest() {
     if (!taken.contains(name)) free.push_back(&name);
   }
   if (free.empty()) return;
-  view.text = *free[suggestions_() % free.size()];
+  const std::string& chosen = *free[suggestions_() % free.size()];
+  if (CurrentLanguage() == Language::English) {
+    view.text = ShownName(chosen);
+    offered_ = Offered{.text = view.text, .katakana = chosen, .suggested = true};
+  } else {
+    view.text = chosen;
+  }
 }
 
 }  // namespace pg

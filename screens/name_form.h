@@ -2,20 +2,24 @@
 // frmName: the player names the selected horse in full-width katakana; the dialog closes only
 // on a valid name, saved. Romaji, hiragana and half-width katakana typed in the box become
 // full-width katakana as they are typed, so that any keyboard can name a horse, and おまかせ
-// proposes a name.
+// proposes a name. In English the box takes the name in Latin letters as the player types it:
+// the save keeps the katakana a Japanese reader would write for it, and Save/Names.txt the name
+// as typed.
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 
+#include "core/english_names.h"
 #include "core/form.h"
 #include "core/game.h"
 
 namespace pg {
 
 // The name box holds at most this many characters, and the check examines as many.
-inline constexpr int kNameMaxLength = 9;
+inline constexpr int kNameMaxLength = kStoredNameMaxLength;
 // What the box itself takes in one edit: room for the letters of a syllable still being typed
 // after a full name, and for half-width kana whose voicing marks come as characters of their
 // own. The form keeps kNameMaxLength converted characters of it.
@@ -56,8 +60,19 @@ class NameForm : public Form {
  private:
   Game& game_;
   std::mt19937_64 suggestions_;
+  void NameInLatin(std::int16_t row);
+  void Store(std::int16_t row, const std::string& katakana);
+
   // The unnamed mark as the box opened with it; empty for a name being changed.
   std::string mark_;
+  // A name the box was given rather than typed, in English: the horse's own as it opened, or
+  // おまかせ's. Given untouched, it keeps its katakana instead of being read as typed.
+  struct Offered {
+    std::string text;
+    std::string katakana;
+    bool suggested = false;
+  };
+  std::optional<Offered> offered_;
 };
 
 }  // namespace pg

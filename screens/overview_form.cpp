@@ -58,7 +58,7 @@ void OverviewForm::FillRows() {
     const bool racehorse = horse.State == state::kRacehorse;
     OverviewRow shown;
     shown.row = row;
-    shown.name = ShownName(horse.Name);
+    shown.name = ShownName(horse.Name, state.Names);
     shown.sex = RowSexText(horse);
     shown.age = RowAgeText(horse);
     shown.command = RowCommandText(horse);

@@ -2291,7 +2291,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>全角カタカナ９文字以下で命名して下さい。</source>
-        <translation>Please give a name of at most nine full-width katakana.</translation>
+        <translation>Up to 18 letters, single spaces, &apos; - or ., e.g. Thunderbolt.</translation>
     </message>
     <message>
         <source>「%1」はセーブデータに保存できない文字です。</source>
@@ -2352,6 +2352,10 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>もう一度セーブしますか？「いいえ」を選ぶとゲームを終了します。</source>
         <translation>Try saving again? Choose No to quit the game.</translation>
+    </message>
+    <message>
+        <source>「%1」はカタカナで「%2」となり、９文字を超えます。</source>
+        <translation>“%1” is %2 in katakana, longer than the nine characters the records hold: please choose a shorter name.</translation>
     </message>
 </context>
 <context>
@@ -2527,7 +2531,7 @@ Each new year adds the year that ended.</translation>
     <name>NameWindow</name>
     <message>
         <source>仔馬に名前をつけて下さい。</source>
-        <translation>Please name your horse.</translation>
+        <translation>Up to 18 letters, e.g. Thunderbolt</translation>
     </message>
     <message>
         <source>命名</source>
@@ -2543,7 +2547,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>全角カタカナで９文字までの名前です。</source>
-        <translation>A name of up to nine characters.</translation>
+        <translation>The name as it is registered: up to 18 letters, with single spaces, &apos; - or ., e.g. Storm Cat.</translation>
     </message>
     <message>
         <source>この名前に決めます。</source>
@@ -2555,7 +2559,7 @@ Each new year adds the year that ended.</translation>
     </message>
     <message>
         <source>馬名（全角カタカナ９文字以下）</source>
-        <translation>Horse name (at most nine katakana)</translation>
+        <translation>Horse name (up to 18 letters)</translation>
     </message>
 </context>
 <context>

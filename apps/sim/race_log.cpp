@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "core/latin_names.h"
 #include "core/race_names.h"
 #include "race/race_form.h"
 
@@ -20,7 +19,8 @@ void RaceLog::ShowResult(const RaceForm& form) {
   std::printf("Race %d: %s\n", race.RaceNo, ShownRaceName(race.RaceName).c_str());
   for (int place = 1; place <= race.Finished; ++place) {
     const std::int16_t gate = race.Placing[place];
-    std::printf("  %d gate %d %s\n", place, gate, ShownName(form.Runners()[gate].Name).c_str());
+    std::printf("  %d gate %d %s\n", place, gate,
+                form.ShownNames()[static_cast<std::size_t>(gate)].c_str());
   }
   std::fflush(stdout);
 }

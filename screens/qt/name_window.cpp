@@ -39,7 +39,7 @@ NameWindow::NameWindow(NameForm& form, QWidget* owner)
   box_->setObjectName(QStringLiteral("txtName"));
   SetSpoken(*box_, QtText("NameWindow", "馬名（全角カタカナ９文字以下）"));
   box_->setGeometry(TwipRect(120, 540, 2160, 390));
-  box_->setMaxLength(kNameBoxLength);
+  box_->setMaxLength(std::max(kNameBoxLength, kLatinNameMaxLength));
   connect(box_, &QLineEdit::textEdited, this, &NameWindow::Typed);
   connect(box_, &QLineEdit::returnPressed, this,
           [this] { Forward([this] { name_.ClickName(); }); });

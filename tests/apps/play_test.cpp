@@ -95,6 +95,12 @@ PlayResult Play(const fs::path& dir, const fs::path& script, const std::string& 
   return result;
 }
 
+std::string FileBytes(const fs::path& path) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(path, std::ios::binary).rdbuf();
+  return bytes.str();
+}
+
 // Writes a farm into DIR/Save as the game saves it.
 class FarmWriter {
  public:
@@ -260,6 +266,40 @@ TEST(PlayLanguageTest, AnEnglishGameSavesWhatTheJapaneseGameSaves) {
     ++compared;
   }
   EXPECT_GE(compared, 3);  // Farm.txt, Horse.txt and History.txt at least
+}
+
+// A name typed in English is kept as typed in Names.txt and read everywhere in the English game,
+// the race call included; the farm's other files hold its katakana, byte for byte what a
+// Japanese player naming the horse so leaves.
+TEST(PlayLanguageTest, AnEnglishNameIsKeptAsTypedBesideTheKatakana) {
+  const fs::path englishScript = kScenarios / "first_weeks_english.txt";
+  GameDir japanese, english;
+  const fs::path japaneseScript = japanese.path() / "script.txt";
+  {
+    std::ifstream in(englishScript);
+    std::ofstream out(japaneseScript);
+    for (std::string line; std::getline(in, line);)
+      out << (line == "name Storm Cat" ? "name ストームキャット" : line) << '\n';
+  }
+  ASSERT_EQ(Play(japanese.path(), japaneseScript, "ja").exitCode, 0);
+  const PlayResult played = Play(english.path(), englishScript, "en", "--calls");
+  ASSERT_EQ(played.exitCode, 0) << played.errors;
+
+  for (const auto& entry : fs::directory_iterator(japanese.path() / "Save")) {
+    const fs::path name = entry.path().filename();
+    EXPECT_EQ(FileBytes(entry.path()), FileBytes(english.path() / "Save" / name)) << name;
+  }
+  EXPECT_FALSE(fs::exists(japanese.path() / "Save/Names.txt"));
+  EXPECT_EQ(FileBytes(english.path() / "Save/Names.txt"),
+            "1,\"Storm Cat\",\"\x83X\x83g\x81[\x83\x80\x83L\x83\x83\x83"
+            "b\x83g\"\r\n");
+  const auto shows = [&](const std::string& text) {
+    return std::ranges::any_of(played.lines, [&](const std::string& line) {
+      return line.find(text) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(shows("Storm Cat (own)"));  // the race's result
+  EXPECT_FALSE(shows("Sutōmukyatto"));
 }
 
 // Starts.txt holds every start a played farm booked, as each horse's record counts them; and

@@ -66,6 +66,27 @@ TEST(DataCheckTest, ReportsEveryBadFileWithItsLine) {
       {"Save/Starts.txt", "3,2,5,4,\"ア\",2000,0,1,20000\r\n", 1, "Slot 4 is out of range 1..3"},
       {"Save/Starts.txt", "3,2,5,1,\"ア\",2000,0,1,20000,1\r\n", 1,
        "10 fields where 9 are expected"},
+      // The katakana in CP932: ア and イ.
+      {"Save/Names.txt",
+       "3,\"Storm Cat\",\"\x83"
+       "A\"\r\n4,\"O'Brien\",\"\x83"
+       "C\"\r\n",
+       -1, ""},
+      {"Save/Names.txt",
+       "3,\"Storm Cat\",\"\x83"
+       "A\"\r\n4,\"\x83"
+       "A\",\"\x83"
+       "C\"\r\n",
+       2, "is not a name in Latin letters"},
+      {"Save/Names.txt",
+       "3,\"Storm Cat\",\"\x83"
+       "A\"\r\n3,\"Storm\",\"\x83"
+       "C\"\r\n",
+       2, "horse 3 is named twice"},
+      {"Save/Names.txt",
+       "3,\"Storm Cat\",\"\x83"
+       "A\",1\r\n",
+       1, "4 fields where 3 are expected"},
       {"Data/Program.txt", Calendar(143), 143, "143 records, 144 expected"},
       {"Data/Program.txt", Calendar(145), 145, "more than 144 records"},
       {"Data/Program.txt", Calendar(143) + "\"R\",40,3,1,1,0\r\n", 144, "Distance 40"},

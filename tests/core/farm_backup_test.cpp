@@ -8,11 +8,13 @@
 #include <fstream>
 #include <map>
 #include <regex>
-#include <string_view>
 #include <set>
+#include <string_view>
 
 #include "core/farm_recovery.h"
+#include "core/race_starts.h"
 #include "core/save_game.h"
+#include "core/typed_names.h"
 #include "screens/backup_form.h"
 #include "tests/core/core_game_fixture.h"
 
@@ -112,6 +114,36 @@ TEST_F(FarmBackupTest, TheYearsBackupIsTheSavedFarmAndTheFiveNewestAreKept) {
     EXPECT_TRUE(
         SameFarm(*backup.Farm(), FarmAt(*backup.year, 0, 1000 * *backup.year, *backup.year % 3)));
   }
+}
+
+// The files a farm may be without go with its backup when they read whole and come back with
+// its restore; one that cannot be read stays where it is and costs the farm no backup.
+TEST_F(FarmBackupTest, StartsAndTypedNamesGoWithTheBackupWhenTheyReadWhole) {
+  const std::string names =
+      NamesFileBytes(std::vector<TypedName>{{1, "Storm Cat", "ストームキャット"}}, "Names.txt");
+  const std::string starts =
+      StartsFileBytes(std::vector<StartRecord>{{1, 5, 3, 1, "ア", 2000, 0, 1, 900}}, "Starts.txt");
+  WriteFarm(paths().saveDir, FarmAt(6, 0, 600, 1));
+  files().ReplaceAll(paths().NamesPath(), names);
+  files().ReplaceAll(paths().StartsPath(), "x\r\n");
+  ASSERT_EQ(BackUpFarmYear(files(), paths(), 6), std::nullopt);
+  const std::filesystem::path kept = paths().BackupDir() / "0006";
+  EXPECT_EQ(ReadBytes(kept / "Names.txt"), names);
+  EXPECT_FALSE(std::filesystem::exists(kept / "Starts.txt"));
+
+  files().ReplaceAll(paths().NamesPath(), "x\r\n");
+  files().ReplaceAll(paths().StartsPath(), starts);
+  ASSERT_EQ(BackUpFarmYear(files(), paths(), 6), std::nullopt);
+  EXPECT_FALSE(std::filesystem::exists(kept / "Names.txt"));
+  EXPECT_EQ(ReadBytes(kept / "Starts.txt"), starts);
+
+  files().ReplaceAll(kept / "Names.txt", names);
+  const std::vector<Backup> backups = ListBackups(files(), paths());
+  ASSERT_EQ(backups.size(), 1u);
+  ASSERT_NE(backups[0].Farm(), nullptr);
+  RestoreFarm(files(), paths(), *backups[0].Farm());
+  EXPECT_EQ(ReadBytes(paths().NamesPath()), names);
+  EXPECT_EQ(ReadBytes(paths().StartsPath()), starts);
 }
 
 // After a restore, or a bankruptcy, backups of later years than the farm's are left from the

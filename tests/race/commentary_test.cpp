@@ -12,11 +12,13 @@
 namespace pg {
 namespace {
 
-RunnerTable NamedField() {
-  RunnerTable runners{};
-  const char* names[] = {"", "アカ", "クロ", "シロ", "アオ", "キイ", "ミドリ", "ダイダイ", "モモ"};
-  for (int gate = 0; gate <= kRunners; ++gate) runners[gate].Name = names[gate];
-  return runners;
+RunnerNames NamedField() {
+  return {"", "アカ", "クロ", "シロ", "アオ", "キイ", "ミドリ", "ダイダイ", "モモ"};
+}
+
+// The same field as an English player reads it.
+RunnerNames LatinField() {
+  return {"", "Aka", "Kuro", "Shiro", "Ao", "Kii", "Midori", "Daidai", "Momo"};
 }
 
 // A field led by A, then B, C, D ... with the given gaps (the rest 300 mm apart).
@@ -270,11 +272,11 @@ TEST_F(EnglishCommentaryTest, EachMomentIsCalledInEnglish) {
     const char* expected;
   };
   const Case cases[] = {
-      {"title", [](Commentary& c) { c.WriteIntroduction(2, "Spring Stakes", 18, NamedField()); }, 6,
+      {"title", [](Commentary& c) { c.WriteIntroduction(2, "Spring Stakes", 18, LatinField()); }, 6,
        "Anytown, Race 2: the Spring Stakes"},
-      {"distance", [](Commentary& c) { c.WriteIntroduction(2, "X", 18, NamedField()); }, 7,
+      {"distance", [](Commentary& c) { c.WriteIntroduction(2, "X", 18, LatinField()); }, 7,
        "run over 1800 metres on the turf"},
-      {"gate", [](Commentary& c) { c.WriteIntroduction(2, "X", 18, NamedField()); }, 12,
+      {"gate", [](Commentary& c) { c.WriteIntroduction(2, "X", 18, LatinField()); }, 12,
        "Gate 4: Ao"},
       {"start", [](Commentary& c) { c.WriteStart(); }, 6, "And they're off!"},
       {"late start",
@@ -308,7 +310,7 @@ TEST_F(EnglishCommentaryTest, EachMomentIsCalledInEnglish) {
 TEST_F(EnglishCommentaryTest, TheResultListsThePlacesInEnglish) {
   Commentary c;
   std::array<std::int16_t, kRunners + 1> placing{0, 3, 1, 2, 4, 5, 6, 7, 8};
-  const std::vector<std::string> printed = c.WriteResult(1, "Exhibition", placing, NamedField());
+  const std::vector<std::string> printed = c.WriteResult(1, "Exhibition", placing, LatinField());
   EXPECT_EQ(printed[1], "1st #3 Shiro");
   EXPECT_EQ(printed[2], "2nd #1 Aka");
   EXPECT_EQ(printed[9], "and that's the official result");

@@ -99,7 +99,9 @@ TEST(RaceViewTest, RunnersArePlacedByDistanceFromTheCameraWithLabels) {
   runners[3].Remaining = 1000000 - 3500;  // 3.5 m ahead of the camera runner
   runners[5].Remaining = 1000000 + 1000;  // 1 m behind
   DrawList ops;
-  DrawRunners(ops, 1000000, runners, 0);
+  RunnerNames names;
+  for (int gate = 1; gate <= kRunners; ++gate) names[gate] = runners[gate].Name;
+  DrawRunners(ops, 1000000, runners, names, 0);
   const auto blits = OpsOf<BlitOp>(ops);
   const auto texts = OpsOf<TextOp>(ops);
   ASSERT_EQ(blits.size(), 8u);

@@ -5,8 +5,10 @@
 #include <set>
 
 #include "core/language.h"
+#include "core/latin_names.h"
 #include "core/old_file.h"
 #include "core/sjis.h"
+#include "core/typed_names.h"
 #include "screen_fixture.h"
 #include "screens/name_form.h"
 #include "screens/name_suggestions.h"
@@ -136,6 +138,90 @@ TEST_F(EnglishNamingTest, TheUntouchedMarkIsRefusedAsItReads) {
   EXPECT_TRUE(session.name.Visible());
   EXPECT_EQ(Messages().size(), 1u);
   EXPECT_EQ(state.Horses[1].Name, kUnnamed);
+}
+
+// In English the box keeps what is typed; a name in Latin letters is stored in the katakana a
+// Japanese reader would write, and kept as typed in Names.txt, which the stable reads.
+TEST_F(EnglishNamingTest, ALatinNameIsStoredInKatakanaAndShownAsTyped) {
+  Stable({Racehorse(kUnnamed)});
+  state.Horses[1].Id = 7;
+  session.name.SetVisible(true);
+  session.name.Activate();
+  session.name.SetText("Storm Cat");
+  EXPECT_EQ(session.name.view.text, "Storm Cat");
+  session.name.ClickName();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_FALSE(session.name.Visible());
+  EXPECT_EQ(state.Horses[1].Name, "ストームキャット");
+  EXPECT_EQ(ShownName(state.Horses[1].Name, state.Names), "Storm Cat");
+  const TypedNames kept = ReadTypedNames(scripted.files, scripted.platform().paths);
+  EXPECT_EQ(kept.records, (std::vector<TypedName>{{7, "Storm Cat", "ストームキャット"}}));
+
+  // Opened again, the box reads as typed; given untouched, nothing changes.
+  session.name.SetVisible(true);
+  session.name.Activate();
+  EXPECT_EQ(session.name.view.text, "Storm Cat");
+  session.name.ClickName();
+  EXPECT_EQ(state.Horses[1].Name, "ストームキャット");
+  EXPECT_EQ(state.Names.records, kept.records);
+
+  // Renamed in kana, it is the katakana's name again.
+  session.name.SetVisible(true);
+  session.name.Activate();
+  session.name.SetText("ハヤテ");
+  session.name.ClickName();
+  EXPECT_EQ(state.Horses[1].Name, "ハヤテ");
+  EXPECT_EQ(ShownName(state.Horses[1].Name, state.Names), "Hayate");
+  EXPECT_TRUE(ReadTypedNames(scripted.files, scripted.platform().paths).records.empty());
+}
+
+TEST_F(EnglishNamingTest, ANameOtherThanLettersOrTooLongInKatakanaIsRefused) {
+  const struct {
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {"", "Notify: Up to 18 letters"},
+      {"Thunder 2", "Notify: Up to 18 letters"},
+      {"Storm_Cat", "Notify: Up to 18 letters"},
+      {"Thunder  Cat", "Notify: Up to 18 letters"},
+      {"Silver Thunderbolt", "Notify: “Silver Thunderbolt” is シルバーサンダーボルト"},
+  };
+  Stable({Racehorse(kUnnamed)});
+  for (const auto& c : cases) {
+    Messages().clear();
+    session.name.SetVisible(true);
+    session.name.Activate();
+    session.name.SetText(c.typed);
+    session.name.ClickName();
+    ASSERT_EQ(Messages().size(), 1u) << c.typed;
+    EXPECT_TRUE(Messages()[0].starts_with(c.message)) << c.typed << ": " << Messages()[0];
+    EXPECT_TRUE(session.name.Visible());
+    EXPECT_EQ(state.Horses[1].Name, kUnnamed);
+  }
+  EXPECT_FALSE(scripted.files.Exists(scripted.platform().paths.NamesPath()));
+  session.name.SetText("Thunderbolt Express");
+  EXPECT_EQ(session.name.view.text, "Thunderbolt Expres");  // the box holds 18
+}
+
+// おまかせ proposes the bundled names as the English game spells them; taken untouched, the horse
+// bears the bundled katakana and nothing typed is kept for it.
+TEST_F(EnglishNamingTest, OmakaseProposesEnglishSpellings) {
+  Stable({Racehorse(kUnnamed)});
+  session.name.SetVisible(true);
+  session.name.Activate();
+  session.name.SeedSuggestions(3);
+  session.name.ClickSuggest();
+  const std::string proposed = session.name.view.text;
+  session.name.ClickSuggest();
+  EXPECT_NE(session.name.view.text, proposed);
+  const std::string shown = session.name.view.text;
+  session.name.ClickName();
+  EXPECT_TRUE(Messages().empty());
+  const std::string& stored = state.Horses[1].Name;
+  EXPECT_TRUE(std::ranges::find(SuggestableNames(), stored) != SuggestableNames().end()) << stored;
+  EXPECT_NE(stored, shown);
+  EXPECT_EQ(ShownName(stored, state.Names), shown);
+  EXPECT_TRUE(state.Names.records.empty());
 }
 
 TEST(SuggestableNames, FullWidthKatakanaOfTwoToNineCharacters) {

@@ -346,13 +346,15 @@ class LanguageFitTest : public QObject {
     const std::vector<std::string> names = WidestNames(canvas.Font(Picture::Msg));
     constexpr std::int32_t kCamera = 100000;
     RunnerTable runners{};
+    RunnerNames shownNames;
     Standing field;
     for (std::size_t gate = 1; gate <= kRunners; ++gate) {
       runners[gate].Name = names[gate - 1];
       runners[gate].Remaining = kCamera;
-      field.names[gate] = ShownName(names[gate - 1]);
+      shownNames[gate] = ShownName(names[gate - 1]);
+      field.names[gate] = shownNames[gate];
     }
-    add("picRace", Picture::Race, RaceViewOps(kCamera, 20, runners, 0));
+    add("picRace", Picture::Race, RaceViewOps(kCamera, 20, runners, shownNames, 0));
 
     // Every phrase and connective: the gaps reach each band of the calls, and the variants and
     // the late start each choice.
@@ -368,7 +370,7 @@ class LanguageFitTest : public QObject {
         field.gaps.fill(rest);
         field.gaps[1] = lead;
         for (int variant = 0; variant <= 2; ++variant) {
-          commentary.WriteIntroduction(12, raceName, 36, runners);
+          commentary.WriteIntroduction(12, raceName, 36, shownNames);
           note();
           commentary.WriteStart();
           commentary.AnnounceLateStart(field.names[1], true);
@@ -391,7 +393,7 @@ class LanguageFitTest : public QObject {
       add("picMsg", Picture::Msg, StripLinesOps({call, "", ""}));
     const std::array<std::int16_t, kRunners + 1> placing{0, 1, 2, 3, 4, 5, 6, 7, 8};
     add("picRace result", Picture::Race,
-        ResultListOps(commentary.WriteResult(12, raceName, placing, runners)));
+        ResultListOps(commentary.WriteResult(12, raceName, placing, shownNames)));
     CheckShown(shown, "race pictures");
   }
 
