@@ -140,8 +140,9 @@ def kill_and_load(args, work, references, kill, game_seed, delay):
         shutil.rmtree(keep, ignore_errors=True)
         shutil.copytree(folder / "Save", keep)
         return f"{where}: History.txt is no history the run wrote whole; kept in {keep}", None
-    disagreement = history_disagreement(folder / "Save") or starts_disagreement(
-        folder / "Save", args.fixture / "Save")
+    disagreement = (history_disagreement(folder / "Save")
+                    or starts_disagreement(folder / "Save", args.fixture / "Save")
+                    or names_disagreement(folder / "Save", args.fixture / "Save"))
     if disagreement:
         return f"{where}: {disagreement}", None
     damaged = damaged_backups(args.sim, folder)
@@ -151,6 +152,17 @@ def kill_and_load(args, work, references, kill, game_seed, delay):
     if process.returncode != -signal.SIGKILL:
         return None, "finished"
     return None, "before the run" if pair == pairs[0] else "saved by the run"
+
+
+def names_disagreement(save: Path, fixture_save: Path):
+    """Why Names.txt is not the fixture's, or None: the advance names no horse, so every save
+    rewrites the same names and no moment may leave the file torn or gone."""
+    path = save / "Names.txt"
+    if not path.exists():
+        return "Names.txt is gone"
+    if path.read_bytes() != (fixture_save / "Names.txt").read_bytes():
+        return "Names.txt is not the names the farm kept"
+    return None
 
 
 def history_disagreement(save: Path):

@@ -1,5 +1,9 @@
 #include "exhibition/old_form.h"
 
+#include <QCoreApplication>
+
+#include "core/language.h"
+#include "core/typed_names.h"
 #include "tests/exhibition/exhibition_fixture.h"
 
 namespace pg::testing {
@@ -169,6 +173,34 @@ TEST_F(ExhibitionTest, ABadStoredFileIsReportedAndTheTitleComesBack) {
   EXPECT_TRUE(title.Visible());
   EXPECT_FALSE(old.Visible());
   EXPECT_EQ(scripted.files.ReadAll(game.OldPath()), damaged);
+}
+
+// The English game: a horse named in English is listed and raced under the name typed for it,
+// which Names.txt keeps past its retirement.
+class EnglishExhibitionTest : public ExhibitionTest {
+ protected:
+  EnglishExhibitionTest() { UseLanguage(Language::English); }
+  ~EnglishExhibitionTest() override { UseLanguage(Language::Japanese); }
+
+ private:
+  int argc_ = 1;
+  char program_[16] = "old_form_test";
+  char* argv_[2] = {program_, nullptr};
+  QCoreApplication app_{argc_, argv_};
+};
+
+TEST_F(EnglishExhibitionTest, AHorseNamedInEnglishIsListedAsTyped) {
+  StoreHorse(game, Stored(7, "ストームキャット"));
+  StoreHorse(game, Stored(8, "ハヤテ"));
+  game.platform.files.ReplaceAll(
+      game.platform.paths.NamesPath(),
+      NamesFileBytes(std::vector<TypedName>{{7, "Storm Cat", "ストームキャット"}}, "Names.txt"));
+  game.Show(FormId::Old);
+  EXPECT_EQ(old.view.storedLines, (std::vector<std::string>{"Storm Cat", "Hayate"}));
+  old.ClickStored(0);
+  EXPECT_EQ(old.view.panel.name, "Storm Cat");
+  old.ClickEnter();
+  EXPECT_EQ(old.view.entrantLines[0], "Storm Cat");
 }
 
 }  // namespace
