@@ -89,6 +89,10 @@ void OverviewForm::ClickWeek() {
   FillRows();
 }
 
+void OverviewForm::WeeksPlayed() {
+  FillRows();
+}
+
 void OverviewForm::SelectRow(std::int16_t row) {
   if (row >= 1 && row <= game_.state.HorseCount) view.selectedRow = row;
 }

@@ -46,6 +46,8 @@ class OverviewForm : public Form {
   void SelectRow(std::int16_t row);
   // 次週に進む, as the stable's button: the week with the commands chosen here.
   void ClickWeek();
+  // Weeks were played from here by a run until something happens: the rows read them.
+  void WeeksPlayed();
   // "戻る", Escape and the close box: the choices made here are saved, since the stable reads
   // the saved game again when it is back in front.
   void ClickBack();
