@@ -1,6 +1,7 @@
 #include "screens/overview_form.h"
 
 #include "core/latin_names.h"
+#include "core/race_calendar.h"
 #include "core/race_names.h"
 #include "core/save_game.h"
 #include "core/texts.h"
@@ -50,6 +51,10 @@ void OverviewForm::Retranslate() {
 
 void OverviewForm::FillRows() {
   const GameState& state = game_.state;
+  view.year = std::to_string(state.Farm.Year);
+  view.month = std::to_string(MonthOf(state.Farm.Week));
+  view.week = std::to_string(WeekOfMonth(state.Farm.Week));
+  view.money = MoneyText(state.Farm.Money);
   view.commandItems.clear();
   for (const char* text : kCommandTexts) view.commandItems.push_back(Tr("Command", text));
   view.rows.clear();

@@ -27,6 +27,8 @@ struct OverviewRow {
 };
 
 struct OverviewView {
+  // The date and the funds, in the words of the stable's top line.
+  std::string year, month, week, money;
   std::vector<OverviewRow> rows;
   std::vector<std::string> commandItems;  // the selector's items, as the stable words them
   std::int16_t selectedRow = 0;           // the stable row the player is on, or 0

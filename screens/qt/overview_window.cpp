@@ -232,7 +232,6 @@ OverviewWindow::OverviewWindow(OverviewForm& form, PlayUntil& playUntil, QWidget
     : GameWindow(form, owner, Qt::Dialog), overview_(form), playUntil_(playUntil) {
   Worded(this, QtText("OverviewWindow", "厩舎一覧"));
   auto* layout = new QVBoxLayout(this);
-
   model_ = new OverviewModel(overview_.view, this);
   model_->setCommand = [this](std::int16_t row, std::int16_t command) {
     Forward([this, row, command] { overview_.SetCommand(row, command); });
@@ -286,6 +285,15 @@ OverviewWindow::OverviewWindow(OverviewForm& form, PlayUntil& playUntil, QWidget
   connect(back_, &QPushButton::clicked, this,
           [this] { Forward([this] { overview_.ClickBack(); }); });
   SetEscapeButton(back_);
+  // The stable's date and funds beside the buttons that move the weeks on, so that a player
+  // who stays here knows where the weeks stand.
+  date_ = new QLabel(this);
+  date_->setObjectName(QStringLiteral("lblDate"));
+  funds_ = new QLabel(this);
+  funds_->setObjectName(QStringLiteral("lblFunds"));
+  buttons->addWidget(date_);
+  buttons->addSpacing(24);
+  buttons->addWidget(funds_);
   buttons->addStretch();
   buttons->addWidget(week_);
   buttons->addWidget(until_);
@@ -303,6 +311,14 @@ OverviewWindow::OverviewWindow(OverviewForm& form, PlayUntil& playUntil, QWidget
       {QtText("OverviewWindow",
               "矢印キーで馬を選び、F2 か Enter で指示を開きます。頭文字の入力でも指示を選べます。"),
        "overview"});
+  SetTip(
+      *date_,
+      {QtText("MainWindow", "今の日付です（年・月・週）。１年は48週、ひと月は４週です。"), "week"});
+  SetTip(*funds_,
+         {QtText("MainWindow",
+                 "牧場の資金です（万円）。馬１頭につき毎週10万円（最初の難しさで）の維持費と、調教"
+                 "・出走の費用で減り、賞金で増えます。週の終わりにマイナスなら破産です。"),
+          "money"});
   SetTip(*week_,
          {QtText("OverviewWindow", "この表の指示で１週進めます（厩舎の「次週に進む」と同じ）。"),
           "overview"});
@@ -322,6 +338,19 @@ void OverviewWindow::Retranslate() {
 }
 
 void OverviewWindow::Refresh() {
+  const OverviewView& v = overview_.view;
+  auto text = [](const std::string& s) { return QString::fromStdString(s); };
+  const QString date =
+      QtTr("MainWindow", "%1年%2月%3週").arg(text(v.year), text(v.month), text(v.week));
+  const QString funds = QtTr("MainWindow", "資産：%1万円").arg(text(v.money));
+  if (date_->text() != date) {
+    date_->setText(date);
+    date_->setAccessibleName(date);
+  }
+  if (funds_->text() != funds) {
+    funds_->setText(funds);
+    funds_->setAccessibleName(funds);
+  }
   model_->Update();
   if (!table_->currentIndex().isValid() && sorted_->rowCount() > 0)
     table_->setCurrentIndex(sorted_->index(0, OverviewModel::Row));
@@ -349,9 +378,10 @@ bool OverviewWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OverviewWindow::PlayUntilSomething() {
+  // The rows follow the run week by week, not only once it stops.
   Forward([this] {
-    PlayWeeksWatched(playUntil_, PlayUntil::kMaxWeeks, *until_);
-    overview_.WeeksPlayed();
+    PlayWeeksWatched(playUntil_, PlayUntil::kMaxWeeks, *until_,
+                     [this] { overview_.WeeksPlayed(); });
   });
 }
 

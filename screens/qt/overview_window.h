@@ -3,6 +3,7 @@
 // table by a screen reader) whose command cells hold the stable's selector.
 
 #include <QAbstractTableModel>
+#include <QLabel>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
@@ -102,6 +103,7 @@ class OverviewWindow : public GameWindow {
   OverviewModel* model_{};
   QSortFilterProxyModel* sorted_{};
   QTableView* table_{};
+  QLabel *date_{}, *funds_{};
   QPushButton *week_{}, *until_{}, *back_{};
 };
 

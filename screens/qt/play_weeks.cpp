@@ -31,10 +31,11 @@ class EscapeWatch : public QObject {
 
 }  // namespace
 
-void PlayWeeksWatched(PlayUntil& run, int weeks, QWidget& tellBelow) {
+void PlayWeeksWatched(PlayUntil& run, int weeks, QWidget& tellBelow,
+                      const std::function<void()>& afterWeek) {
   if (run.Running()) return;
   const EscapeWatch escape(run);
-  const PlayStop stop = run.Play(weeks);
+  const PlayStop stop = run.Play(weeks, afterWeek);
   if (run.WeeksPlayed() == 0) return;
   const QString said = QString::fromStdString(PlayStopText(stop));
   QToolTip::showText(tellBelow.mapToGlobal(QPoint(0, tellBelow.height())), said, nullptr, {}, 5000);

@@ -33,6 +33,7 @@
 #include <sstream>
 
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_texts.h"
 #include "platform/scripted_platform.h"
 #include "screens/qt/game_windows.h"
 #include "screens/session.h"
@@ -704,7 +705,7 @@ class StableWindowsTest : public QObject {
 
   // A command picked in the overview in one stroke (press on the cell, drag to the command,
   // release) and the overview's 次の出来事まで進む leave the saves of the stable's own selector
-  // and its Ctrl+P; the overview stays open over the weeks and shows where they left the horse.
+  // and its Ctrl+P; the overview stays open over the weeks and follows them one by one.
   void theOverviewPicksInOneStrokeAndPlaysOnAsTheStableDoes() {
     const std::vector<HorseRecord> horses = {Racehorse("イチ", 3), Racehorse("ニ", 3),
                                              Racehorse("サン", 3)};
@@ -745,8 +746,32 @@ class StableWindowsTest : public QObject {
       auto* until = Child<QPushButton>(window, "cmdPlayUntil");
       QVERIFY(!until->accessibleName().isEmpty());
       QVERIFY(!until->toolTip().isEmpty());
+      // At each week's pause the stable already shows the week begun; the row, the date and the
+      // funds show the week before, as the stable did at the pause before.
+      QStringList stableSaw, overviewSaw;
+      g.clock.onEvents = [&] {
+        g.qtWindows.RefreshVisible();
+        QCoreApplication::processEvents();
+        if (!g.ui.msg().isVisible()) return;
+        MainWindow& stable = g.ui.main();
+        const QString seen =
+            QtTr("MainWindow", "%1年%2月%3週")
+                .arg(Text(stable, "lblYear"), Text(stable, "lblMonth"), Text(stable, "lblWeek")) +
+            QtTr("MainWindow", "資産：%1万円").arg(Text(stable, "lblMoney")) +
+            Text(stable, "lblWeight");
+        if (!stableSaw.isEmpty() && stableSaw.back() == seen) return;
+        stableSaw << seen;
+        overviewSaw << Text(window, "lblDate") + Text(window, "lblFunds") +
+                           table->model()->index(1, OverviewModel::Weight).data().toString();
+      };
       QApplication::setActiveWindow(&window);
       QTest::keyClick(table, Qt::Key_P, Qt::ControlModifier);
+      g.clock.onEvents = [&] {
+        g.qtWindows.RefreshVisible();
+        QCoreApplication::processEvents();
+      };
+      QCOMPARE(stableSaw.size(), weeks);
+      QCOMPARE(overviewSaw.mid(1), stableSaw.mid(0, weeks - 1));
       QVERIFY(window.isVisible());
       QCOMPARE(g.session.playUntil.WeeksPlayed(), weeks);
       QCOMPARE(table->model()->index(1, OverviewModel::Weight).data().toString(),
