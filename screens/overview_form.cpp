@@ -23,7 +23,8 @@ std::string OneLine(const std::array<std::string, 3>& lines) {
   return text;
 }
 
-// The names of this week's races the horse could be entered in now, its own entry included.
+// The names of this week's races the horse could be entered in now, its own entry included,
+// each after the number the selector's "レース１に出走" and so on name it by.
 std::string OpenEntries(const GameState& state, std::int16_t row) {
   const std::int16_t week = state.Farm.Week;
   if (week < 0 || week >= kWeeksPerYear) return {};
@@ -31,7 +32,9 @@ std::string OpenEntries(const GameState& state, std::int16_t row) {
   for (std::int16_t slot = 1; slot <= kRaceSlots; ++slot) {
     if (!OpenToEnter(state, row, slot)) continue;
     if (!names.empty()) names += " / ";
-    names += ShownRaceName(state.Program[slot][static_cast<std::size_t>(week)].Name);
+    names += Fill(Tr("OverviewForm", "%1：%2"),
+                  {std::to_string(slot),
+                   ShownRaceName(state.Program[slot][static_cast<std::size_t>(week)].Name)});
   }
   return names;
 }

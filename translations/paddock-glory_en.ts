@@ -2671,6 +2671,13 @@ Each new year adds the year that ended.</translation>
     </message>
 </context>
 <context>
+    <name>OverviewForm</name>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>OverviewWindow</name>
     <message>
         <source>番</source>
