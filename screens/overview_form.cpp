@@ -1,6 +1,7 @@
 #include "screens/overview_form.h"
 
 #include "core/latin_names.h"
+#include "core/race_calendar.h"
 #include "core/race_names.h"
 #include "core/save_game.h"
 #include "core/texts.h"
@@ -22,7 +23,8 @@ std::string OneLine(const std::array<std::string, 3>& lines) {
   return text;
 }
 
-// The names of this week's races the horse could be entered in now, its own entry included.
+// The names of this week's races the horse could be entered in now, its own entry included,
+// each after the number the selector's "レース１に出走" and so on name it by.
 std::string OpenEntries(const GameState& state, std::int16_t row) {
   const std::int16_t week = state.Farm.Week;
   if (week < 0 || week >= kWeeksPerYear) return {};
@@ -30,7 +32,9 @@ std::string OpenEntries(const GameState& state, std::int16_t row) {
   for (std::int16_t slot = 1; slot <= kRaceSlots; ++slot) {
     if (!OpenToEnter(state, row, slot)) continue;
     if (!names.empty()) names += " / ";
-    names += ShownRaceName(state.Program[slot][static_cast<std::size_t>(week)].Name);
+    names += Fill(Tr("OverviewForm", "%1：%2"),
+                  {std::to_string(slot),
+                   ShownRaceName(state.Program[slot][static_cast<std::size_t>(week)].Name)});
   }
   return names;
 }
@@ -50,6 +54,10 @@ void OverviewForm::Retranslate() {
 
 void OverviewForm::FillRows() {
   const GameState& state = game_.state;
+  view.year = std::to_string(state.Farm.Year);
+  view.month = std::to_string(MonthOf(state.Farm.Week));
+  view.week = std::to_string(WeekOfMonth(state.Farm.Week));
+  view.money = MoneyText(state.Farm.Money);
   view.commandItems.clear();
   for (const char* text : kCommandTexts) view.commandItems.push_back(Tr("Command", text));
   view.rows.clear();
@@ -86,6 +94,10 @@ void OverviewForm::SetCommand(std::int16_t row, std::int16_t command) {
 
 void OverviewForm::ClickWeek() {
   main_.ClickWeek();
+  FillRows();
+}
+
+void OverviewForm::WeeksPlayed() {
   FillRows();
 }
 

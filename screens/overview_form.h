@@ -27,6 +27,8 @@ struct OverviewRow {
 };
 
 struct OverviewView {
+  // The date and the funds, in the words of the stable's top line.
+  std::string year, month, week, money;
   std::vector<OverviewRow> rows;
   std::vector<std::string> commandItems;  // the selector's items, as the stable words them
   std::int16_t selectedRow = 0;           // the stable row the player is on, or 0
@@ -46,6 +48,8 @@ class OverviewForm : public Form {
   void SelectRow(std::int16_t row);
   // 次週に進む, as the stable's button: the week with the commands chosen here.
   void ClickWeek();
+  // Weeks were played from here by a run until something happens: the rows read them.
+  void WeeksPlayed();
   // "戻る", Escape and the close box: the choices made here are saved, since the stable reads
   // the saved game again when it is back in front.
   void ClickBack();

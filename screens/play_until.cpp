@@ -90,7 +90,7 @@ std::string PlayStopText(PlayStop stop) {
   return {};
 }
 
-PlayStop PlayUntil::Play(int weeks) {
+PlayStop PlayUntil::Play(int weeks, const std::function<void()>& afterWeek) {
   played_ = 0;
   if (running_ || main_.AdvancingWeek()) return PlayStop::Escape;
   running_ = true;
@@ -108,6 +108,7 @@ PlayStop PlayUntil::Play(int weeks) {
     const std::uint32_t shownBefore = Interruptions(game_);
     main_.ClickWeek();
     ++played_;
+    if (afterWeek) afterWeek();
 
     if (game_.modalsShown[static_cast<std::size_t>(FormId::Race)] != racesBefore)
       return PlayStop::Race;

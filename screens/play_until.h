@@ -4,6 +4,7 @@
 // many presses; only the stopping is added.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/game.h"
@@ -38,8 +39,9 @@ class PlayUntil {
   PlayUntil(Game& game, MainForm& main) : game_(game), main_(main) {}
 
   // Plays at most `weeks` weeks (1..kMaxWeeks), stopping after the first week that needs the
-  // player. Does nothing while a week or another run is in play.
-  PlayStop Play(int weeks = kMaxWeeks);
+  // player. Does nothing while a week or another run is in play. `afterWeek`, when given, is
+  // told at the end of every week played, so that a window watching the farm can follow.
+  PlayStop Play(int weeks = kMaxWeeks, const std::function<void()>& afterWeek = {});
   // Stops the run once the week in play is over (Escape).
   void RequestStop() { stopAsked_ = true; }
   bool Running() const { return running_; }

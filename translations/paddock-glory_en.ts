@@ -2675,6 +2675,13 @@ Each new year adds the year that ended.</translation>
     </message>
 </context>
 <context>
+    <name>OverviewForm</name>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>OverviewWindow</name>
     <message>
         <source>番</source>
@@ -2791,6 +2798,10 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>選んだ指示を保存して厩舎に戻ります。</source>
         <translation>Saves the commands chosen and goes back to the stable.</translation>
+    </message>
+    <message>
+        <source>用があるまで週を続けて進めます（厩舎の「次の出来事まで進む」と同じ、Ctrl+P）。Esc でその週の後に止まります。</source>
+        <translation>Plays week after week until something needs you (as Play Until Something Happens on the stable, Ctrl+P). Escape stops it after the week in play.</translation>
     </message>
 </context>
 <context>

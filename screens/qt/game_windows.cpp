@@ -106,7 +106,7 @@ ProgramWindow& GameWindows::program() {
   return Made(program_, session_.program, &main());
 }
 OverviewWindow& GameWindows::overview() {
-  return Made(overview_, session_.overview, &main());
+  return Made(overview_, session_.overview, session_.playUntil, &main());
 }
 MonthWindow& GameWindows::month() {
   return Made(month_, session_.month, &program());

@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QTimer>
-#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -22,6 +21,7 @@
 #include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
 #include "screens/qt/help_window.h"
+#include "screens/qt/play_weeks.h"
 
 namespace pg {
 namespace {
@@ -447,40 +447,8 @@ void MainWindow::SetToolTips() {
   TipCaptionsLikeTheirFigures(*this);
 }
 
-namespace {
-
-// Escape pressed in any window while weeks are played asks the run to stop.
-class EscapeWatch : public QObject {
- public:
-  explicit EscapeWatch(PlayUntil& run) : run_(run) {
-    QCoreApplication::instance()->installEventFilter(this);
-  }
-  ~EscapeWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
-  EscapeWatch(const EscapeWatch&) = delete;
-  EscapeWatch& operator=(const EscapeWatch&) = delete;
-
- protected:
-  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-      run_.RequestStop();
-    return false;
-  }
-
- private:
-  PlayUntil& run_;
-};
-
-}  // namespace
-
 void MainWindow::PlayWeeks(int weeks) {
-  if (playUntil_.Running()) return;
-  const EscapeWatch escape(playUntil_);
-  const PlayStop stop = playUntil_.Play(weeks);
-  if (playUntil_.WeeksPlayed() == 0) return;
-  const QString said = QString::fromStdString(PlayStopText(stop));
-  QToolTip::showText(week_button_->mapToGlobal(QPoint(0, week_button_->height())), said, nullptr,
-                     {}, 5000);
+  PlayWeeksWatched(playUntil_, weeks, *week_button_);
 }
 
 void MainWindow::AskWeeksToPlay() {

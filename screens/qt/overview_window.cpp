@@ -1,15 +1,21 @@
 #include "screens/qt/overview_window.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 #include <array>
 
 #include "platform/qt/qt_texts.h"
 #include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
+#include "screens/qt/play_weeks.h"
 
 namespace pg {
 namespace {
@@ -60,6 +66,24 @@ int Figure(const std::string& text) {
   bool ok = false;
   const int value = Text(text).remove(QStringLiteral("±")).toInt(&ok);
   return ok ? value : -1000;
+}
+
+// The closed selector a command cell is drawn as, over the cell's own background.
+QStyleOptionComboBox ClosedSelector(const QStyleOptionViewItem& option, const QModelIndex& index) {
+  QStyleOptionComboBox box;
+  box.direction = option.direction;
+  box.fontMetrics = option.fontMetrics;
+  box.palette = option.palette;
+  box.rect = option.rect.adjusted(1, 1, -1, -1);
+  box.state = QStyle::State_Enabled | QStyle::State_Active;
+  box.currentText = index.data(Qt::DisplayRole).toString();
+  box.editable = false;
+  box.frame = true;
+  return box;
+}
+
+bool CommandCanChange(const QModelIndex& index) {
+  return index.column() == OverviewModel::Command && (index.flags() & Qt::ItemIsEditable);
 }
 
 }  // namespace
@@ -146,6 +170,37 @@ void OverviewModel::Update() {
   emit headerDataChanged(Qt::Horizontal, 0, Count - 1);
 }
 
+void CommandDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+  if (!CommandCanChange(index)) {
+    QStyledItemDelegate::paint(painter, option, index);
+    return;
+  }
+  QStyleOptionViewItem cell = option;
+  initStyleOption(&cell, index);
+  cell.text.clear();
+  const QWidget* widget = option.widget;
+  QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+  style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+  const QStyleOptionComboBox box = ClosedSelector(option, index);
+  painter->save();
+  painter->setFont(option.font);
+  style->drawComplexControl(QStyle::CC_ComboBox, &box, painter, widget);
+  style->drawControl(QStyle::CE_ComboBoxLabel, &box, painter, widget);
+  painter->restore();
+}
+
+QSize CommandDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+  const QSize text = QStyledItemDelegate::sizeHint(option, index);
+  if (index.column() != OverviewModel::Command) return text;
+  // Every cell of the column is as wide as a selector showing it, changeable or not.
+  const QStyleOptionComboBox box = ClosedSelector(option, index);
+  const QWidget* widget = option.widget;
+  QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+  return text.expandedTo(style->sizeFromContents(QStyle::CT_ComboBox, &box, text, widget));
+}
+
 QWidget* CommandDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
                                        const QModelIndex& /*index*/) const {
   auto* selector = new QComboBox(parent);
@@ -173,11 +228,10 @@ void CommandDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     model->setData(index, selector->currentIndex(), Qt::EditRole);
 }
 
-OverviewWindow::OverviewWindow(OverviewForm& form, QWidget* owner)
-    : GameWindow(form, owner, Qt::Dialog), overview_(form) {
+OverviewWindow::OverviewWindow(OverviewForm& form, PlayUntil& playUntil, QWidget* owner)
+    : GameWindow(form, owner, Qt::Dialog), overview_(form), playUntil_(playUntil) {
   Worded(this, QtText("OverviewWindow", "厩舎一覧"));
   auto* layout = new QVBoxLayout(this);
-
   model_ = new OverviewModel(overview_.view, this);
   model_->setCommand = [this](std::int16_t row, std::int16_t command) {
     Forward([this, row, command] { overview_.SetCommand(row, command); });
@@ -193,11 +247,9 @@ OverviewWindow::OverviewWindow(OverviewForm& form, QWidget* owner)
                                    new CommandDelegate(overview_.view, table_));
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
-  // A click on a command opens its selector at once; keys open it as the filter below says.
+  // A press on a command opens its selector at once; keys open it as the filter below says.
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) {
-    if (index.column() == OverviewModel::Command) OpenSelector(nullptr);
-  });
+  table_->viewport()->installEventFilter(this);
   connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) {
             const QModelIndex source = sorted_->mapToSource(current);
@@ -220,18 +272,36 @@ OverviewWindow::OverviewWindow(OverviewForm& form, QWidget* owner)
   week_->setAutoDefault(true);
   connect(week_, &QPushButton::clicked, this,
           [this] { Forward([this] { overview_.ClickWeek(); }); });
+  until_ = Worded(new QPushButton(this), QtText("MainWindow", "次の出来事まで進む"));
+  until_->setObjectName(QStringLiteral("cmdPlayUntil"));
+  until_->setAutoDefault(true);
+  connect(until_, &QPushButton::clicked, this, [this] { PlayUntilSomething(); });
+  // The stable's key for it, which the stable cannot take while this window is in front.
+  auto* untilKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+  connect(untilKey, &QShortcut::activated, until_, &QPushButton::click);
   back_ = Worded(new QPushButton(this), QtText("OverviewWindow", "戻る"));
   back_->setObjectName(QStringLiteral("cmdBack"));
   back_->setAutoDefault(true);
   connect(back_, &QPushButton::clicked, this,
           [this] { Forward([this] { overview_.ClickBack(); }); });
   SetEscapeButton(back_);
+  // The stable's date and funds beside the buttons that move the weeks on, so that a player
+  // who stays here knows where the weeks stand.
+  date_ = new QLabel(this);
+  date_->setObjectName(QStringLiteral("lblDate"));
+  funds_ = new QLabel(this);
+  funds_->setObjectName(QStringLiteral("lblFunds"));
+  buttons->addWidget(date_);
+  buttons->addSpacing(24);
+  buttons->addWidget(funds_);
   buttons->addStretch();
   buttons->addWidget(week_);
+  buttons->addWidget(until_);
   buttons->addWidget(back_);
   layout->addLayout(buttons);
   setTabOrder(table_, week_);
-  setTabOrder(week_, back_);
+  setTabOrder(week_, until_);
+  setTabOrder(until_, back_);
   // Twelve rows and every column whole at the game's usual font, in either language.
   table_->setFont(GameFont(9));
   table_->horizontalHeader()->setFont(GameFont(9, true));
@@ -241,9 +311,21 @@ OverviewWindow::OverviewWindow(OverviewForm& form, QWidget* owner)
       {QtText("OverviewWindow",
               "矢印キーで馬を選び、F2 か Enter で指示を開きます。頭文字の入力でも指示を選べます。"),
        "overview"});
+  SetTip(
+      *date_,
+      {QtText("MainWindow", "今の日付です（年・月・週）。１年は48週、ひと月は４週です。"), "week"});
+  SetTip(*funds_,
+         {QtText("MainWindow",
+                 "牧場の資金です（万円）。馬１頭につき毎週10万円（最初の難しさで）の維持費と、調教"
+                 "・出走の費用で減り、賞金で増えます。週の終わりにマイナスなら破産です。"),
+          "money"});
   SetTip(*week_,
          {QtText("OverviewWindow", "この表の指示で１週進めます（厩舎の「次週に進む」と同じ）。"),
           "overview"});
+  SetTip(*until_, {QtText("OverviewWindow",
+                          "用があるまで週を続けて進めます（厩舎の「次の出来事まで進む」と同じ、"
+                          "Ctrl+P）。Esc でその週の後に止まります。"),
+                   "overview"});
   SetTip(*back_, {QtText("OverviewWindow", "選んだ指示を保存して厩舎に戻ります。"), "overview"});
   Retranslate();
 }
@@ -251,16 +333,32 @@ OverviewWindow::OverviewWindow(OverviewForm& form, QWidget* owner)
 void OverviewWindow::Retranslate() {
   table_->setAccessibleName(QtTr("OverviewWindow", "厩舎一覧"));
   week_->setAccessibleName(week_->text());
+  until_->setAccessibleName(until_->text());
   back_->setAccessibleName(back_->text());
 }
 
 void OverviewWindow::Refresh() {
+  const OverviewView& v = overview_.view;
+  auto text = [](const std::string& s) { return QString::fromStdString(s); };
+  const QString date =
+      QtTr("MainWindow", "%1年%2月%3週").arg(text(v.year), text(v.month), text(v.week));
+  const QString funds = QtTr("MainWindow", "資産：%1万円").arg(text(v.money));
+  if (date_->text() != date) {
+    date_->setText(date);
+    date_->setAccessibleName(date);
+  }
+  if (funds_->text() != funds) {
+    funds_->setText(funds);
+    funds_->setAccessibleName(funds);
+  }
   model_->Update();
   if (!table_->currentIndex().isValid() && sorted_->rowCount() > 0)
     table_->setCurrentIndex(sorted_->index(0, OverviewModel::Row));
 }
 
 bool OverviewWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == table_->viewport() && event->type() == QEvent::MouseButtonPress)
+    return PressSelector(*static_cast<QMouseEvent*>(event));
   if (watched == table_ && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     const bool opens = key->key() == Qt::Key_F2 || key->key() == Qt::Key_Return ||
@@ -277,6 +375,31 @@ bool OverviewWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return GameWindow::eventFilter(watched, event);
+}
+
+void OverviewWindow::PlayUntilSomething() {
+  // The rows follow the run week by week, not only once it stops.
+  Forward([this] {
+    PlayWeeksWatched(playUntil_, PlayUntil::kMaxWeeks, *until_,
+                     [this] { overview_.WeeksPlayed(); });
+  });
+}
+
+bool OverviewWindow::PressSelector(const QMouseEvent& press) {
+  const QModelIndex cell = table_->indexAt(press.position().toPoint());
+  if (press.button() != Qt::LeftButton || !CommandCanChange(cell)) return false;
+  table_->setFocus(Qt::MouseFocusReason);
+  table_->setCurrentIndex(cell);
+  table_->edit(cell);
+  auto* selector = qobject_cast<QComboBox*>(table_->indexWidget(cell));
+  if (selector == nullptr) return false;
+  // The selector takes the press as its own, and with it the drag and the release.
+  QMouseEvent pressed(QEvent::MouseButtonPress,
+                      selector->mapFrom(table_->viewport(), press.position()),
+                      press.scenePosition(), press.globalPosition(), press.button(),
+                      press.buttons(), press.modifiers());
+  QCoreApplication::sendEvent(selector, &pressed);
+  return true;
 }
 
 void OverviewWindow::OpenSelector(QKeyEvent* key) {

@@ -3,6 +3,7 @@
 // table by a screen reader) whose command cells hold the stable's selector.
 
 #include <QAbstractTableModel>
+#include <QLabel>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
@@ -11,6 +12,7 @@
 
 #include "platform/qt/game_window.h"
 #include "screens/overview_form.h"
+#include "screens/play_until.h"
 
 namespace pg {
 
@@ -57,10 +59,15 @@ class OverviewModel : public QAbstractTableModel {
 
 // The command cell's editor: the stable's selector, which sets the command as soon as an
 // item is picked (by the mouse, the arrows or a typed first letter), as the stable's does.
+// A cell whose command can be changed is drawn as a closed selector, so that it looks like
+// one before it is pressed.
 class CommandDelegate : public QStyledItemDelegate {
  public:
   CommandDelegate(const OverviewView& view, QObject* parent)
       : QStyledItemDelegate(parent), view_(view) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
@@ -73,7 +80,7 @@ class CommandDelegate : public QStyledItemDelegate {
 
 class OverviewWindow : public GameWindow {
  public:
-  OverviewWindow(OverviewForm& form, QWidget* owner);
+  OverviewWindow(OverviewForm& form, PlayUntil& playUntil, QWidget* owner);
   void Refresh() override;
 
  protected:
@@ -84,12 +91,20 @@ class OverviewWindow : public GameWindow {
  private:
   // Opens the current row's selector; `key`, when given, goes on to it as typed there.
   void OpenSelector(QKeyEvent* key);
+  // A press on a command cell opens its selector at once, as a press on the stable's does, so
+  // that a drag to a command and a release there picks it in one stroke.
+  bool PressSelector(const QMouseEvent& press);
+
+  // The stable's 次の出来事まで進む, from here: the table stays open over the weeks played.
+  void PlayUntilSomething();
 
   OverviewForm& overview_;
+  PlayUntil& playUntil_;
   OverviewModel* model_{};
   QSortFilterProxyModel* sorted_{};
   QTableView* table_{};
-  QPushButton *week_{}, *back_{};
+  QLabel *date_{}, *funds_{};
+  QPushButton *week_{}, *until_{}, *back_{};
 };
 
 }  // namespace pg

@@ -85,14 +85,16 @@ TEST_F(OverviewTest, EachRowReadsAsTheStableShowsItsHorse) {
     EXPECT_EQ(row.trainer, comment);
     EXPECT_EQ(row.warned, strip.commentShown && TrainerWarns(state.Horses[row.row]));
 
-    // The races listed are those the stable's selector takes for the horse.
+    // The races listed are those the stable's selector takes for the horse, each after the
+    // number of the selector's item that enters it.
     const std::int16_t command = strip.commandIndex;
     for (std::int16_t slot = 1; slot <= kRaceSlots && row.commandEnabled; ++slot) {
       const std::size_t told = Messages().size();
       stable.SetCommandSelection(slot);
       const bool taken = Messages().size() == told;
       stable.SetCommandSelection(command);
-      const std::string race = ShownRaceName(state.Program[slot][30].Name);
+      const std::string race =
+          std::to_string(slot) + "：" + ShownRaceName(state.Program[slot][30].Name);
       EXPECT_EQ(row.entries.find(race) != std::string::npos, taken) << "slot " << slot;
       ++(taken ? entriesTaken : entriesRefused);
     }

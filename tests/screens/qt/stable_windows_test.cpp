@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -24,14 +25,19 @@
 #include <QTest>
 #include <QTimer>
 #include <QValueAxis>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
 
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_texts.h"
 #include "platform/scripted_platform.h"
 #include "screens/qt/game_windows.h"
 #include "screens/session.h"
+#include "screens/stable_texts.h"
 #include "testing/qt/window_desk.h"
 #include "testing/temp_dir.h"
 #include "testing/two_race_farm.h"
@@ -102,6 +108,19 @@ void ExpectFiguresWhole(QWidget& window) {
     }
   }
   QVERIFY2(cut.isEmpty(), qPrintable(window.objectName() + ": " + cut.join(QStringLiteral("; "))));
+}
+
+// Every file of the farm's save folder, by name.
+std::map<std::string, std::string> SavedFiles(const std::filesystem::path& save) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(save)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    files[entry.path().filename().string()] = bytes.str();
+  }
+  return files;
 }
 
 }  // namespace
@@ -682,6 +701,96 @@ class StableWindowsTest : public QObject {
     QVERIFY(!g.ui.overview().isVisible());
     QCOMPARE(g.session.game.state.Horses[2].Command, std::int16_t{6});
     QCOMPARE(Text(stable, "lblCommand2"), QStringLiteral("ＳＰ(強)"));
+  }
+
+  // A command picked in the overview in one stroke (press on the cell, drag to the command,
+  // release) and the overview's 次の出来事まで進む leave the saves of the stable's own selector
+  // and its Ctrl+P; the overview stays open over the weeks and follows them one by one.
+  void theOverviewPicksInOneStrokeAndPlaysOnAsTheStableDoes() {
+    const std::vector<HorseRecord> horses = {Racehorse("イチ", 3), Racehorse("ニ", 3),
+                                             Racehorse("サン", 3)};
+    constexpr int kCommand = 6;  // ＳＰ調教(強)
+    OpenStable(horses, 20);
+    {
+      MainWindow& stable = game_->ui.main();
+      QTest::mouseClick(Child<QPushButton>(stable, "cmdName2"), Qt::LeftButton);
+      emit Child<QComboBox>(stable, "CboCommand")->activated(kCommand);
+      QTest::keyClick(&stable, Qt::Key_P, Qt::ControlModifier);
+    }
+    const int weeks = game_->session.playUntil.WeeksPlayed();
+    QVERIFY(weeks > 1);
+    const auto byStable = SavedFiles(game_->dir.path() / "Save");
+
+    game_ = std::make_unique<Desk>();
+    Desk& g = *game_;
+    bool handled = false;
+    g.windows.hands[FormId::Overview] = [&](Form&) {
+      OverviewWindow& window = g.ui.overview();
+      auto* table = Child<QTableView>(window, "tblOverview");
+      const QModelIndex cell = table->model()->index(1, OverviewModel::Command);
+      const QPoint at = table->visualRect(cell).center();
+      QTest::mousePress(table->viewport(), Qt::LeftButton, {}, at);
+      auto* selector = qobject_cast<QComboBox*>(table->indexWidget(cell));
+      QVERIFY(selector != nullptr);
+      QVERIFY(selector->view()->isVisible());
+      // The drag lasts longer than a click, so the release picks what it is over.
+      QTest::qWait(QApplication::doubleClickInterval() + 50);
+      QAbstractItemView* list = selector->view();
+      const QPoint item = list->visualRect(list->model()->index(kCommand, 0)).center();
+      QTest::mouseMove(list->viewport(), item);
+      list->setCurrentIndex(list->model()->index(kCommand, 0));
+      QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, item);
+      QVERIFY(!list->isVisible());
+      QCOMPARE(g.session.game.state.Horses[2].Command, std::int16_t{kCommand});
+
+      auto* until = Child<QPushButton>(window, "cmdPlayUntil");
+      QVERIFY(!until->accessibleName().isEmpty());
+      QVERIFY(!until->toolTip().isEmpty());
+      // At each week's pause the stable already shows the week begun; the row, the date and the
+      // funds show the week before, as the stable did at the pause before.
+      QStringList stableSaw, overviewSaw;
+      g.clock.onEvents = [&] {
+        g.qtWindows.RefreshVisible();
+        QCoreApplication::processEvents();
+        if (!g.ui.msg().isVisible()) return;
+        MainWindow& stable = g.ui.main();
+        const QString seen =
+            QtTr("MainWindow", "%1年%2月%3週")
+                .arg(Text(stable, "lblYear"), Text(stable, "lblMonth"), Text(stable, "lblWeek")) +
+            QtTr("MainWindow", "資産：%1万円").arg(Text(stable, "lblMoney")) +
+            Text(stable, "lblWeight");
+        if (!stableSaw.isEmpty() && stableSaw.back() == seen) return;
+        stableSaw << seen;
+        overviewSaw << Text(window, "lblDate") + Text(window, "lblFunds") +
+                           table->model()->index(1, OverviewModel::Weight).data().toString();
+      };
+      QApplication::setActiveWindow(&window);
+      QTest::keyClick(table, Qt::Key_P, Qt::ControlModifier);
+      g.clock.onEvents = [&] {
+        g.qtWindows.RefreshVisible();
+        QCoreApplication::processEvents();
+      };
+      QCOMPARE(stableSaw.size(), weeks);
+      QCOMPARE(overviewSaw.mid(1), stableSaw.mid(0, weeks - 1));
+      QVERIFY(window.isVisible());
+      QCOMPARE(g.session.playUntil.WeeksPlayed(), weeks);
+      QCOMPARE(table->model()->index(1, OverviewModel::Weight).data().toString(),
+               QString::fromStdString(WeightText(g.session.game.state.Horses[2].Weight)));
+      // Tab leaves the table for the week's buttons, then 戻る.
+      table->setFocus();
+      QStringList reached;
+      for (int press = 0; press < 3; ++press) {
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        reached << window.focusWidget()->objectName();
+      }
+      QCOMPARE(reached, (QStringList{"cmdWeek", "cmdPlayUntil", "cmdBack"}));
+      handled = true;
+      Click(window, "cmdBack");
+    };
+    OpenStable(horses, 20);
+    QTest::keyClick(&g.ui.main(), Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(handled);
+    QCOMPARE(SavedFiles(g.dir.path() / "Save"), byStable);
   }
 
   // Ctrl+P plays weeks until something needs the player; Escape, pressed in the pause box of
