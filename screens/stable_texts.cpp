@@ -11,6 +11,9 @@ constexpr int kStars = 10;
 // From here on the trainer speaks of the horse's tiredness.
 constexpr std::int16_t kTiredFatigue = 80;
 constexpr std::int16_t kExhaustedFatigue = 100;
+// Below the one the trainer finds the horse trained too lean; above the other, far too heavy.
+constexpr std::int16_t kLeanWeight = 0;
+constexpr std::int16_t kStoutWeight = 11;
 
 std::string Repeat(const char* text, int times) {
   std::string result;
@@ -110,9 +113,10 @@ std::optional<std::array<std::string, 3>> TrainerComment(const HorseRecord& hors
     return {{Tr("Trainer", "「だいぶ疲れがたまっています。"),
              Tr("Trainer", "放牧させることをお勧めします。"), ""}};
   }
-  if (horse.Weight < 0) return {{Tr("Trainer", "「少し馬体を絞り過ぎかもしれません。」"), "", ""}};
+  if (horse.Weight < kLeanWeight)
+    return {{Tr("Trainer", "「少し馬体を絞り過ぎかもしれません。」"), "", ""}};
   if (horse.Weight <= 5) return {{Tr("Trainer", "「順調に調教が進められています。」"), "", ""}};
-  if (horse.Weight <= 11) return {{Tr("Trainer", "「まだ馬体が太いですね。」"), "", ""}};
+  if (horse.Weight <= kStoutWeight) return {{Tr("Trainer", "「まだ馬体が太いですね。」"), "", ""}};
   return {{Tr("Trainer", "「かなり馬体が重いようです。」"), "", ""}};
 }
 
@@ -121,7 +125,8 @@ bool TrainerWarns(const HorseRecord& horse) {
     return horse.AwayReason == away::kNone || horse.AwayReason == away::kForcedRest ||
            horse.AwayReason == away::kInjured;
   }
-  return horse.Fatigue >= kTiredFatigue;
+  return horse.Fatigue >= kTiredFatigue || horse.Weight < kLeanWeight ||
+         horse.Weight > kStoutWeight;
 }
 
 }  // namespace pg

@@ -30,8 +30,8 @@ std::string StripAgeText(const HorseRecord& horse);
 // situation (the comment box then keeps what it showed).
 std::optional<std::array<std::string, 3>> TrainerComment(const HorseRecord& horse);
 
-// Whether the trainer's word on a racehorse is a warning: tired, forced to rest, injured, or
-// with no race left to run.
+// Whether the trainer's word on a racehorse is a warning: tired, forced to rest, injured, with no
+// race left to run, trained too lean or far too heavy.
 bool TrainerWarns(const HorseRecord& horse);
 
 }  // namespace pg

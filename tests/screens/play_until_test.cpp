@@ -15,6 +15,13 @@ HorseRecord Horse(const char* name, std::int16_t command) {
   return FarmHorse(name, command);
 }
 
+// A horse at rest whose trainer's word never changes: far too heavy already, and heavier.
+HorseRecord Quiet() {
+  HorseRecord horse = FarmHorse("ヤスム", 0);
+  horse.Weight = 40;
+  return horse;
+}
+
 struct Case {
   const char* what;
   std::int16_t week;
@@ -47,19 +54,22 @@ TEST(PlayUntilTest, StopsWhereTheGameNeedsThePlayerAndPlaysAsSingleWeeks) {
   wearing.Fatigue = 40;
   HorseRecord tired = Horse("ヘトヘト", 6);
   tired.Fatigue = 95;
+  HorseRecord thinning = Horse("ヤセル", 6);  // hard work takes its weight below the trainer's mark
+  thinning.Weight = 1;
 
   const Case cases[] = {
-      {"a race with a farm horse", 30, {Horse("デル", 1), Horse("ヤスム", 0)}, 48, PlayStop::Race},
-      {"the auction week", 47, {Horse("ヤスム", 0)}, 48, PlayStop::Auction},
-      {"the breeding month", 9, {mare, Horse("ヤスム", 0)}, 48, PlayStop::Breeding},
+      {"a race with a farm horse", 30, {Horse("デル", 1), Quiet()}, 48, PlayStop::Race},
+      {"the auction week", 47, {Quiet()}, 48, PlayStop::Auction},
+      {"the breeding month", 9, {mare, Quiet()}, 48, PlayStop::Breeding},
       {"a foal to name", 8, {mare, unborn}, 48, PlayStop::Foal},
       {"the trainer's warning", 20, {wearing}, 48, PlayStop::Warning},
-      {"the year's end", 38, {Horse("ヤスム", 0)}, 48, PlayStop::YearEnd},
-      {"a number of weeks", 20, {Horse("ヤスム", 0)}, 3, PlayStop::Weeks},
+      {"the trainer's word on weight", 20, {thinning}, 4, PlayStop::Warning},
+      {"the year's end", 38, {Quiet()}, 48, PlayStop::YearEnd},
+      {"a number of weeks", 20, {Quiet()}, 3, PlayStop::Weeks},
       {"a message box", 20, {tired}, 48, PlayStop::Message},
       {"Escape during the second week",
        20,
-       {Horse("ヤスム", 0)},
+       {Quiet()},
        48,
        PlayStop::Escape,
        [](PlayedFarm& farm) {
@@ -91,7 +101,7 @@ TEST(PlayUntilTest, StopsWhereTheGameNeedsThePlayerAndPlaysAsSingleWeeks) {
 }
 
 TEST(PlayUntilTest, StopsAtTheYearsEndWithinAYearWhateverItWasAskedFor) {
-  const Case c{"a quiet farm", 0, {Horse("ヤスム", 0)}, 1000, PlayStop::YearEnd};
+  const Case c{"a quiet farm", 0, {Quiet()}, 1000, PlayStop::YearEnd};
   PlayedFarm run(Start(c));
   // The auction week itself is the start; the quiet weeks run to the year's last.
   EXPECT_EQ(run.session.playUntil.Play(1000), PlayStop::Breeding);

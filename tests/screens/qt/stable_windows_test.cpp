@@ -707,8 +707,10 @@ class StableWindowsTest : public QObject {
   // release) and the overview's 次の出来事まで進む leave the saves of the stable's own selector
   // and its Ctrl+P; the overview stays open over the weeks and follows them one by one.
   void theOverviewPicksInOneStrokeAndPlaysOnAsTheStableDoes() {
-    const std::vector<HorseRecord> horses = {Racehorse("イチ", 3), Racehorse("ニ", 3),
-                                             Racehorse("サン", 3)};
+    std::vector<HorseRecord> horses = {Racehorse("イチ", 3), Racehorse("ニ", 3),
+                                       Racehorse("サン", 3)};
+    // Far too heavy from the start, so that the trainer's word stays and the run goes on.
+    for (HorseRecord& horse : horses) horse.Weight = 40;
     constexpr int kCommand = 6;  // ＳＰ調教(強)
     OpenStable(horses, 20);
     {
