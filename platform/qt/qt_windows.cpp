@@ -54,12 +54,18 @@ void Place(GameWindow& window) {
 }  // namespace
 
 void QtWindows::ActivateNext(const GameWindow& hidden) {
+  auto takes = [](QWidget* window) {
+    const auto* game = dynamic_cast<const GameWindow*>(window);
+    return game == nullptr || game->TakesKeyboard();
+  };
   QWidget* next = QApplication::activeModalWidget();
-  if (next == nullptr && hidden.parentWidget() != nullptr && hidden.parentWidget()->isVisible()) {
+  if (next == nullptr && hidden.parentWidget() != nullptr && hidden.parentWidget()->isVisible() &&
+      takes(hidden.parentWidget()->window())) {
     next = hidden.parentWidget()->window();
   }
   for (GameWindow* window : windows_) {
-    if (next == nullptr && window != nullptr && window != &hidden && window->isVisible()) {
+    if (next == nullptr && window != nullptr && window != &hidden && window->isVisible() &&
+        window->TakesKeyboard()) {
       next = window;
     }
   }
