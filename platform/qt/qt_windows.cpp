@@ -111,7 +111,10 @@ void QtWindows::Show(Form& form, bool modal) {
 
 void QtWindows::Hide(Form& form) {
   if (GameWindow* window = Find(form.Id())) {
-    const bool hadKeyboard = window->isActiveWindow() || QApplication::activeWindow() == nullptr;
+    // Qt may not have heard yet of the window system's last change of the active window: it
+    // may still hold the pause box that closed over this window as the active one.
+    const QWidget* active = QApplication::activeWindow();
+    const bool hadKeyboard = active == nullptr || active == window || !active->isVisible();
     window->hide();
     // The window system need not hand the keyboard to any window of ours when one closes
     // (after a message box over it, say); the keyboard goes to the window the player is
