@@ -112,9 +112,11 @@ void QtWindows::Show(Form& form, bool modal) {
 void QtWindows::Hide(Form& form) {
   if (GameWindow* window = Find(form.Id())) {
     // Qt may not have heard yet of the window system's last change of the active window: it
-    // may still hold the pause box that closed over this window as the active one.
+    // may still hold a message box or the pause box that closed over this window as the active
+    // one. (A menu just closed gives the keyboard back by itself.)
     const QWidget* active = QApplication::activeWindow();
-    const bool hadKeyboard = active == nullptr || active == window || !active->isVisible();
+    const bool hadKeyboard = active == nullptr || active == window ||
+                             (!active->isVisible() && active->windowType() != Qt::Popup);
     window->hide();
     // The window system need not hand the keyboard to any window of ours when one closes
     // (after a message box over it, say); the keyboard goes to the window the player is

@@ -585,7 +585,10 @@ void MainWindow::RunMenuItem(const std::function<void()>& item) {
 void MainWindow::ReturnFromMenu() {
   // The item's work, or a window it opened, has the keyboard; the focus comes back after.
   if (runningMenuItem_) return;
-  if (focusWidget() == nullptr) {
+  // A message box of the item may have given the focus back to the first control of the
+  // chain, which the item then hid (retiring the last horse): Qt passed it on, to 終了.
+  const QWidget* now = focusWidget();
+  if (now == nullptr || (now == end_ && menuFocus_ != end_)) {
     if (menuFocus_ != nullptr && menuFocus_->isEnabled() && menuFocus_->isVisible()) {
       menuFocus_->setFocus(Qt::PopupFocusReason);
     } else {
