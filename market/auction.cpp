@@ -62,6 +62,13 @@ std::string LotLine(const AuctionLot& lot) {
          ListedMoneyText(lot.Price) + ")";
 }
 
+SpokenLine SpokenLot(const AuctionLot& lot, int row) {
+  const std::string sex = lot.Sex == 0 ? Tr("Auction", "牝") : Tr("Auction", "牡");
+  return {
+      Fill(Tr("Auction", "セリ馬%1、%2、%3万円"), {std::to_string(row), sex, MoneyText(lot.Price)}),
+      SpokenPanel(PanelOf(lot.Genes))};
+}
+
 HorseRecord BoughtHorse(const AuctionLot& lot, std::int16_t id, RandomInterface& random) {
   const std::int16_t growth = GradeOf(lot.Genes, gene::kGrowthType);
   HorseRecord horse;

@@ -36,6 +36,10 @@ AuctionLot DrawLot(int row, RandomInterface& random, std::int16_t year, std::int
 // The list line of a lot, e.g. セリ馬(3)(牡)(2415).
 std::string LotLine(const AuctionLot& lot);
 
+// Lot `row` as a screen reader says its line: "セリ馬3、牡、2415万円", "Lot 3, colt, ¥24.15M",
+// with its grades.
+SpokenLine SpokenLot(const AuctionLot& lot, int row);
+
 // The racehorse a bought lot becomes (drawing its growth jitter).
 HorseRecord BoughtHorse(const AuctionLot& lot, std::int16_t id, RandomInterface& random);
 

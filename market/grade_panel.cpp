@@ -17,6 +17,12 @@ GradePanel PanelOf(const GeneWords& genes) {
   return panel;
 }
 
+std::string SpokenPanel(const GradePanel& panel) {
+  const auto& l = panel.letters;
+  return Fill(Tr("GradePanel", "ＳＰ：%1、ＳＴ：%2、気性：%3、根性：%4、健康：%5、%6"),
+              {l[0], l[1], l[2], l[3], l[4], panel.growth});
+}
+
 void SetTraitsFromGenes(HorseRecord& horse) {
   horse.SPGrowth = static_cast<std::int16_t>(GradeOf(horse.Genes, gene::kSpeed) + 6);
   horse.STGrowth = static_cast<std::int16_t>(GradeOf(horse.Genes, gene::kStamina) + 6);

@@ -31,6 +31,19 @@ struct GradePanel {
 
 GradePanel PanelOf(const GeneWords& genes);
 
+// The panel as a screen reader says it, in one phrase: "ＳＰ：A、ＳＴ：B、…、晩成型".
+std::string SpokenPanel(const GradePanel& panel);
+
+// A line of the auction's or the stud window's list as a screen reader says it: a phrase in
+// place of the line's terse text, and the grades of its horse, which the panel shows only
+// once the line is chosen.
+struct SpokenLine {
+  std::string name;
+  std::string description;
+
+  bool operator==(const SpokenLine&) const = default;
+};
+
 // Sets the traits that follow from `horse.Genes` alone: SPGrowth, STGrowth, Temper, Guts,
 // Style and Health.
 void SetTraitsFromGenes(HorseRecord& horse);

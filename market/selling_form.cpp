@@ -11,6 +11,7 @@ void SellingForm::Activate() {
   for (int row = 1; row <= kLotCount; ++row) {
     lots_[row] = DrawLot(row, game_.platform.random, farm.Year, farm.Stage);
     view.lines[row - 1] = LotLine(lots_[row]);
+    view.spoken[row - 1] = SpokenLot(lots_[row], row);
   }
   // Every opening starts with no lot chosen, so the panel never shows the grades of a lot
   // that has since been drawn anew.
@@ -21,7 +22,10 @@ void SellingForm::Activate() {
 void SellingForm::Retranslate() {
   // Before the first opening there is no lot to word.
   if (view.lines.front().empty()) return;
-  for (int row = 1; row <= kLotCount; ++row) view.lines[row - 1] = LotLine(lots_[row]);
+  for (int row = 1; row <= kLotCount; ++row) {
+    view.lines[row - 1] = LotLine(lots_[row]);
+    view.spoken[row - 1] = SpokenLot(lots_[row], row);
+  }
   SelectLine(view.selectedLine);
   view.money = MoneyText(game_.state.Farm.Money);
 }

@@ -15,6 +15,7 @@ namespace pg {
 
 struct SellingView {
   std::array<std::string, kLotCount> lines;  // lstHorse, lines 0..9
+  std::array<SpokenLine, kLotCount> spoken;  // the same lines for a screen reader
   int selectedLine = -1;                     // -1: no line selected
   GradePanel panel;                          // the grades of the lot on the selected line
   std::string money;                         // lblMoney

@@ -18,6 +18,13 @@ std::string StallionLine(const StallionEntry& stallion) {
   return Fill(Tr("ServiceWindow", "%1(%2)"), {ShownName(stallion.Name), FeeText(stallion.Fee)});
 }
 
+// "サンデー、種付料1000万円" / "Sunday, fee ¥10.00M", with the stallion's grades.
+SpokenLine SpokenStallion(const StallionEntry& stallion) {
+  return {Fill(Tr("ServiceWindow", "%1、種付料%2万円"),
+               {ShownName(stallion.Name), MoneyText(stallion.Fee)}),
+          SpokenPanel(PanelOf(stallion.Genes))};
+}
+
 std::string CancelCaption(bool browsing) {
   return browsing ? Tr("ServiceWindow", "戻る") : Tr("ServiceWindow", "中止");
 }
@@ -29,9 +36,11 @@ void ServiceForm::Activate() {
   stallions_ = ReadDataFileIfExists(game_, game_.platform.paths.StallionPath(), ParseStallions)
                    .value_or(std::vector<StallionEntry>());
   view.lines.clear();
+  view.spoken.clear();
   for (StallionEntry& stallion : stallions_) {
     stallion.Fee = ScaledFee(stallion.Fee, state.Farm.Stage);
     view.lines.push_back(StallionLine(stallion));
+    view.spoken.push_back(SpokenStallion(stallion));
   }
   // A choice made at an earlier opening stands only while its line still exists.
   if (view.selectedLine >= static_cast<int>(stallions_.size())) {
@@ -100,6 +109,8 @@ void ServiceForm::SetBrowsing(bool browsing) {
 void ServiceForm::Retranslate() {
   view.lines.clear();
   std::ranges::transform(stallions_, std::back_inserter(view.lines), StallionLine);
+  view.spoken.clear();
+  std::ranges::transform(stallions_, std::back_inserter(view.spoken), SpokenStallion);
   const bool chosen =
       view.selectedLine >= 0 && view.selectedLine < static_cast<int>(stallions_.size());
   view.sire = chosen ? PanelOf(stallions_[view.selectedLine].Genes) : GradePanel{};

@@ -22,6 +22,7 @@ inline constexpr const char* kNoStallionChosen =
 
 struct ServiceView {
   std::vector<std::string> lines;  // lstFather: name(fee) per stallion
+  std::vector<SpokenLine> spoken;  // the same lines for a screen reader
   int selectedLine = -1;           // -1: no stallion chosen yet
   GradePanel sire;                 // under "父"
   GradePanel mare;                 // under "母"

@@ -336,6 +336,21 @@
     </message>
 </context>
 <context>
+    <name>Auction</name>
+    <message>
+        <source>牝</source>
+        <translation>filly</translation>
+    </message>
+    <message>
+        <source>牡</source>
+        <translation>colt</translation>
+    </message>
+    <message>
+        <source>セリ馬%1、%2、%3万円</source>
+        <translation>Lot %1, %2, %3M</translation>
+    </message>
+</context>
+<context>
     <name>BackupForm</name>
     <message>
         <source>%1年%2月第%3週</source>
@@ -964,6 +979,10 @@ This file is left as it is until it is repaired or a backup is restored.</transl
     <message>
         <source>成長型です。早熟型は早く伸びて早く衰え、晩成型はゆっくり伸びて長く走ります。</source>
         <translation>Growth type: an early developer improves soon and declines soon; a late one improves slowly and lasts longer.</translation>
+    </message>
+    <message>
+        <source>ＳＰ：%1、ＳＴ：%2、気性：%3、根性：%4、健康：%5、%6</source>
+        <translation>SP: %1, ST: %2, Mood: %3, Grit: %4, Fit: %5, growth: %6</translation>
     </message>
 </context>
 <context>
@@ -2154,6 +2173,10 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>中止</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>資産：%1万円</source>
+        <translation>Funds: %1M</translation>
     </message>
 </context>
 <context>
@@ -3590,6 +3613,10 @@ Each new year adds the year that ended.</translation>
     <message>
         <source>種牡馬</source>
         <translation>Stallions</translation>
+    </message>
+    <message>
+        <source>%1、種付料%2万円</source>
+        <translation>%1, fee %2M</translation>
     </message>
 </context>
 <context>

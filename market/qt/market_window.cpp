@@ -46,12 +46,23 @@ void MarketWindow::BuildButtons(const QString& actionName, TextSource action,
   setTabOrder(action_, cancel_);
 }
 
-void MarketWindow::ShowLines(const std::vector<std::string>& lines, int selected) {
-  list_->Show(lines, selected);
+void MarketWindow::ShowLines(const std::vector<std::string>& lines, int selected,
+                             const std::vector<SpokenLine>& spoken) {
+  std::vector<std::string> names;
+  std::vector<std::string> descriptions;
+  for (const SpokenLine& line : spoken) {
+    names.push_back(line.name);
+    descriptions.push_back(line.description);
+  }
+  list_->Show(lines, selected, names, descriptions);
 }
 
 void MarketWindow::ShowMoney(const std::string& money) {
-  money_->setText(QString::fromStdString(money));
+  const QString figure = QString::fromStdString(money);
+  money_->setText(figure);
+  // Read as one phrase, not as a caption, a figure and a unit apart.
+  const QString spoken = QtTr("MarketWindow", "資産：%1万円").arg(figure);
+  if (money_->accessibleName() != spoken) money_->setAccessibleName(spoken);
 }
 
 void MarketWindow::keyPressEvent(QKeyEvent* event) {

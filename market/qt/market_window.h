@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "market/grade_panel.h"
 #include "platform/qt/game_window.h"
 #include "platform/qt/pick_list.h"
 #include "platform/qt/qt_texts.h"
@@ -32,7 +33,8 @@ class MarketWindow : public GameWindow {
                     std::function<void()> onCancel, int x, int y);
 
   // Brings the list up to date with the form's lines and selection; that is no pick.
-  void ShowLines(const std::vector<std::string>& lines, int selected);
+  void ShowLines(const std::vector<std::string>& lines, int selected,
+                 const std::vector<SpokenLine>& spoken);
   void ShowMoney(const std::string& money);
 
   void keyPressEvent(QKeyEvent* event) override;

@@ -44,7 +44,8 @@ SellingWindow::SellingWindow(SellingForm& form, QWidget* owner)
 
 void SellingWindow::Refresh() {
   const SellingView& view = selling_.view;
-  ShowLines(std::vector<std::string>(view.lines.begin(), view.lines.end()), view.selectedLine);
+  ShowLines(std::vector<std::string>(view.lines.begin(), view.lines.end()), view.selectedLine,
+            std::vector<SpokenLine>(view.spoken.begin(), view.spoken.end()));
   panel_.Show(view.panel);
   ShowMoney(view.money);
 }

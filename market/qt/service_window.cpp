@@ -49,7 +49,7 @@ ServiceWindow::ServiceWindow(ServiceForm& form, QWidget* owner)
 
 void ServiceWindow::Refresh() {
   const ServiceView& view = service_.view;
-  ShowLines(view.lines, view.selectedLine);
+  ShowLines(view.lines, view.selectedLine, view.spoken);
   sire_.Show(view.sire);
   mare_.Show(view.mare);
   mare_.SetVisible(!view.browsing);

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -58,6 +59,17 @@ void GameWindow::Forward(const std::function<void()>& handler) {
   } else {
     Refresh();
   }
+}
+
+bool GameWindow::TakesKeyboard() const {
+  const QWindow* handle = windowHandle();
+  return handle == nullptr || !handle->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
+}
+
+void GameWindow::RefuseKeyboard(bool refused) {
+  // Through the native window: the widget's own flags change only by hiding the window. A
+  // window never shown has none and takes no keyboard anyway.
+  if (QWindow* handle = windowHandle()) handle->setFlag(Qt::WindowDoesNotAcceptFocus, refused);
 }
 
 void GameWindow::changeEvent(QEvent* event) {

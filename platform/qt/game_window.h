@@ -26,6 +26,12 @@ class GameWindow : public QWidget {
   // over its owner the first time and where the player left it afterwards.
   virtual bool CentredOnScreenAtEveryShow() const { return false; }
 
+  // Whether the window may be given the keyboard: not while it refuses it.
+  bool TakesKeyboard() const;
+  // While refused, the window system gives the window no keyboard and a screen reader never
+  // hears of it becoming active.
+  void RefuseKeyboard(bool refused);
+
   // Called with the refresh of all windows once the window is registered.
   void SetRefreshAll(std::function<void()> refreshAll) { refreshAll_ = std::move(refreshAll); }
   // Called with the platform's way of ending after a failure once the window is registered.

@@ -18,7 +18,9 @@ PickList::PickList(const QString& name, QWidget* parent, std::function<void(int)
   });
 }
 
-void PickList::Show(const std::vector<std::string>& lines, int selected) {
+void PickList::Show(const std::vector<std::string>& lines, int selected,
+                    const std::vector<std::string>& names,
+                    const std::vector<std::string>& descriptions) {
   showing_ = true;
   while (count() > static_cast<int>(lines.size())) delete takeItem(count() - 1);
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -29,6 +31,8 @@ void PickList::Show(const std::vector<std::string>& lines, int selected) {
     } else if (item(row)->text() != text) {
       item(row)->setText(text);
     }
+    SetRole(*item(row), Qt::AccessibleTextRole, names, i);
+    SetRole(*item(row), Qt::AccessibleDescriptionRole, descriptions, i);
   }
   FitLines();
   if (SelectedRow() != selected) {
@@ -84,6 +88,13 @@ void PickList::FitLines() {
       line->setFont(fitted);
     }
   }
+}
+
+void PickList::SetRole(QListWidgetItem& line, Qt::ItemDataRole role,
+                       const std::vector<std::string>& texts, std::size_t i) {
+  const QVariant wanted =
+      i < texts.size() ? QVariant(QString::fromStdString(texts[i])) : QVariant();
+  if (line.data(role) != wanted) line.setData(role, wanted);
 }
 
 int PickList::SelectedRow() const {

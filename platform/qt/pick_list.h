@@ -18,8 +18,11 @@ class PickList : public QListWidget {
   PickList(const QString& name, QWidget* parent, std::function<void(int)> onPick);
 
   // Makes the list hold exactly these lines with `selected` chosen (-1 for none), touching
-  // only what changed; lines and selections put there by the program are no pick.
-  void Show(const std::vector<std::string>& lines, int selected);
+  // only what changed; lines and selections put there by the program are no pick. A line may
+  // have a name and a description that a screen reader says in place of its text.
+  void Show(const std::vector<std::string>& lines, int selected,
+            const std::vector<std::string>& names = {},
+            const std::vector<std::string>& descriptions = {});
 
   // For a list of horse names: each line is given the font in which it fits the list (see
   // text_fit.h). Other lists are worded to fit.
@@ -33,6 +36,8 @@ class PickList : public QListWidget {
 
  private:
   int SelectedRow() const;
+  static void SetRole(QListWidgetItem& line, Qt::ItemDataRole role,
+                      const std::vector<std::string>& texts, std::size_t i);
   void FitLines();
 
   std::function<void(int)> onPick_;

@@ -54,12 +54,18 @@ void Place(GameWindow& window) {
 }  // namespace
 
 void QtWindows::ActivateNext(const GameWindow& hidden) {
+  auto takes = [](QWidget* window) {
+    const auto* game = dynamic_cast<const GameWindow*>(window);
+    return game == nullptr || game->TakesKeyboard();
+  };
   QWidget* next = QApplication::activeModalWidget();
-  if (next == nullptr && hidden.parentWidget() != nullptr && hidden.parentWidget()->isVisible()) {
+  if (next == nullptr && hidden.parentWidget() != nullptr && hidden.parentWidget()->isVisible() &&
+      takes(hidden.parentWidget()->window())) {
     next = hidden.parentWidget()->window();
   }
   for (GameWindow* window : windows_) {
-    if (next == nullptr && window != nullptr && window != &hidden && window->isVisible()) {
+    if (next == nullptr && window != nullptr && window != &hidden && window->isVisible() &&
+        window->TakesKeyboard()) {
       next = window;
     }
   }
@@ -105,7 +111,12 @@ void QtWindows::Show(Form& form, bool modal) {
 
 void QtWindows::Hide(Form& form) {
   if (GameWindow* window = Find(form.Id())) {
-    const bool hadKeyboard = window->isActiveWindow() || QApplication::activeWindow() == nullptr;
+    // Qt may not have heard yet of the window system's last change of the active window: it
+    // may still hold a message box or the pause box that closed over this window as the active
+    // one. (A menu just closed gives the keyboard back by itself.)
+    const QWidget* active = QApplication::activeWindow();
+    const bool hadKeyboard = active == nullptr || active == window ||
+                             (!active->isVisible() && active->windowType() != Qt::Popup);
     window->hide();
     // The window system need not hand the keyboard to any window of ours when one closes
     // (after a message box over it, say); the keyboard goes to the window the player is

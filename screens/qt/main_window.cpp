@@ -20,6 +20,7 @@
 #include "platform/qt/text_fit.h"
 #include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
+#include "screens/qt/command_selector.h"
 #include "screens/qt/help_window.h"
 #include "screens/qt/play_weeks.h"
 
@@ -208,16 +209,20 @@ QWidget* MainWindow::BuildClientArea() {
   weight_ = AddLabel(client, {}, 7020, 1800, 540, Qt::AlignRight);
   AddLabel(client, QStringLiteral("kg"), 7560, 1800, 300);
 
-  command_ = Spoken(new QComboBox(client), QtText("MainWindow", "今週の指示"));
+  command_ =
+      Spoken(new CommandSelector(client,
+                                 [this](int index) {
+                                   Command([this, index] {
+                                     main_.SetCommandSelection(static_cast<std::int16_t>(index));
+                                   });
+                                 }),
+             QtText("MainWindow", "今週の指示"));
   // On Linux a screen reader names a selector by the label it is the buddy of, and reads its
   // name as its chosen item; the label is never shown.
   auto* commandCaption = AddCaption(client, QtText("MainWindow", "今週の指示"), 0, 0, 0);
   commandCaption->setBuddy(command_);
   commandCaption->hide();
   command_->setGeometry(Px(240), Px(2220), Px(1935), Px(405));
-  connect(command_, &QComboBox::activated, this, [this](int index) {
-    Command([this, index] { main_.SetCommandSelection(static_cast<std::int16_t>(index)); });
-  });
   AddCaption(client, QtText("MainWindow", "ＳＰ"), 2280, 2280, 600);
   sp_ = AddLabel(client, {}, 2880, 2280, 2055, Qt::AlignHCenter);
   AddCaption(client, QtText("MainWindow", "ＳＴ"), 5280, 2280, 360);
@@ -548,7 +553,10 @@ void MainWindow::RunMenuItem(const std::function<void()>& item) {
 void MainWindow::ReturnFromMenu() {
   // The item's work, or a window it opened, has the keyboard; the focus comes back after.
   if (runningMenuItem_) return;
-  if (focusWidget() == nullptr) {
+  // A message box of the item may have given the focus back to the first control of the
+  // chain, which the item then hid (retiring the last horse): Qt passed it on, to 終了.
+  const QWidget* now = focusWidget();
+  if (now == nullptr || (now == end_ && menuFocus_ != end_)) {
     if (menuFocus_ != nullptr && menuFocus_->isEnabled() && menuFocus_->isVisible()) {
       menuFocus_->setFocus(Qt::PopupFocusReason);
     } else {

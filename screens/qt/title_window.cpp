@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -124,7 +125,16 @@ TitleWindow::TitleWindow(TitleForm& form) : GameWindow(form), title_(form) {
     modes_[i]->setObjectName(QStringLiteral("lblMode%1").arg(i));
     modes_[i]->setGeometry(TwipRect(2640, tops[i], 2655, 495));
     const auto mode = static_cast<TitleMode>(i);
-    modes_[i]->onClick = [this, mode] { Forward([this, mode] { title_.ClickMode(mode); }); };
+    modes_[i]->onClick = [this, mode] {
+      // The title stays open while a new farm's first windows and message boxes come and go
+      // over it; it must not take the keyboard back between them, or a screen reader
+      // announces the title again after each one.
+      RefuseKeyboard(true);
+      Forward([this, mode] { title_.ClickMode(mode); });
+      RefuseKeyboard(false);
+      // Still open (no retired horse to race, say): the keyboard is back on the title.
+      if (isVisible() && QApplication::activeWindow() == nullptr) activateWindow();
+    };
   }
   auto* settings = Worded(new QPushButton(this), QtText("TitleWindow", "設定"));
   settings->setObjectName(QStringLiteral("cmdSettings"));

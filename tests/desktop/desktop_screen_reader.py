@@ -14,6 +14,9 @@ every key on again without its time; the game must still take each one:
    inserted text (what Orca speaks); Space skips the race, whose result list comes in as text
    too, and Space again ends its wait.
 3. Back in the stable, Return on 次週に進む plays a second and a third week.
+4. A new farm, by keys: the message box closed, the first lot of the auction read as a phrase
+   and bought, the horse named; the title, open under these windows all along, never becomes
+   the active window again (a screen reader would announce it after each box).
 
 Every wait is bounded; every process started here ends with it.
 """
@@ -32,6 +35,10 @@ NEXT_WEEK = "次週に進む"
 FANFARE = "♪♪♪（ファンファーレ）♪♪♪"
 COMMENTARY = "実況"
 TABS = 40  # more than the controls of the stable
+TITLE = "タイトル — Paddock Glory Offline"
+STABLE = "牧場 — Paddock Glory Offline"
+LOTS = "セリ市の馬"
+NAME_BOX = "馬名（全角カタカナ９文字以下）"
 
 
 class Listener:
@@ -45,8 +52,10 @@ class Listener:
         self.focused = None
         self.inserted = []  # (name of the object, text)
         self.keys = 0
+        self.activated = []  # names of the windows that became active, in turn
         pyatspi.Registry.registerEventListener(self.on_focus, "object:state-changed:focused")
         pyatspi.Registry.registerEventListener(self.on_insert, "object:text-changed:insert")
+        pyatspi.Registry.registerEventListener(self.on_window, "window:activate")
         pyatspi.Registry.registerKeystrokeListener(
             self.on_key, mask=pyatspi.allModifiers(),
             kind=(pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT))
@@ -57,6 +66,12 @@ class Listener:
 
     def on_insert(self, event):
         self.inserted.append((event.source.name, str(event.any_data)))
+
+    def on_window(self, event):
+        try:
+            self.activated.append(event.source.name)
+        except Exception:  # the window went before it was read
+            self.activated.append(None)
 
     def on_key(self, event):
         self.keys += 1
@@ -160,6 +175,37 @@ def play(desktop, listener, program, folder):
         stop(game)
 
 
+def new_farm(desktop, listener, program, folder):
+    game = subprocess.Popen([program, "--dir", folder, "--seed", "1"], env=desktop.env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        listener.focused = None
+        listener.wait("the title", lambda: listener.focused_name() is not None)
+        key(desktop, listener, "Return")  # 育成
+        listener.wait("the box that sends a new farm to the auction",
+                      lambda: listener.focused_name() == "OK")
+        since = len(listener.activated)
+        key(desktop, listener, "Return")
+        listener.wait("the auction's list", lambda: listener.focused_name() == LOTS)
+        key(desktop, listener, "Down")
+        listener.wait("the first lot", lambda: (listener.focused_name() or "").startswith("セリ馬"))
+        lot = listener.focused_name()
+        if not (lot.startswith("セリ馬1、") and lot.endswith("万円")
+                and listener.focused_description().startswith("ＳＰ：")):
+            raise Failure(f"the first lot reads {lot!r}, {listener.focused_description()!r}")
+        key(desktop, listener, "Return")  # 購入
+        listener.wait("the box of the purchase", lambda: listener.focused_name() == "OK")
+        key(desktop, listener, "Return")
+        listener.wait("the naming", lambda: listener.focused_name() == NAME_BOX)
+        desktop.run("xdotool", "type", "--delay", "60", "hayate")
+        key(desktop, listener, "Return")
+        listener.wait("the stable", lambda: STABLE in listener.activated[since:])
+        if TITLE in listener.activated[since:]:
+            raise Failure(f"the title became active again among {listener.activated[since:]}")
+    finally:
+        stop(game)
+
+
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
@@ -181,8 +227,11 @@ def main():
             shutil.copytree(os.path.join(farm, "Save"), os.path.join(folder, "Save"))
             started = time.monotonic()
             play(desktop, listener, program, folder)
-            print(f"three weeks by keys with a screen reader's listener: passed in "
-                  f"{time.monotonic() - started:.1f} s")
+            fresh = os.path.join(scratch, "new")
+            shutil.copytree(data, os.path.join(fresh, "Data"))
+            new_farm(desktop, listener, program, fresh)
+            print(f"three weeks and a new farm by keys with a screen reader's listener: passed "
+                  f"in {time.monotonic() - started:.1f} s")
 
 
 if __name__ == "__main__":

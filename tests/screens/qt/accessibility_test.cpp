@@ -8,7 +8,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +22,8 @@
 #include <set>
 
 #include "core/farm_backup.h"
+#include "core/latin_names.h"
+#include "core/texts.h"
 #include "platform/qt/qt_dialogs.h"
 #include "screens/qt/settings_window.h"
 #include "testing/qt/window_desk.h"
@@ -49,6 +54,23 @@ HorseRecord Horse(const std::string& name, std::int16_t horseState, std::int16_t
   horse.SP = 420;
   horse.ST = 380;
   return horse;
+}
+
+// Each line of a list as a screen reader reads it: its name and its description.
+std::vector<std::pair<QString, QString>> SpokenLines(QListWidget* list) {
+  std::vector<std::pair<QString, QString>> lines;
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+  for (int i = 0; face != nullptr && i < face->childCount(); ++i) {
+    QAccessibleInterface* line = face->child(i);
+    if (line != nullptr && line->role() == QAccessible::ListItem) {
+      lines.emplace_back(line->text(QAccessible::Name), line->text(QAccessible::Description));
+    }
+  }
+  return lines;
+}
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
 }
 
 // What is wrong with a window as a screen reader meets it; empty when nothing is.
@@ -139,6 +161,113 @@ class AccessibilityTest : public QObject {
       QVERIFY2(faults.isEmpty(), "a screen reader cannot tell these windows or controls apart");
     }
     UseLanguage(Language::Japanese);
+  }
+
+  // The auction's and the stud window's lines read as phrases, each with its horse's grades
+  // as its description, and the funds as one phrase; the lines show their terse text as ever.
+  void theMarketListsReadAsPhrases() {
+    Desk& g = *game_;
+    struct Case {
+      Language language;
+      const char* lot;       // the first lot, a filly or a colt, at its price
+      const char* stallion;  // the first stallion at its fee
+      const char* grades;    // the grades, from the first of them
+      const char* funds;
+    };
+    const std::vector<Case> cases = {
+        {Language::Japanese, "セリ馬1、%1、%2万円", "%1、種付料%2万円", "ＳＰ：", "資産：%1万円"},
+        {Language::English, "Lot 1, %1, %2M", "%1, fee %2M", "SP: ", "Funds: %1M"},
+    };
+    g.session.game.state.Farm.Money = 12345;
+    for (const Case& c : cases) {
+      UseLanguage(c.language);
+      g.session.game.Show(FormId::Selling);
+      g.qtWindows.RefreshVisible();
+      const AuctionLot& lot = g.session.selling.Lots()[1];
+      auto* lots = Child<QListWidget>(g.ui.selling(), "lstHorse");
+      QCOMPARE(lots->item(0)->text(), Q(LotLine(lot)));
+      const auto spokenLots = SpokenLines(lots);
+      QCOMPARE(spokenLots.size(), std::size_t{kLotCount});
+      const QString sex = Q(lot.Sex == 0 ? Tr("Auction", "牝") : Tr("Auction", "牡"));
+      QCOMPARE(spokenLots[0].first, QString::fromUtf8(c.lot).arg(sex, Q(MoneyText(lot.Price))));
+      const GradePanel grades = PanelOf(lot.Genes);
+      QVERIFY2(
+          spokenLots[0].second.startsWith(QString::fromUtf8(c.grades) + Q(grades.letters[0])) &&
+              spokenLots[0].second.endsWith(Q(grades.growth)),
+          qPrintable(spokenLots[0].second));
+      QCOMPARE(Read(Child<QLabel>(g.ui.selling(), "lblMoney")),
+               QString::fromUtf8(c.funds).arg(Q(MoneyText(12345))));
+      g.session.game.Hide(FormId::Selling);
+
+      g.session.game.Show(FormId::Service);
+      g.qtWindows.RefreshVisible();
+      const StallionEntry& sire = g.session.service.Stallions().front();
+      auto* stallions = Child<QListWidget>(g.ui.service(), "lstFather");
+      const auto spokenSires = SpokenLines(stallions);
+      QCOMPARE(spokenSires.size(), g.session.service.Stallions().size());
+      QCOMPARE(spokenSires[0].first,
+               QString::fromUtf8(c.stallion).arg(Q(ShownName(sire.Name)), Q(MoneyText(sire.Fee))));
+      QVERIFY2(spokenSires[0].second.startsWith(QString::fromUtf8(c.grades) +
+                                                Q(PanelOf(sire.Genes).letters[0])),
+               qPrintable(spokenSires[0].second));
+      g.session.game.Hide(FormId::Service);
+    }
+    UseLanguage(Language::Japanese);
+  }
+
+  // A new farm's first windows come and go over the title: the auction, its pause box, the
+  // naming. The title never takes the keyboard back between them, which a screen reader would
+  // announce each time; the stable has it at the end.
+  void theTitleKeepsOutOfANewFarmsFirstWindows() {
+    Desk& g = *game_;
+    g.windows.hands[FormId::Selling] = [&](Form&) {
+      g.session.selling.SelectLine(0);
+      g.session.selling.ClickBuy();
+    };
+    g.windows.hands[FormId::Name] = [&](Form&) {
+      QLineEdit* box = Child<QLineEdit>(g.ui.name(), "txtName");
+      box->selectAll();
+      QTest::keyClick(box, Qt::Key_Backspace);
+      QInputMethodEvent typed;
+      typed.setCommitString(QStringLiteral("ハヤテオー"));
+      QCoreApplication::sendEvent(box, &typed);
+      QTest::keyClick(box, Qt::Key_Return);
+    };
+    g.session.game.Show(FormId::Title);
+    TitleWindow& title = g.ui.title();
+    QVERIFY(QTest::qWaitForWindowActive(&title));
+    int titleActivations = 0;
+    const auto watch =
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged,
+                         [&](QWindow* now) { titleActivations += now == title.windowHandle(); });
+    QTest::mouseClick(Child<QLabel>(title, "lblMode0"), Qt::LeftButton);
+    QObject::disconnect(watch);
+    QCOMPARE(g.session.game.state.HorseCount, std::int16_t{1});
+    QCOMPARE(titleActivations, 0);
+    QVERIFY(QTest::qWaitForWindowActive(&g.ui.main()));
+    QVERIFY(g.ui.main().focusWidget() != nullptr);
+  }
+
+  // The selector set back after a refused command (a race a two-year-old may not run yet): the
+  // next arrow goes on from the refused command, so the keys reach every command past it.
+  void theArrowsPassRefusedCommands() {
+    Desk& g = *game_;
+    HorseRecord young = Horse("ハヤテオー", state::kRacehorse, 2);
+    g.OpenStable({young}, 5);
+    MainWindow& stable = g.ui.main();
+    auto* selector = Child<QComboBox>(stable, "CboCommand");
+    selector->setFocus();
+    QCOMPARE(selector->currentIndex(), 0);
+    std::vector<int> reached;
+    for (std::size_t race = 1; race <= kRaceSlots + 1; ++race) {
+      g.dialogs.transcript.clear();
+      QTest::keyClick(selector, Qt::Key_Down);
+      reached.push_back(g.session.game.state.Horses[1].Command);
+      if (race <= kRaceSlots) QCOMPARE(g.dialogs.transcript.size(), std::size_t{1});
+    }
+    // Each race refused and the command left at rest; then the first training taken.
+    QCOMPARE(reached, (std::vector<int>{0, 0, 0, kRaceSlots + 1}));
+    QCOMPARE(selector->currentIndex(), kRaceSlots + 1);
   }
 
   // A message box is read as an alert.
