@@ -1,13 +1,12 @@
 #include "core/english_name_words.h"
 
-#include <array>
 #include <map>
 
 namespace pg {
 namespace {
 
 // Written for this game, word by word, as a Japanese racing fan would write each one.
-constexpr std::array kWords{
+constexpr EnglishWord kWords[] = {
     // colours and coats
     EnglishWord{"amber", "アンバー"},
     EnglishWord{"azure", "アジュール"},
