@@ -13,6 +13,7 @@
 #include "core/name_spellings.h"
 #include "screens/name_suggestions.h"
 #include "testing/bundled_names.h"
+#include "testing/english_texts.h"
 
 namespace pg {
 namespace {
@@ -56,13 +57,7 @@ TEST(LatinNameTest, SpellsKatakanaByOneHepburnBasedRule) {
 // The English game reads the translation; each test has its own application for it.
 class ShownNameTest : public ::testing::Test {
  protected:
-  ShownNameTest() { UseLanguage(Language::English); }
-  ~ShownNameTest() override { UseLanguage(Language::Japanese); }
-
-  int argc_ = 1;
-  char program_[16] = "latin_names";
-  char* argv_[2] = {program_, nullptr};
-  QCoreApplication app_{argc_, argv_};
+  testing::EnglishTexts english_;
 };
 
 // The rivals, the stallions and every name the naming dialog may propose.

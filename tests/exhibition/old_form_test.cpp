@@ -1,9 +1,7 @@
 #include "exhibition/old_form.h"
 
-#include <QCoreApplication>
-
-#include "core/language.h"
 #include "core/typed_names.h"
+#include "testing/english_texts.h"
 #include "tests/exhibition/exhibition_fixture.h"
 
 namespace pg::testing {
@@ -178,15 +176,8 @@ TEST_F(ExhibitionTest, ABadStoredFileIsReportedAndTheTitleComesBack) {
 // The English game: a horse named in English is listed and raced under the name typed for it,
 // which Names.txt keeps past its retirement.
 class EnglishExhibitionTest : public ExhibitionTest {
- protected:
-  EnglishExhibitionTest() { UseLanguage(Language::English); }
-  ~EnglishExhibitionTest() override { UseLanguage(Language::Japanese); }
-
  private:
-  int argc_ = 1;
-  char program_[16] = "old_form_test";
-  char* argv_[2] = {program_, nullptr};
-  QCoreApplication app_{argc_, argv_};
+  EnglishTexts english_;
 };
 
 TEST_F(EnglishExhibitionTest, AHorseNamedInEnglishIsListedAsTyped) {

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "core/language.h"
+#include "testing/english_texts.h"
 
 namespace pg {
 namespace {
@@ -253,15 +252,8 @@ namespace {
 // The English race caller: each moment's lines in English, with the same names (in Latin
 // letters) and the same gaps in lengths.
 class EnglishCommentaryTest : public ::testing::Test {
- protected:
-  void SetUp() override { UseLanguage(Language::English); }
-  void TearDown() override { UseLanguage(Language::Japanese); }
-
  private:
-  int argc_ = 1;
-  char program_[24] = "commentary_test";
-  char* argv_[2] = {program_, nullptr};
-  QCoreApplication app_{argc_, argv_};
+  testing::EnglishTexts english_;
 };
 
 TEST_F(EnglishCommentaryTest, EachMomentIsCalledInEnglish) {

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QString>
 #include <set>
 
-#include "core/language.h"
 #include "core/latin_names.h"
 #include "core/old_file.h"
 #include "core/sjis.h"
@@ -12,6 +10,7 @@
 #include "screen_fixture.h"
 #include "screens/name_form.h"
 #include "screens/name_suggestions.h"
+#include "testing/english_texts.h"
 
 namespace pg::testing {
 namespace {
@@ -117,15 +116,8 @@ TEST_F(NamingTest, HalfWidthKanaTypedKeyByKeyAreSavedVoiced) {
 
 // The English game: the unnamed mark reads "(unnamed)" and is no romaji to convert.
 class EnglishNamingTest : public NamingTest {
- protected:
-  EnglishNamingTest() { UseLanguage(Language::English); }
-  ~EnglishNamingTest() override { UseLanguage(Language::Japanese); }
-
  private:
-  int argc_ = 1;
-  char program_[16] = "naming_test";
-  char* argv_[2] = {program_, nullptr};
-  QCoreApplication app_{argc_, argv_};
+  EnglishTexts english_;
 };
 
 TEST_F(EnglishNamingTest, TheUntouchedMarkIsRefusedAsItReads) {
