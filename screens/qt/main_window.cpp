@@ -599,7 +599,11 @@ void MainWindow::RefreshSpoken() {
   // The week's news rides on 次週に進む, which keeps the focus through the week: a screen reader
   // says the change of its description when the week is done.
   QString news = text(v.weekNews);
-  if (!week_button_->toolTip().isEmpty()) news += QLatin1Char('\n') + week_button_->toolTip();
+  if (!week_button_->toolTip().isEmpty()) {
+    // Before the first week there is no news, and the description is the tooltip alone.
+    if (!news.isEmpty()) news += QLatin1Char('\n');
+    news += week_button_->toolTip();
+  }
   if (week_button_->accessibleDescription() != news) week_button_->setAccessibleDescription(news);
 }
 

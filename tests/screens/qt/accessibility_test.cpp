@@ -320,6 +320,8 @@ class AccessibilityTest : public QObject {
     QTest::mouseClick(Child<QLabel>(g.ui.title(), "lblMode0"), Qt::LeftButton);
     MainWindow& stable = g.ui.main();
     QPushButton* next = Child<QPushButton>(stable, "cmdWeek");
+    // Before the first week there is no news: the description is the tooltip alone.
+    QCOMPARE(Read(next, QAccessible::Description), next->toolTip());
     next->setFocus();
     QTest::mouseClick(next, Qt::LeftButton);
     QCOMPARE(g.session.game.state.Farm.Week, std::int16_t{32});
