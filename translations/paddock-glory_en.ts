@@ -2159,6 +2159,20 @@ Each new year adds the year that ended.</translation>
         <source>進める週数：</source>
         <translation>Weeks to play:</translation>
     </message>
+    <message numerus="yes">
+        <source>%n戦</source>
+        <translation>
+            <numerusform>%n start</numerusform>
+            <numerusform>%n starts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n勝</source>
+        <translation>
+            <numerusform>%n win</numerusform>
+            <numerusform>%n wins</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MarketWindow</name>

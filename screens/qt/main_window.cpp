@@ -579,6 +579,16 @@ void MainWindow::RefreshSpoken() {
     const QString race = QtTr("MainWindow", "レース%1：%2").arg(slot).arg(raceNames_[slot]->text());
     if (raceNames_[slot]->accessibleName() != race) raceNames_[slot]->setAccessibleName(race);
   }
+  // The starts and wins read with what they count, where the strip shows bare figures.
+  const auto counted = [](QLabel& label, const char* source) {
+    bool isNumber = false;
+    const int count = label.text().toInt(&isNumber);
+    const QString spoken =
+        isNumber ? QCoreApplication::translate("MainWindow", source, nullptr, count) : label.text();
+    if (label.accessibleName() != spoken) label.setAccessibleName(spoken);
+  };
+  counted(*races_, QT_TRANSLATE_N_NOOP("MainWindow", "%n戦"));
+  counted(*wins_, QT_TRANSLATE_N_NOOP("MainWindow", "%n勝"));
   sp_->setAccessibleName(StarsSpoken(QtTr("MainWindow", "ＳＰ"), sp_->text()));
   st_->setAccessibleName(StarsSpoken(QtTr("MainWindow", "ＳＴ"), st_->text()));
 

@@ -296,6 +296,8 @@ class AccessibilityTest : public QObject {
     QVERIFY(Read(Child<QLabel>(stable, "lblMoney")).startsWith(QStringLiteral("資産：")));
     QCOMPARE(Read(Child<QLabel>(stable, "lblSP")), QStringLiteral("ＳＰ 4／10"));
     QCOMPARE(Read(Child<QLabel>(stable, "lblST")), QStringLiteral("ＳＴ 3／10"));
+    QCOMPARE(Read(Child<QLabel>(stable, "lblRace")), QStringLiteral("0戦"));
+    QCOMPARE(Read(Child<QLabel>(stable, "lblWin")), QStringLiteral("0勝"));
     QCOMPARE(Read(Child<QPushButton>(stable, "cmdName1")),
              QStringLiteral("ハヤテオー、牝、3歳、休養（選択中）"));
     QVERIFY(Read(Child<QPushButton>(stable, "cmdName2")).startsWith(QStringLiteral("ハハウマ、")));
@@ -307,6 +309,8 @@ class AccessibilityTest : public QObject {
     UseLanguage(Language::English);
     QCoreApplication::processEvents();
     QCOMPARE(Read(Child<QLabel>(stable, "lblSP")), QStringLiteral("SP 4 of 10"));
+    QCOMPARE(Read(Child<QLabel>(stable, "lblRace")), QStringLiteral("0 starts"));
+    QCOMPARE(Read(Child<QLabel>(stable, "lblWin")), QStringLiteral("0 wins"));
     QVERIFY(Read(Child<QPushButton>(stable, "cmdName1")).endsWith(QStringLiteral("(selected)")));
     UseLanguage(Language::Japanese);
   }
