@@ -52,9 +52,12 @@ std::optional<std::string> FirstUnencodable(std::string_view name) {
   return std::nullopt;
 }
 
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+// Hiragana, katakana or half-width katakana: a name typed in kana rather than in letters.
+bool HasKana(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) {
+    return (c.unicode() >= 0x3041 && c.unicode() <= 0x30FF) ||
+           (c.unicode() >= 0xFF66 && c.unicode() <= 0xFF9F);
+  });
 }
 
 }  // namespace
@@ -100,7 +103,7 @@ void NameForm::SetText(std::string_view text) {
   if (CurrentLanguage() == Language::English) {
     // A word processor's apostrophe is the one a name is registered with.
     const QString typed = Utf16(text).replace(u'\u2019', u'\'');
-    if (IsAscii(typed.toStdString())) {
+    if (!HasKana(typed)) {
       view.text = typed.left(kLatinNameMaxLength).toStdString();
       return;
     }
@@ -117,7 +120,7 @@ void NameForm::ClickName() {
   const std::int16_t row = game_.state.Farm.NowHorse;
   // In English a name in Latin letters is read as English; one typed in kana, as in Japanese.
   if (CurrentLanguage() == Language::English &&
-      ((offered_ && view.text == offered_->text) || IsAscii(view.text))) {
+      ((offered_ && view.text == offered_->text) || !HasKana(Utf16(view.text)))) {
     NameInLatin(row);
     return;
   }

@@ -175,6 +175,7 @@ TEST_F(EnglishNamingTest, ANameOtherThanLettersOrTooLongInKatakanaIsRefused) {
       {"", "Notify: Up to 18 letters"},
       {"Thunder 2", "Notify: Up to 18 letters"},
       {"Storm_Cat", "Notify: Up to 18 letters"},
+      {"Yūnagi Rose", "Notify: Up to 18 letters"},
       {"Thunder  Cat", "Notify: Up to 18 letters"},
       {"Silver Thunderbolt", "Notify: “Silver Thunderbolt” is シルバーサンダーボルト"},
   };
@@ -193,6 +194,8 @@ TEST_F(EnglishNamingTest, ANameOtherThanLettersOrTooLongInKatakanaIsRefused) {
   EXPECT_FALSE(scripted.files.Exists(scripted.platform().paths.NamesPath()));
   session.name.SetText("Thunderbolt Express");
   EXPECT_EQ(session.name.view.text, "Thunderbolt Expres");  // the box holds 18
+  session.name.SetText("Yūnagi Rose");
+  EXPECT_EQ(session.name.view.text, "Yūnagi Rose");  // letters stay letters, never kana
 }
 
 // おまかせ proposes the bundled names as the English game spells them; taken untouched, the horse
