@@ -21,16 +21,18 @@ constexpr const char* kFarmFiles[] = {"Ledger.txt", "History.txt", "Old.txt", "H
 
 // The files a farm may be without, copied when they read whole: one that cannot be read stays
 // where it is for the player to repair, and must not cost the farm its backup.
+// The path is a plain function, not a pointer to GamePaths' member: GCC 12 with
+// -fsanitize=undefined called the wrong member through an indexed table of those.
 struct SideFile {
-  std::filesystem::path (GamePaths::*path)() const;
+  std::filesystem::path (*path)(const GamePaths&);
   bool (*readsWhole)(FileInterface&, const GamePaths&);
 };
 constexpr SideFile kSideFiles[] = {
-    {&GamePaths::StartsPath,
+    {[](const GamePaths& paths) { return paths.StartsPath(); },
      [](FileInterface& files, const GamePaths& paths) {
        return std::holds_alternative<std::vector<StartRecord>>(ReadStarts(files, paths));
      }},
-    {&GamePaths::NamesPath,
+    {[](const GamePaths& paths) { return paths.NamesPath(); },
      [](FileInterface& files, const GamePaths& paths) {
        return !ReadTypedNames(files, paths).damage;
      }},
@@ -114,7 +116,7 @@ void RemoveBackup(FileInterface& files, const GamePaths& paths, const std::strin
   // Farm.txt first, so that a removal cut short leaves no copy that looks whole.
   for (auto file = std::rbegin(kFarmFiles); file != std::rend(kFarmFiles); ++file)
     removeWritten(*file);
-  for (const SideFile& side : kSideFiles) removeWritten((paths.*side.path)().filename().string());
+  for (const SideFile& side : kSideFiles) removeWritten(side.path(paths).filename().string());
   if (files.List(folder).empty()) files.DeleteFile(folder);
 }
 
@@ -267,7 +269,7 @@ void WriteBackup(FileInterface& files, const GamePaths& paths, const std::string
   }
   std::vector<std::optional<std::string>> sides;
   for (const SideFile& side : kSideFiles) {
-    const std::filesystem::path source = (paths.*side.path)();
+    const std::filesystem::path source = side.path(paths);
     const bool kept = files.Exists(source) && side.readsWhole(files, paths);
     sides.push_back(kept ? std::optional(ReadWholeFile(files, source)) : std::nullopt);
   }
@@ -281,7 +283,7 @@ void WriteBackup(FileInterface& files, const GamePaths& paths, const std::string
   }
   if (files.Kind(target / "Farm.txt") == FileKind::File) files.DeleteFile(target / "Farm.txt");
   for (std::size_t i = 0; i < std::size(kSideFiles); ++i) {
-    const std::filesystem::path copy = target / (paths.*kSideFiles[i].path)().filename();
+    const std::filesystem::path copy = target / kSideFiles[i].path(paths).filename();
     if (sides[i]) {
       files.ReplaceAll(copy, *sides[i]);
     } else if (files.Exists(copy)) {
