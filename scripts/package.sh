@@ -8,8 +8,12 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# The packaged programs are stripped, so debug information would only cost build time; the
+# optimisation level is Debian's own (-O2), not CMake's Release -O3.
+export DEB_CXXFLAGS_MAINT_STRIP=-g
 # Debian keeps games' programs in /usr/games.
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
+  -DCMAKE_INSTALL_PREFIX=/usr \
   -DCMAKE_INSTALL_BINDIR=games \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
