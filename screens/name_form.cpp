@@ -16,6 +16,7 @@
 #include "core/texts.h"
 #include "screens/kana_input.h"
 #include "screens/name_suggestions.h"
+#include "screens/stable_texts.h"
 
 namespace pg {
 namespace {
@@ -78,6 +79,7 @@ void NameForm::Activate() {
   const std::int16_t row = game_.state.Farm.NowHorse;
   if (row < 0 || row > kMaxHorses) return;
   offered_.reset();
+  DescribeHorse();
   // A foal's unnamed mark reads in the running language; a name to change stays its katakana in
   // Japanese and reads as the English game shows it in English.
   const std::string& name = game_.state.Horses[static_cast<std::size_t>(row)].Name;
@@ -94,9 +96,24 @@ void NameForm::Activate() {
   }
 }
 
+void NameForm::DescribeHorse() {
+  const std::int16_t row = game_.state.Farm.NowHorse;
+  if (row < 1 || row > kMaxHorses) {
+    view.horse.clear();
+    return;
+  }
+  const HorseRecord& horse = game_.state.Horses[static_cast<std::size_t>(row)];
+  view.horse = Fill(Tr("NameWindow", "%1、%2歳（厩舎の%3頭目）"),
+                    {RowSexText(horse), RowAgeText(horse), std::to_string(row)});
+}
+
 void NameForm::Retranslate() {
   // The unnamed mark, untouched, reads in the new language; whatever the player typed stays.
-  if (!mark_.empty() && view.text == mark_) Activate();
+  if (!mark_.empty() && view.text == mark_) {
+    Activate();
+  } else {
+    DescribeHorse();
+  }
 }
 
 void NameForm::SetText(std::string_view text) {

@@ -30,6 +30,9 @@ bool IsValidHorseName(std::string_view name);
 
 struct NameView {
   std::string text;  // txtName: what the player typed, converted as typed
+  // Which horse is being named, for the box's tip: the caption is the same for every horse, and
+  // a screen reader's user cannot see the stable behind the dialog.
+  std::string horse;
 };
 
 class NameForm : public Form {
@@ -60,6 +63,7 @@ class NameForm : public Form {
  private:
   Game& game_;
   std::mt19937_64 suggestions_;
+  void DescribeHorse();
   void NameInLatin(std::int16_t row);
   void Store(std::int16_t row, const std::string& katakana);
 

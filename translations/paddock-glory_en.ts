@@ -2598,6 +2598,10 @@ Each new year adds the year that ended.</translation>
         <source>馬名（全角カタカナ９文字以下）</source>
         <translation>Horse name (up to 18 letters)</translation>
     </message>
+    <message>
+        <source>%1、%2歳（厩舎の%3頭目）</source>
+        <translation>%1, age %2 (horse %3 in the stable)</translation>
+    </message>
 </context>
 <context>
     <name>Names</name>

@@ -70,6 +70,7 @@ void NameWindow::showEvent(QShowEvent* event) {
 }
 
 void NameWindow::Refresh() {
+  SetTipDetail(*box_, QString::fromStdString(name_.view.horse));
   const QString text = QString::fromStdString(name_.view.text);
   if (box_->text() == text) return;
   box_->setText(text);

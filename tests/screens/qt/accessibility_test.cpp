@@ -226,6 +226,10 @@ class AccessibilityTest : public QObject {
     };
     g.windows.hands[FormId::Name] = [&](Form&) {
       QLineEdit* box = Child<QLineEdit>(g.ui.name(), "txtName");
+      // The box tells which horse it names, the caption being the same for every horse.
+      const QString described =
+          QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
+      QVERIFY2(described.endsWith(QStringLiteral("、2歳（厩舎の1頭目）")), qPrintable(described));
       box->selectAll();
       QTest::keyClick(box, Qt::Key_Backspace);
       QInputMethodEvent typed;
