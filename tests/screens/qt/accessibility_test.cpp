@@ -220,16 +220,14 @@ class AccessibilityTest : public QObject {
   // announce each time; the stable has it at the end.
   void theTitleKeepsOutOfANewFarmsFirstWindows() {
     Desk& g = *game_;
+    QString described;  // the naming box's description
     g.windows.hands[FormId::Selling] = [&](Form&) {
       g.session.selling.SelectLine(0);
       g.session.selling.ClickBuy();
     };
     g.windows.hands[FormId::Name] = [&](Form&) {
       QLineEdit* box = Child<QLineEdit>(g.ui.name(), "txtName");
-      // The box tells which horse it names, the caption being the same for every horse.
-      const QString described =
-          QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
-      QVERIFY2(described.endsWith(QStringLiteral("、2歳（厩舎の1頭目）")), qPrintable(described));
+      described = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description);
       box->selectAll();
       QTest::keyClick(box, Qt::Key_Backspace);
       QInputMethodEvent typed;
@@ -248,6 +246,8 @@ class AccessibilityTest : public QObject {
     QObject::disconnect(watch);
     QCOMPARE(g.session.game.state.HorseCount, std::int16_t{1});
     QCOMPARE(titleActivations, 0);
+    // The box tells which horse it names, the caption being the same for every horse.
+    QVERIFY2(described.endsWith(QStringLiteral("、2歳（厩舎の1頭目）")), qPrintable(described));
     QVERIFY(QTest::qWaitForWindowActive(&g.ui.main()));
     QVERIFY(g.ui.main().focusWidget() != nullptr);
   }
