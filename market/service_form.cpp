@@ -25,6 +25,24 @@ SpokenLine SpokenStallion(const StallionEntry& stallion) {
           SpokenPanel(PanelOf(stallion.Genes))};
 }
 
+// The odds as a screen reader says them after the chosen stallion's grades, each trait with
+// only the outcomes that can happen: "生まれる仔の見込み：ＳＰ A 25%・B 75%、…". The arrows
+// through the stallions then tell the foal each would give, where the panel has forty bars.
+std::string SpokenOdds(const BreedingOdds& odds) {
+  std::string traits;
+  for (const OddsLine& line : odds) {
+    std::string outcomes;
+    for (const OddsBar& bar : line.bars) {
+      if (bar.choices == 0) continue;
+      if (!outcomes.empty()) outcomes += Tr("OddsPanel", "・");
+      outcomes += bar.label + ' ' + std::to_string(PercentOf(bar.choices)) + '%';
+    }
+    if (!traits.empty()) traits += Tr("OddsPanel", "、");
+    traits += line.trait + ' ' + outcomes;
+  }
+  return Fill(Tr("OddsPanel", "生まれる仔の見込み：%1"), {traits});
+}
+
 std::string CancelCaption(bool browsing) {
   return browsing ? Tr("ServiceWindow", "戻る") : Tr("ServiceWindow", "中止");
 }
@@ -36,11 +54,9 @@ void ServiceForm::Activate() {
   stallions_ = ReadDataFileIfExists(game_, game_.platform.paths.StallionPath(), ParseStallions)
                    .value_or(std::vector<StallionEntry>());
   view.lines.clear();
-  view.spoken.clear();
   for (StallionEntry& stallion : stallions_) {
     stallion.Fee = ScaledFee(stallion.Fee, state.Farm.Stage);
     view.lines.push_back(StallionLine(stallion));
-    view.spoken.push_back(SpokenStallion(stallion));
   }
   // A choice made at an earlier opening stands only while its line still exists.
   if (view.selectedLine >= static_cast<int>(stallions_.size())) {
@@ -109,8 +125,6 @@ void ServiceForm::SetBrowsing(bool browsing) {
 void ServiceForm::Retranslate() {
   view.lines.clear();
   std::ranges::transform(stallions_, std::back_inserter(view.lines), StallionLine);
-  view.spoken.clear();
-  std::ranges::transform(stallions_, std::back_inserter(view.spoken), SpokenStallion);
   const bool chosen =
       view.selectedLine >= 0 && view.selectedLine < static_cast<int>(stallions_.size());
   view.sire = chosen ? PanelOf(stallions_[view.selectedLine].Genes) : GradePanel{};
@@ -123,6 +137,8 @@ void ServiceForm::Retranslate() {
 }
 
 void ServiceForm::ShowOdds() {
+  view.spoken.clear();
+  std::ranges::transform(stallions_, std::back_inserter(view.spoken), SpokenStallion);
   const GameState& state = game_.state;
   const std::int16_t dam = state.Farm.NowHorse;
   const bool chosen =
@@ -132,6 +148,8 @@ void ServiceForm::ShowOdds() {
     return;
   }
   view.odds = OddsOf(stallions_[view.selectedLine].Genes, state.Horses[dam].Genes);
+  std::string& chosenLine = view.spoken[static_cast<std::size_t>(view.selectedLine)].description;
+  chosenLine += '\n' + SpokenOdds(*view.odds);
 }
 
 }  // namespace pg

@@ -22,11 +22,12 @@ inline constexpr const char* kNoStallionChosen =
 
 struct ServiceView {
   std::vector<std::string> lines;  // lstFather: name(fee) per stallion
-  std::vector<SpokenLine> spoken;  // the same lines for a screen reader
-  int selectedLine = -1;           // -1: no stallion chosen yet
-  GradePanel sire;                 // under "父"
-  GradePanel mare;                 // under "母"
-  std::string money;               // lblMoney
+  // The same lines for a screen reader; the chosen stallion's also tells the foal's odds.
+  std::vector<SpokenLine> spoken;
+  int selectedLine = -1;  // -1: no stallion chosen yet
+  GradePanel sire;        // under "父"
+  GradePanel mare;        // under "母"
+  std::string money;      // lblMoney
   // What a foal of the mare and the chosen stallion can be; nothing until both are there.
   std::optional<BreedingOdds> odds;
   // The stallion list: the mare's side and "種付" hidden, "中止" captioned "戻る".
@@ -61,6 +62,7 @@ class ServiceForm : public Form {
   ServiceView view;
 
  private:
+  // The odds of the chosen stallion with the mare, on the panel and on the stallion's line.
   void ShowOdds();
 
   Game& game_;

@@ -2624,6 +2624,18 @@ Each new year adds the year that ended.</translation>
         <source>この種牡馬を種付した時に、生まれる仔がそれぞれの素質と成長型になる見込みです。</source>
         <translation>The chances of each grade and growth type for the foal of this mare by this stallion.</translation>
     </message>
+    <message>
+        <source>・</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>生まれる仔の見込み：%1</source>
+        <translation>The foal&apos;s prospects: %1</translation>
+    </message>
 </context>
 <context>
     <name>OldStartWindow</name>

@@ -380,6 +380,12 @@ class AccessibilityTest : public QObject {
       const QString bar = Read(g.ui.service().findChild<QWidget*>(QStringLiteral("barOdds(0)")));
       QVERIFY2(bar.startsWith(QStringLiteral("ＳＰ ")) && bar.endsWith(QLatin1Char('%')),
                qPrintable(bar));
+      // The chosen stallion's line tells the odds as well, the other lines their grades alone.
+      const auto stallions = SpokenLines(Child<QListWidget>(g.ui.service(), "lstFather"));
+      QVERIFY2(stallions[0].second.contains(QStringLiteral("\n生まれる仔の見込み：ＳＰ ")) &&
+                   stallions[0].second.endsWith(QLatin1Char('%')),
+               qPrintable(stallions[0].second));
+      QVERIFY(!stallions[1].second.contains(QStringLiteral("見込み")));
       Click(g.ui.service(), "cmdService");
     };
     Child<QAction>(stable, "mnuService")->trigger();
