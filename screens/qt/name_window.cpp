@@ -78,11 +78,24 @@ void NameWindow::Refresh() {
 }
 
 void NameWindow::Typed(const QString& text) {
+  if (converting_) return;  // the box's own edit below, already converted
   const int fromEnd = static_cast<int>(text.size()) - box_->cursorPosition();
   name_.SetText(text.toStdString());
   const QString converted = QString::fromStdString(name_.view.text);
   if (converted == text) return;
-  box_->setText(converted);
+  // Only the part that changed is replaced, so that a screen reader says the kana just formed
+  // rather than the whole name again, as it would after setText.
+  qsizetype head = 0;
+  while (head < text.size() && head < converted.size() && text[head] == converted[head]) ++head;
+  qsizetype tail = 0;
+  while (tail < text.size() - head && tail < converted.size() - head &&
+         text[text.size() - 1 - tail] == converted[converted.size() - 1 - tail]) {
+    ++tail;
+  }
+  converting_ = true;
+  box_->setSelection(static_cast<int>(head), static_cast<int>(text.size() - head - tail));
+  box_->insert(converted.mid(head, converted.size() - head - tail));
+  converting_ = false;
   box_->setCursorPosition(std::max(0, static_cast<int>(converted.size()) - fromEnd));
 }
 

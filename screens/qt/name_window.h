@@ -22,6 +22,7 @@ class NameWindow : public GameWindow {
   // What the player typed, converted by the form, back in the box with the cursor where it was
   // counted from the end.
   void Typed(const QString& text);
+  bool converting_ = false;
 
   NameForm& name_;
   QLineEdit* box_{};

@@ -15,8 +15,9 @@ every key on again without its time; the game must still take each one:
    too, and Space again ends its wait.
 3. Back in the stable, Return on 次週に進む plays a second and a third week.
 4. A new farm, by keys: the message box closed, the first lot of the auction read as a phrase
-   and bought, the horse named; the title, open under these windows all along, never becomes
-   the active window again (a screen reader would announce it after each box).
+   and bought, the horse named in romaji, each kana reaching the reader alone as it forms; the
+   title, open under these windows all along, never becomes the active window again (a screen
+   reader would announce it after each box).
 
 Every wait is bounded; every process started here ends with it.
 """
@@ -197,7 +198,14 @@ def new_farm(desktop, listener, program, folder):
         listener.wait("the box of the purchase", lambda: listener.focused_name() == "OK")
         key(desktop, listener, "Return")
         listener.wait("the naming", lambda: listener.focused_name() == NAME_BOX)
+        typed = len(listener.inserted)
         desktop.run("xdotool", "type", "--delay", "60", "hayate")
+        # Each letter and each kana as it forms reaches the reader alone, never the whole name
+        # again, which a reader would say from the start at every kana.
+        heard = lambda: [text for name, text in listener.inserted[typed:] if name == NAME_BOX]
+        listener.wait("the kana テ", lambda: any(text.endswith("テ") for text in heard()))
+        if any(len(text) != 1 for text in heard()):
+            raise Failure(f"the name box told the reader {heard()}, not each kana alone")
         key(desktop, listener, "Return")
         listener.wait("the stable", lambda: STABLE in listener.activated[since:])
         if TITLE in listener.activated[since:]:
