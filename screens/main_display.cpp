@@ -56,6 +56,7 @@ void MainForm::DispHorseData(std::int16_t row) {
   rowView.sex = RowSexText(horse);
   rowView.age = RowAgeText(horse);
   rowView.command = RowCommandText(horse);
+  rowView.unborn = horse.State == state::kUnborn;
 }
 
 void MainForm::DispMainData(std::int16_t row) {

@@ -22,6 +22,7 @@ struct StableRowView {
   std::string sex;      // lblSex(i)
   std::string age;      // lblAge(i)
   std::string command;  // lblCommand(i)
+  bool unborn = false;  // no sex or age to tell yet: "-" on the row
 };
 
 struct MainView {

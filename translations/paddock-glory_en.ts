@@ -2173,6 +2173,10 @@ Each new year adds the year that ended.</translation>
             <numerusform>%n wins</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>MarketWindow</name>

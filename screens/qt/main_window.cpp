@@ -598,8 +598,12 @@ void MainWindow::RefreshSpoken() {
     text(rowView.age).toInt(&number);
     const QString age =
         number ? QtTr("MainWindow", "%1歳").arg(text(rowView.age)) : text(rowView.age);
-    QString phrase = QtTr("MainWindow", "%1、%2、%3、%4")
-                         .arg(text(rowView.name), text(rowView.sex), age, text(rowView.command));
+    // An unborn foal's dashes would read as nothing or as "dash": its name and state alone.
+    QString phrase =
+        rowView.unborn
+            ? QtTr("MainWindow", "%1、%2").arg(text(rowView.name), text(rowView.command))
+            : QtTr("MainWindow", "%1、%2、%3、%4")
+                  .arg(text(rowView.name), text(rowView.sex), age, text(rowView.command));
     if (static_cast<std::size_t>(v.selectedRow) == i) {
       phrase = QtTr("MainWindow", "%1（選択中）").arg(phrase);
     }

@@ -293,8 +293,9 @@ class AccessibilityTest : public QObject {
   void theStableReadsAsPhrases() {
     Desk& g = *game_;
     UseLanguage(Language::Japanese);
-    g.OpenStable(
-        {Horse("ハヤテオー", state::kRacehorse, 3), Horse("ハハウマ", state::kBroodmare, 6)}, 5);
+    g.OpenStable({Horse("ハヤテオー", state::kRacehorse, 3),
+                  Horse("ハハウマ", state::kBroodmare, 6), Horse(kUnnamed, state::kUnborn, 0)},
+                 5);
     MainWindow& stable = g.ui.main();
     QCOMPARE(Read(Child<QLabel>(stable, "lblYear")), QStringLiteral("1年2月2週"));
     QVERIFY(Read(Child<QLabel>(stable, "lblMoney")).startsWith(QStringLiteral("資産：")));
@@ -306,6 +307,8 @@ class AccessibilityTest : public QObject {
              QStringLiteral("ハヤテオー、牝、3歳、休養（選択中）"));
     QVERIFY(Read(Child<QPushButton>(stable, "cmdName2")).startsWith(QStringLiteral("ハハウマ、")));
     QVERIFY(!Read(Child<QPushButton>(stable, "cmdName2")).contains(QStringLiteral("選択中")));
+    // An unborn foal has no sex or age to read, only its name and its state.
+    QCOMPARE(Read(Child<QPushButton>(stable, "cmdName3")), QStringLiteral("（未命名）、（胎馬）"));
     QCOMPARE(RoleOf(stable.findChild<QWidget*>(QStringLiteral("PicMsg"))), QAccessible::StaticText);
     QVERIFY(Read(stable.findChild<QWidget*>(QStringLiteral("PicMsg")))
                 .startsWith(QStringLiteral("調教師：")));
