@@ -23,6 +23,7 @@
 #include "screens/qt/command_selector.h"
 #include "screens/qt/help_window.h"
 #include "screens/qt/play_weeks.h"
+#include "screens/qt/stable_phrases.h"
 
 namespace pg {
 namespace {
@@ -570,10 +571,9 @@ void MainWindow::ReturnFromMenu() {
 void MainWindow::RefreshSpoken() {
   const MainView& v = main_.view;
   auto text = [](const std::string& s) { return QString::fromStdString(s); };
-  const QString date =
-      QtTr("MainWindow", "%1年%2月%3週").arg(year_->text(), month_->text(), week_->text());
+  const QString date = DatePhrase(year_->text(), month_->text(), week_->text());
   if (year_->accessibleName() != date) year_->setAccessibleName(date);
-  const QString funds = QtTr("MainWindow", "資産：%1万円").arg(money_->text());
+  const QString funds = FundsPhrase(money_->text());
   if (money_->accessibleName() != funds) money_->setAccessibleName(funds);
   for (std::size_t slot = 1; slot <= kRaceSlots; ++slot) {
     const QString race = QtTr("MainWindow", "レース%1：%2").arg(slot).arg(raceNames_[slot]->text());

@@ -16,6 +16,7 @@
 #include "platform/qt/tool_tips.h"
 #include "platform/qt/twips.h"
 #include "screens/qt/play_weeks.h"
+#include "screens/qt/stable_phrases.h"
 
 namespace pg {
 namespace {
@@ -340,9 +341,8 @@ void OverviewWindow::Retranslate() {
 void OverviewWindow::Refresh() {
   const OverviewView& v = overview_.view;
   auto text = [](const std::string& s) { return QString::fromStdString(s); };
-  const QString date =
-      QtTr("MainWindow", "%1年%2月%3週").arg(text(v.year), text(v.month), text(v.week));
-  const QString funds = QtTr("MainWindow", "資産：%1万円").arg(text(v.money));
+  const QString date = DatePhrase(text(v.year), text(v.month), text(v.week));
+  const QString funds = FundsPhrase(text(v.money));
   if (date_->text() != date) {
     date_->setText(date);
     date_->setAccessibleName(date);
