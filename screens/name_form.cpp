@@ -104,7 +104,7 @@ void NameForm::DescribeHorse() {
   }
   const HorseRecord& horse = game_.state.Horses[static_cast<std::size_t>(row)];
   view.horse = Fill(Tr("NameWindow", "%1、%2歳（厩舎の%3頭目）"),
-                    {RowSexText(horse), RowAgeText(horse), std::to_string(row)});
+                    {StripSexText(horse), StripAgeText(horse), std::to_string(row)});
 }
 
 void NameForm::Retranslate() {
